@@ -1,0 +1,23 @@
+# Shared by scripts/demo and scripts/test: build and server helpers.
+repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build_dir=${B2B_BUILD_DIR:-$repo/build}
+
+build_project() {
+  local generator=()
+  command -v ninja >/dev/null && generator=(-G Ninja)
+  if [[ ! -f "$build_dir/CMakeCache.txt" ]]; then
+    cmake -S "$repo" -B "$build_dir" "${generator[@]}" -DCMAKE_BUILD_TYPE=Release >/dev/null
+  fi
+  cmake --build "$build_dir" -j2
+}
+
+# Exports PGHOST/PGPORT/PGUSER and B2B_DB_* for the given instance.
+use_dbserver() {
+  local line
+  while IFS= read -r line; do export "${line?}"; done < <("$repo/scripts/dbserver" env "$1")
+  export PGHOST=$B2B_DB_HOST PGPORT=$B2B_DB_PORT PGUSER=$B2B_DB_USER
+}
+
+database_exists() {
+  [[ $(psql -X -tA -d postgres -v db="$1" <<<"SELECT count(*) FROM pg_database WHERE datname = :'db'") == 1 ]]
+}

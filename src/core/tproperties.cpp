@@ -1,0 +1,102 @@
+#include "tproperties.h"
+
+#include "cipher.h"
+#include "inifile.h"
+#include "registry.h"
+#include "textcodec.h"
+
+#include <QCoreApplication>
+
+#include <stdexcept>
+
+namespace b2b {
+
+namespace {
+
+/** The build's SQL server, registered as a client alias at every start. */
+constexpr char16_t kVarsayilanSunucu[] = u"sql.morsa-otomotiv.example";
+
+/**
+ * The port when Ayarlar.ini names none. Enciphered at run time: a constant cipher text
+ * would stop deciphering whenever a build sets its own program key.
+ */
+constexpr int kVarsayilanPort = 5432;
+
+/** Kodla of a seven-character text; nothing reads it. */
+constexpr char16_t kPosAnahtari[] = u"n-zsYAp_up";
+
+} // namespace
+
+TProperties::TProperties(const QString &programFolder)
+    : mProgramFolder(programFolder.isEmpty() ? QCoreApplication::applicationDirPath() : programFolder)
+    , mProgramKey(QStringLiteral(B2B_PROGRAM_KEY))
+    , mPosKey(QString::fromUtf16(kPosAnahtari))
+    , mEmailPass(QStringLiteral(B2B_EMAIL_PASS))
+{
+    sqlIstemciTakmaAdiKaydet();
+}
+
+QString TProperties::ayarlarDosyasi() const
+{
+    return mProgramFolder + QStringLiteral("/Ayarlar.ini");
+}
+
+QString TProperties::anahtar() const
+{
+    return AnahtarUret(KodCoz(mProgramKey));
+}
+
+QString TProperties::connectDegeri(const QString &key, const QString &defaultValue) const
+{
+    const QString stored = IniOku(ayarlarDosyasi(), QStringLiteral("Connect"), key, defaultValue);
+    return stored.isEmpty() ? QString() : IniSifreCoz(stored, anahtar());
+}
+
+QString TProperties::HostName() const
+{
+    return connectDegeri(mLocalConnection ? QStringLiteral("Host_Local") : QStringLiteral("Host"));
+}
+
+QString TProperties::ServisHost() const
+{
+    return HostName();
+}
+
+int TProperties::Port() const
+{
+    // The default goes through the same decipher path as a stored value.
+    const QString text = connectDegeri(QStringLiteral("Port"),
+                                       IniSifreKodla(QString::number(kVarsayilanPort), anahtar()));
+    bool ok = false;
+    const int port = text.toInt(&ok, 10);
+    if (!ok)
+        throw std::invalid_argument(
+            QStringLiteral("Ayarlar.ini Port değeri bir tam sayı değil: \"%1\"").arg(text).toStdString());
+    return port;
+}
+
+QString TProperties::UserName() const
+{
+    return connectDegeri(QStringLiteral("User"));
+}
+
+QString TProperties::Password() const
+{
+    return connectDegeri(QStringLiteral("Password"));
+}
+
+QString TProperties::DataBase() const
+{
+    return connectDegeri(QStringLiteral("Database"));
+}
+
+void TProperties::sqlIstemciTakmaAdiKaydet() const
+{
+    // Lets the SQL Server client library reach the build's server over TCP/IP; without
+    // rights to the machine's registry it simply stays unregistered.
+    const QString alias = QString::fromUtf16(kVarsayilanSunucu) + QStringLiteral(",2500");
+    RegYaz(QStringLiteral("Microsoft\\MSSQLServer\\Client\\ConnectTo"), alias,
+           QStringLiteral("DBMSSOCN,") + alias);
+}
+
+} // namespace b2b

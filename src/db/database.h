@@ -1,0 +1,61 @@
+#pragma once
+
+#include "connectioninfo.h"
+
+#include <QSqlDatabase>
+
+class QSqlError;
+
+namespace b2b {
+
+class SqlDialect;
+class DbError;
+
+/** Per-statement command time-outs, in seconds. */
+enum class CommandTimeout : int { Default = 5, RunTime = 30, Report = 60, LongReport = 90 };
+
+/**
+ * One connection to the central database. A connection belongs to the thread that opens
+ * it: background loaders open their own.
+ */
+class Database
+{
+public:
+    static constexpr int ConnectTimeoutSeconds = 5;
+
+    Database();
+    ~Database();
+    Database(const Database &) = delete;
+    Database &operator=(const Database &) = delete;
+
+    /** Throws DbError (Connect) with the server's text when the connection cannot be opened. */
+    void open(const ConnectionInfo &info);
+    void close();
+    bool isOpen() const;
+    const ConnectionInfo &info() const { return mInfo; }
+
+    const SqlDialect &dialect() const { return *mDialect; }
+    QSqlDatabase handle() const;
+
+    /** Sets the server-side time-out for the following statements, when it differs. */
+    void useTimeout(CommandTimeout timeout);
+
+    /** Transactions nest; only the outermost unit commits. Prefer the Transaction guard. */
+    void begin();
+    void commit();
+    void rollback();
+    bool inTransaction() const { return mDepth > 0; }
+
+    /** The exception for a failed operation, sorted by the dialect. */
+    DbError error(const QSqlError &error) const;
+
+private:
+    QString mName;
+    ConnectionInfo mInfo;
+    const SqlDialect *mDialect;
+    int mTimeoutSeconds = -1;
+    int mDepth = 0;
+    bool mRolledBack = false;
+};
+
+} // namespace b2b

@@ -1,0 +1,71 @@
+#include "namedsql.h"
+
+namespace b2b {
+
+namespace {
+
+bool isNameStart(QChar c)
+{
+    return c.isLetter() || c == QLatin1Char('_');
+}
+
+bool isNameChar(QChar c)
+{
+    return c.isLetterOrNumber() || c == QLatin1Char('_');
+}
+
+/** Index just past the closing quote; doubled quotes stay inside. */
+qsizetype skipQuoted(const QString &sql, qsizetype i, QChar quote)
+{
+    for (++i; i < sql.size(); ++i) {
+        if (sql.at(i) == quote) {
+            if (i + 1 < sql.size() && sql.at(i + 1) == quote)
+                ++i;
+            else
+                return i + 1;
+        }
+    }
+    return sql.size();
+}
+
+} // namespace
+
+NamedSql::NamedSql(const QString &sql)
+{
+    mPositional.reserve(sql.size());
+    qsizetype i = 0;
+    while (i < sql.size()) {
+        const QChar c = sql.at(i);
+        qsizetype end = i + 1;
+        if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
+            end = skipQuoted(sql, i, c);
+        } else if (c == QLatin1Char('-') && sql.mid(i, 2) == QLatin1String("--")) {
+            end = sql.indexOf(QLatin1Char('\n'), i);
+            end = end < 0 ? sql.size() : end;
+        } else if (c == QLatin1Char('/') && sql.mid(i, 2) == QLatin1String("/*")) {
+            end = sql.indexOf(QLatin1String("*/"), i + 2);
+            end = end < 0 ? sql.size() : end + 2;
+        } else if (c == QLatin1Char(':')) {
+            if (i + 1 < sql.size() && sql.at(i + 1) == QLatin1Char(':')) {
+                end = i + 2;
+            } else if (i + 1 < sql.size() && isNameStart(sql.at(i + 1))) {
+                end = i + 1;
+                while (end < sql.size() && isNameChar(sql.at(end)))
+                    ++end;
+                mMarkers.append(sql.mid(i + 1, end - i - 1).toUpper());
+                mPositional.append(QLatin1Char('?'));
+                i = end;
+                continue;
+            }
+        }
+        mPositional.append(QStringView(sql).mid(i, end - i));
+        i = end;
+    }
+}
+
+bool NamedSql::hasParameter(const QString &name) const
+{
+    return mMarkers.contains(name.toUpper());
+}
+
+} // namespace b2b

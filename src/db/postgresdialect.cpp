@@ -1,0 +1,118 @@
+#include "connectioninfo.h"
+#include "sqldialect.h"
+
+#include <QRegularExpression>
+#include <QSqlError>
+
+namespace b2b {
+
+namespace {
+
+/** libpq conninfo value: single-quoted with backslash escapes. */
+QString conninfoValue(QString value)
+{
+    value.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
+    value.replace(QLatin1Char('\''), QLatin1String("\\'"));
+    // Qt's driver splits its option string at semicolons.
+    value.replace(QLatin1Char(';'), QLatin1Char(','));
+    return QLatin1Char('\'') + value + QLatin1Char('\'');
+}
+
+void requireIdentifier(const QString &name)
+{
+    static const QRegularExpression identifier(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*(\\.[A-Za-z_][A-Za-z0-9_]*)?$"));
+    if (!identifier.match(name).hasMatch())
+        throw DbError(DbError::Kind::Usage, QStringLiteral("Geçersiz prosedür adı: %1").arg(name));
+}
+
+/**
+ * PostgreSQL has no procedures with output parameters that Qt's driver can call, so every
+ * ap_... procedure is a function:
+ *  - without outputs it returns its rows:  SELECT * FROM ap_x(a => ?, b => ?)
+ *  - with outputs it returns one row holding the OUT parameters; a row set travels as the
+ *    OUT parameter "rs" of type refcursor, fetched in the same transaction.
+ * Parameters are passed by name, so their order in the call does not matter.
+ */
+class PostgresDialect final : public SqlDialect
+{
+public:
+    QString driverName() const override { return QStringLiteral("QPSQL"); }
+
+    QString connectOptions(const ConnectionInfo &info, int connectTimeoutSeconds) const override
+    {
+        // Objects live in schema dbo, as on the original server; unqualified names find them too.
+        return QStringLiteral("connect_timeout=%1;application_name=%2;options='-c search_path=dbo,public'")
+            .arg(connectTimeoutSeconds)
+            .arg(conninfoValue(info.applicationName.left(63)));
+    }
+
+    QString statementTimeout(int seconds) const override
+    {
+        return QStringLiteral("SET statement_timeout = %1").arg(qMax(0, seconds) * 1000);
+    }
+
+    QString procedureCall(const QString &procedure, const QStringList &parameterNames) const override
+    {
+        requireIdentifier(procedure);
+        QStringList arguments;
+        for (const QString &name : parameterNames) {
+            requireIdentifier(name);
+            arguments.append(QStringLiteral("\"%1\" => :%2").arg(name.toLower(), name));
+        }
+        return QStringLiteral("SELECT * FROM %1(%2)").arg(procedure, arguments.join(QLatin1String(", ")));
+    }
+
+    QString execText(const QString &sql) const override
+    {
+        static const QRegularExpression exec(QStringLiteral("^\\s*exec(?:ute)?\\s+([A-Za-z_][A-Za-z0-9_.]*)\\s*(.*?)\\s*;?\\s*$"),
+                                             QRegularExpression::CaseInsensitiveOption
+                                                 | QRegularExpression::DotMatchesEverythingOption);
+        const QRegularExpressionMatch m = exec.match(sql);
+        if (!m.hasMatch())
+            return sql;
+        return QStringLiteral("SELECT * FROM %1(%2)").arg(m.captured(1), m.captured(2));
+    }
+
+    QString fetchCursor(const QString &cursorName) const override
+    {
+        QString quoted = cursorName;
+        quoted.replace(QLatin1Char('"'), QLatin1String("\"\""));
+        return QStringLiteral("FETCH ALL FROM \"%1\"").arg(quoted);
+    }
+
+    QString rowSetOutput() const override { return QStringLiteral("rs"); }
+
+    DbError::Kind classify(const QSqlError &error) const override
+    {
+        const QString state = error.nativeErrorCode();
+        if (state == QLatin1String("57014"))
+            return DbError::Kind::Timeout;
+        if (state.startsWith(QLatin1String("08")) || state == QLatin1String("57P01")
+            || state == QLatin1String("57P02") || state == QLatin1String("57P03"))
+            return DbError::Kind::ConnectionLost;
+        const QString text = error.databaseText() + error.driverText();
+        static const QStringList lostTexts = {
+            QStringLiteral("server closed the connection"),
+            QStringLiteral("no connection to the server"),
+            QStringLiteral("terminating connection"),
+            QStringLiteral("connection to server"),
+            QStringLiteral("could not receive data from server"),
+        };
+        for (const QString &lost : lostTexts) {
+            if (text.contains(lost, Qt::CaseInsensitive))
+                return DbError::Kind::ConnectionLost;
+        }
+        return error.type() == QSqlError::ConnectionError ? DbError::Kind::ConnectionLost
+                                                          : DbError::Kind::Statement;
+    }
+};
+
+} // namespace
+
+const SqlDialect &SqlDialect::postgres()
+{
+    static const PostgresDialect dialect;
+    return dialect;
+}
+
+} // namespace b2b

@@ -1,0 +1,85 @@
+#include "query.h"
+
+#include "dberror.h"
+#include "sqldialect.h"
+
+#include <QSqlError>
+#include <QSqlRecord>
+
+namespace b2b {
+
+Query::Query(Database &db, const QString &sql, CommandTimeout timeout)
+    : mDb(db)
+    , mSql(db.dialect().execText(sql))
+    , mTimeout(timeout)
+    , mQuery(db.handle())
+{}
+
+Query &Query::bind(const QString &name, const QVariant &value)
+{
+    if (!mSql.hasParameter(name))
+        throw DbError(DbError::Kind::Usage, QStringLiteral("Sorguda böyle bir parametre yok: %1").arg(name));
+    mValues.insert(name.toUpper(), value);
+    return *this;
+}
+
+Query &Query::exec()
+{
+    mDb.useTimeout(mTimeout);
+    mColumns.clear();
+    bool ok;
+    if (mSql.markers().isEmpty()) {
+        // Nothing to bind: run as plain text, which also allows several statements.
+        ok = mQuery.exec(mSql.positional());
+    } else {
+        if (!mQuery.prepare(mSql.positional()))
+            throw mDb.error(mQuery.lastError());
+        for (const QString &marker : mSql.markers()) {
+            const auto value = mValues.constFind(marker);
+            if (value == mValues.cend())
+                throw DbError(DbError::Kind::Usage, QStringLiteral("Parametre değeri verilmedi: %1").arg(marker));
+            mQuery.addBindValue(*value);
+        }
+        ok = mQuery.exec();
+    }
+    if (!ok)
+        throw mDb.error(mQuery.lastError());
+    const QSqlRecord record = mQuery.record();
+    for (int i = 0; i < record.count(); ++i)
+        mColumns.insert(record.fieldName(i).toUpper(), i);
+    return *this;
+}
+
+bool Query::next()
+{
+    return mQuery.next();
+}
+
+int Query::columnIndex(const QString &column) const
+{
+    const auto found = mColumns.constFind(column.toUpper());
+    if (found == mColumns.cend())
+        throw DbError(DbError::Kind::Usage, QStringLiteral("Sonuçta böyle bir sütun yok: %1").arg(column));
+    return *found;
+}
+
+QVariant Query::value(const QString &column) const
+{
+    return mQuery.value(columnIndex(column));
+}
+
+bool Query::hasColumn(const QString &column) const
+{
+    return mColumns.contains(column.toUpper());
+}
+
+QStringList Query::columnNames() const
+{
+    QStringList names;
+    const QSqlRecord record = mQuery.record();
+    for (int i = 0; i < record.count(); ++i)
+        names.append(record.fieldName(i));
+    return names;
+}
+
+} // namespace b2b

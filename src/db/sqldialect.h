@@ -1,0 +1,40 @@
+#pragma once
+
+#include "dberror.h"
+
+#include <QStringList>
+
+class QSqlError;
+
+namespace b2b {
+
+struct ConnectionInfo;
+
+/**
+ * Everything that differs between database servers. Nothing outside src/db builds
+ * server-specific text; a second server is one more subclass.
+ */
+class SqlDialect
+{
+public:
+    virtual ~SqlDialect() = default;
+
+    virtual QString driverName() const = 0;
+    virtual QString connectOptions(const ConnectionInfo &info, int connectTimeoutSeconds) const = 0;
+    virtual QString statementTimeout(int seconds) const = 0;
+
+    /** Call of a procedure whose parameters are bound by their own names (":NAME"). */
+    virtual QString procedureCall(const QString &procedure, const QStringList &parameterNames) const = 0;
+    /** Rewrites "EXEC name args" text into this server's call; other text is returned as is. */
+    virtual QString execText(const QString &sql) const = 0;
+    /** Reads the row set that a procedure handed back as a cursor. */
+    virtual QString fetchCursor(const QString &cursorName) const = 0;
+    /** Name of the output that carries a procedure's row set. */
+    virtual QString rowSetOutput() const = 0;
+
+    virtual DbError::Kind classify(const QSqlError &error) const = 0;
+
+    static const SqlDialect &postgres();
+};
+
+} // namespace b2b

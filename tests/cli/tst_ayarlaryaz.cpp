@@ -1,0 +1,85 @@
+#include "core/inifile.h"
+#include "core/tproperties.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace b2b;
+
+/** The installation tool and the program must agree on every [Connect] value. */
+class TestAyarlarYaz : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void writtenValuesReadBackThroughSettings();
+    void refusesBadInput_data();
+    void refusesBadInput();
+
+private:
+    static int runTool(const QStringList &arguments, const QByteArray &input = QByteArray());
+};
+
+int TestAyarlarYaz::runTool(const QStringList &arguments, const QByteArray &input)
+{
+    QProcess tool;
+    tool.start(QStringLiteral(AYARLAR_TOOL), arguments);
+    tool.write(input);
+    tool.closeWriteChannel();
+    if (!tool.waitForFinished(10000))
+        return -1;
+    return tool.exitCode();
+}
+
+void TestAyarlarYaz::writtenValuesReadBackThroughSettings()
+{
+    QTemporaryDir dir;
+    const QString ini = dir.filePath(QStringLiteral("Ayarlar.ini"));
+    QCOMPARE(runTool({QStringLiteral("--ini"), ini, QStringLiteral("--host"), QStringLiteral("veri.örnek.local"),
+                      QStringLiteral("--host-local"), QStringLiteral("10.0.0.5"), QStringLiteral("--port"),
+                      QStringLiteral("6543"), QStringLiteral("--user"), QStringLiteral("b2b_kullanıcı"),
+                      QStringLiteral("--database"), QStringLiteral("sirket"), QStringLiteral("--password"),
+                      QStringLiteral("-")},
+                     "Gizli;Şifre'1\n"),
+             0);
+
+    // Nothing readable stays in the file.
+    QFile file(ini);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString content = QString::fromUtf8(file.readAll());
+    QVERIFY(!content.contains(QLatin1String("Gizli")));
+    QVERIFY(!content.contains(QLatin1String("sirket")));
+
+    TProperties props(dir.path());
+    QCOMPARE(props.HostName(), QStringLiteral("veri.örnek.local"));
+    QCOMPARE(props.Port(), 6543);
+    QCOMPARE(props.UserName(), QStringLiteral("b2b_kullanıcı"));
+    QCOMPARE(props.Password(), QStringLiteral("Gizli;Şifre'1"));
+    QCOMPARE(props.DataBase(), QStringLiteral("sirket"));
+    props.setLocalConnection(true);
+    QCOMPARE(props.ServisHost(), QStringLiteral("10.0.0.5"));
+}
+
+void TestAyarlarYaz::refusesBadInput_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("no host") << QStringList{QStringLiteral("--port"), QStringLiteral("1")};
+    QTest::newRow("port not a number") << QStringList{QStringLiteral("--host"), QStringLiteral("h"),
+                                                      QStringLiteral("--port"), QStringLiteral("15x")};
+    QTest::newRow("password on the command line")
+        << QStringList{QStringLiteral("--host"), QStringLiteral("h"), QStringLiteral("--password"), QStringLiteral("açık")};
+}
+
+void TestAyarlarYaz::refusesBadInput()
+{
+    QFETCH(QStringList, arguments);
+    QTemporaryDir dir;
+    const QString ini = dir.filePath(QStringLiteral("Ayarlar.ini"));
+    QCOMPARE(runTool(QStringList{QStringLiteral("--ini"), ini} + arguments), 2);
+    QVERIFY(!QFile::exists(ini));
+}
+
+QTEST_GUILESS_MAIN(TestAyarlarYaz)
+#include "tst_ayarlaryaz.moc"

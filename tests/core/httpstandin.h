@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QTcpServer>
+
+namespace b2b::test {
+
+/**
+ * A tiny HTTP/1.1 server on 127.0.0.1 for probes of outside services. It answers each
+ * request by its path from a table of prepared answers (404 for others), closes the
+ * connection after the answer and keeps the request heads it received.
+ */
+class HttpStandIn : public QObject
+{
+    Q_OBJECT
+
+public:
+    struct Answer
+    {
+        int status = 200;
+        QByteArray body;
+        QByteArray location;
+    };
+
+    HttpStandIn();
+
+    void answer(const QByteArray &path, const Answer &answer) { mAnswers.insert(path, answer); }
+    quint16 port() const { return mServer.serverPort(); }
+    const QList<QByteArray> &requests() const { return mRequests; }
+
+private:
+    void serve(QTcpSocket *socket);
+
+    QTcpServer mServer;
+    QHash<QByteArray, Answer> mAnswers;
+    QList<QByteArray> mRequests;
+};
+
+} // namespace b2b::test

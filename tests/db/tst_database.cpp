@@ -1,0 +1,321 @@
+#include "db/database.h"
+#include "db/dberror.h"
+#include "db/namedsql.h"
+#include "db/procedurecall.h"
+#include "db/query.h"
+#include "db/transaction.h"
+#include "testdatabase.h"
+
+#include <QElapsedTimer>
+#include <QtTest>
+
+#include <memory>
+
+using namespace b2b;
+
+class TestDatabaseLayer : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void namedSqlMarkers_data();
+    void namedSqlMarkers();
+    void bindsByNameInAnyCase();
+    void parameterMistakesAreReported();
+    void columnsReadByNameInAnyCase();
+    void procedureWithOutputsAndRows();
+    void procedureWithoutOutputs();
+    void execTextCallsProcedure();
+    void serverErrorCarriesServerText();
+    void commandTimeout();
+    void longerTimeoutLetsSlowStatementsFinish();
+    void nestedTransactions();
+    void applicationNameReachesServer();
+    void connectFailure();
+    void lostConnectionIsRecognised();
+
+private:
+    std::unique_ptr<test::TestDatabase> mTestDb;
+    Database mDb;
+};
+
+void TestDatabaseLayer::initTestCase()
+{
+    mTestDb = std::make_unique<test::TestDatabase>(true);
+    mDb.open(mTestDb->info());
+    Query(mDb, QStringLiteral(R"(
+        CREATE SCHEMA dbo;
+        CREATE TABLE dbo.tb_deneme (kod varchar(20) PRIMARY KEY, ad text, fiyat numeric(18,4), aktif boolean, durum char(1));
+        INSERT INTO dbo.tb_deneme VALUES ('A-1', 'Fren balatası', 12.5, true, 'E'), ('B 2', 'Şanzıman yağı', 7, false, 'H');
+        -- The shape every procedure with outputs has: OUT values plus a refcursor "rs".
+        CREATE FUNCTION dbo.ap_DenemeCikis(kod text, esik numeric, OUT sonuc int, OUT mesaj text, OUT rs refcursor) AS $$
+        BEGIN
+          sonuc := (SELECT count(*) FROM dbo.tb_deneme WHERE fiyat >= esik);
+          mesaj := 'Aranan: ' || kod;
+          OPEN rs FOR SELECT d.kod AS "KOD", d.ad AS "AD" FROM dbo.tb_deneme d WHERE d.fiyat >= esik ORDER BY d.kod;
+        END $$ LANGUAGE plpgsql;
+        CREATE FUNCTION dbo.ap_DenemeListe("user" text, durum char(1)) RETURNS TABLE (kod varchar, sahibi text) AS $$
+          SELECT d.kod, "user" FROM dbo.tb_deneme d WHERE d.durum = ap_DenemeListe.durum ORDER BY d.kod
+        $$ LANGUAGE sql;
+    )")).exec();
+}
+
+void TestDatabaseLayer::namedSqlMarkers_data()
+{
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<QString>("positional");
+    QTest::addColumn<QStringList>("markers");
+
+    QTest::newRow("plain") << "select * from t where a = :KOD and b = :ad" << "select * from t where a = ? and b = ?"
+                           << QStringList{"KOD", "AD"};
+    QTest::newRow("repeated") << "where :x is null or a = :X" << "where ? is null or a = ?" << QStringList{"X", "X"};
+    QTest::newRow("cast") << "select :tarih::date, a::text" << "select ?::date, a::text" << QStringList{"TARIH"};
+    QTest::newRow("quoted text") << "select ':yok', 'it''s :yok', :var" << "select ':yok', 'it''s :yok', ?"
+                                 << QStringList{"VAR"};
+    QTest::newRow("quoted identifier") << "select \"a:b\" from t where c=:C" << "select \"a:b\" from t where c=?"
+                                       << QStringList{"C"};
+    QTest::newRow("comments") << "select 1 -- :yok\n, :var /* :yok */" << "select 1 -- :yok\n, ? /* :yok */"
+                              << QStringList{"VAR"};
+    QTest::newRow("time literal") << "select '12:30'" << "select '12:30'" << QStringList{};
+    QTest::newRow("turkish name") << "where ad = :ÜNVAN" << "where ad = ?" << QStringList{"ÜNVAN"};
+}
+
+void TestDatabaseLayer::namedSqlMarkers()
+{
+    QFETCH(QString, sql);
+    QFETCH(QString, positional);
+    QFETCH(QStringList, markers);
+    const NamedSql named(sql);
+    QCOMPARE(named.positional(), positional);
+    QCOMPARE(named.markers(), markers);
+}
+
+void TestDatabaseLayer::bindsByNameInAnyCase()
+{
+    Query q(mDb, QStringLiteral("SELECT kod, :Etiket || ad AS ad FROM tb_deneme WHERE kod = :kod OR ad = :KOD ORDER BY kod"));
+    q.bind(QStringLiteral("KOD"), QStringLiteral("B 2")).bind(QStringLiteral("etiket"), QStringLiteral("» ")).exec();
+    QVERIFY(q.next());
+    QCOMPARE(q.text(QStringLiteral("AD")), QStringLiteral("» Şanzıman yağı"));
+    QVERIFY(!q.next());
+
+    // A value that looks like SQL stays a value.
+    Query hostile(mDb, QStringLiteral("SELECT count(*) AS n FROM tb_deneme WHERE kod = :kod"));
+    hostile.bind(QStringLiteral("kod"), QStringLiteral("x' OR '1'='1")).exec();
+    QVERIFY(hostile.next());
+    QCOMPARE(hostile.integer(QStringLiteral("n")), 0);
+}
+
+void TestDatabaseLayer::parameterMistakesAreReported()
+{
+    Query unknown(mDb, QStringLiteral("SELECT :a"));
+    QVERIFY_THROWS_EXCEPTION(DbError, unknown.bind(QStringLiteral("b"), 1));
+
+    Query unbound(mDb, QStringLiteral("SELECT :a, :b"));
+    unbound.bind(QStringLiteral("a"), 1);
+    try {
+        unbound.exec();
+        QFAIL("an unbound parameter must not run");
+    } catch (const DbError &e) {
+        QCOMPARE(e.kind(), DbError::Kind::Usage);
+        QVERIFY2(e.text().contains(QLatin1String("B")), qPrintable(e.text()));
+    }
+}
+
+void TestDatabaseLayer::columnsReadByNameInAnyCase()
+{
+    Query q(mDb, QStringLiteral("SELECT kod AS \"STOK_KODU\", fiyat, aktif, durum FROM tb_deneme WHERE kod = :k"));
+    q.bind(QStringLiteral("k"), QStringLiteral("A-1")).exec();
+    QVERIFY(q.next());
+    QCOMPARE(q.text(QStringLiteral("stok_kodu")), QStringLiteral("A-1"));
+    QCOMPARE(q.real(QStringLiteral("FIYAT")), 12.5);
+    QVERIFY(q.bit(QStringLiteral("Aktif")));
+    QVERIFY(q.eFlag(QStringLiteral("DURUM")));
+    QVERIFY(q.hasColumn(QStringLiteral("Durum")));
+    QVERIFY_THROWS_EXCEPTION(DbError, q.value(QStringLiteral("YOK")));
+}
+
+void TestDatabaseLayer::procedureWithOutputsAndRows()
+{
+    ProcedureCall call(mDb, QStringLiteral("ap_DenemeCikis"));
+    // Given out of order: parameters travel by name.
+    call.input(QStringLiteral("ESIK"), 5).input(QStringLiteral("KOD"), QStringLiteral("fren"));
+    call.output(QStringLiteral("SONUC")).output(QStringLiteral("Mesaj")).exec();
+    QCOMPARE(call.outputValue(QStringLiteral("sonuc")).toInt(), 2);
+    QCOMPARE(call.outputValue(QStringLiteral("MESAJ")).toString(), QStringLiteral("Aranan: fren"));
+    QStringList kodlar;
+    while (call.rows().next())
+        kodlar.append(call.rows().text(QStringLiteral("KOD")));
+    QCOMPARE(kodlar, (QStringList{QStringLiteral("A-1"), QStringLiteral("B 2")}));
+    QVERIFY(!mDb.inTransaction());
+    QVERIFY_THROWS_EXCEPTION(DbError, call.outputValue(QStringLiteral("YOK")));
+}
+
+void TestDatabaseLayer::procedureWithoutOutputs()
+{
+    // "user" is a reserved word: parameter names must still pass.
+    ProcedureCall call(mDb, QStringLiteral("ap_DenemeListe"));
+    call.input(QStringLiteral("DURUM"), QStringLiteral("H")).input(QStringLiteral("USER"), QStringLiteral("ali")).exec();
+    QVERIFY(call.rows().next());
+    QCOMPARE(call.rows().text(QStringLiteral("KOD")), QStringLiteral("B 2"));
+    QCOMPARE(call.rows().text(QStringLiteral("SAHIBI")), QStringLiteral("ali"));
+    QVERIFY(!call.rows().next());
+
+    QVERIFY_THROWS_EXCEPTION(DbError, ProcedureCall(mDb, QStringLiteral("ap_x; drop table tb_deneme")).exec());
+}
+
+void TestDatabaseLayer::execTextCallsProcedure()
+{
+    Query q(mDb, QStringLiteral("exec ap_DenemeListe :KULLANICI, :DURUM"));
+    q.bind(QStringLiteral("KULLANICI"), QStringLiteral("veli")).bind(QStringLiteral("DURUM"), QStringLiteral("E")).exec();
+    QVERIFY(q.next());
+    QCOMPARE(q.text(QStringLiteral("kod")), QStringLiteral("A-1"));
+}
+
+void TestDatabaseLayer::serverErrorCarriesServerText()
+{
+    const struct
+    {
+        QString sql;
+        QString serverText;
+        QString sqlState;
+    } cases[] = {
+        {QStringLiteral("SELECT 1/0"), QStringLiteral("division by zero"), QStringLiteral("22012")},
+        {QStringLiteral("SELECT * FROM tb_yok"), QStringLiteral("tb_yok"), QStringLiteral("42P01")},
+        {QStringLiteral("INSERT INTO tb_deneme (kod) VALUES ('A-1')"), QStringLiteral("duplicate key"), QStringLiteral("23505")},
+    };
+    for (const auto &c : cases) {
+        try {
+            Query(mDb, c.sql).exec();
+            QFAIL(qPrintable(c.sql));
+        } catch (const DbError &e) {
+            QCOMPARE(e.kind(), DbError::Kind::Statement);
+            QVERIFY2(e.text().contains(c.serverText), qPrintable(e.text()));
+            QCOMPARE(e.sqlState(), c.sqlState);
+        }
+    }
+    // The connection stays usable after a refused statement.
+    Query after(mDb, QStringLiteral("SELECT 1 AS bir"));
+    after.exec();
+    QVERIFY(after.next());
+}
+
+void TestDatabaseLayer::commandTimeout()
+{
+    QElapsedTimer timer;
+    timer.start();
+    try {
+        Query(mDb, QStringLiteral("SELECT pg_sleep(8)")).exec();
+        QFAIL("the default time-out must stop an 8 s statement");
+    } catch (const DbError &e) {
+        QCOMPARE(e.kind(), DbError::Kind::Timeout);
+        QCOMPARE(e.sqlState(), QStringLiteral("57014"));
+    }
+    QVERIFY2(timer.elapsed() >= 4500 && timer.elapsed() < 7500, qPrintable(QString::number(timer.elapsed())));
+}
+
+void TestDatabaseLayer::longerTimeoutLetsSlowStatementsFinish()
+{
+    Query slow(mDb, QStringLiteral("SELECT pg_sleep(5.5) IS NULL AS bitti"), CommandTimeout::RunTime);
+    slow.exec();
+    QVERIFY(slow.next());
+    // And the next default statement is limited again.
+    QVERIFY_THROWS_EXCEPTION(DbError, Query(mDb, QStringLiteral("SELECT pg_sleep(6)")).exec());
+}
+
+void TestDatabaseLayer::nestedTransactions()
+{
+    const auto count = [this] {
+        Query q(mDb, QStringLiteral("SELECT count(*) AS n FROM tb_deneme"));
+        q.exec();
+        q.next();
+        return q.integer(QStringLiteral("n"));
+    };
+    const int before = count();
+    try {
+        Transaction outer(mDb);
+        Query(mDb, QStringLiteral("INSERT INTO tb_deneme (kod) VALUES ('T1')")).exec();
+        {
+            Transaction inner(mDb);
+            Query(mDb, QStringLiteral("INSERT INTO tb_deneme (kod) VALUES ('T2')")).exec();
+        }
+        QCOMPARE(count(), before + 2);
+        throw std::runtime_error("iptal");
+    } catch (const std::runtime_error &) {
+    }
+    QCOMPARE(count(), before);
+    QVERIFY(!mDb.inTransaction());
+
+    {
+        Transaction outer(mDb);
+        Query(mDb, QStringLiteral("INSERT INTO tb_deneme (kod) VALUES ('T3')")).exec();
+    }
+    QCOMPARE(count(), before + 1);
+    Query(mDb, QStringLiteral("DELETE FROM tb_deneme WHERE kod = 'T3'")).exec();
+}
+
+void TestDatabaseLayer::applicationNameReachesServer()
+{
+    Database own;
+    ConnectionInfo info = mTestDb->info();
+    info.applicationName = QStringLiteral("120.01.001.t3.v1.0.0.1");
+    own.open(info);
+    Query q(own, QStringLiteral("SELECT current_setting('application_name') AS ad, current_setting('search_path') AS yol"));
+    q.exec();
+    QVERIFY(q.next());
+    QCOMPARE(q.text(QStringLiteral("ad")), info.applicationName);
+    QCOMPARE(ConnectionInfo::cariKoduFromApplicationName(q.text(QStringLiteral("ad"))), QStringLiteral("120.01.001"));
+    QVERIFY2(q.text(QStringLiteral("yol")).startsWith(QLatin1String("dbo")), qPrintable(q.text(QStringLiteral("yol"))));
+}
+
+void TestDatabaseLayer::connectFailure()
+{
+    const struct
+    {
+        const char *name;
+        QString host;
+        QString database;
+    } cases[] = {
+        {"no host", QString(), mTestDb->name()},
+        {"no such database", mTestDb->info().host, QStringLiteral("b2b_yok")},
+        {"nothing listening", QStringLiteral("127.0.0.1"), mTestDb->name()},
+    };
+    for (const auto &c : cases) {
+        ConnectionInfo info = mTestDb->info();
+        info.host = c.host;
+        info.database = c.database;
+        if (c.host == QLatin1String("127.0.0.1"))
+            info.port = 1;
+        Database db;
+        try {
+            db.open(info);
+            QFAIL(c.name);
+        } catch (const DbError &e) {
+            QCOMPARE(e.kind(), DbError::Kind::Connect);
+            QVERIFY2(!e.text().isEmpty(), c.name);
+        }
+        QVERIFY(!db.isOpen());
+    }
+}
+
+void TestDatabaseLayer::lostConnectionIsRecognised()
+{
+    Database victim;
+    victim.open(mTestDb->info(QStringLiteral("kurban")));
+    Query pid(victim, QStringLiteral("SELECT pg_backend_pid() AS pid"));
+    pid.exec();
+    QVERIFY(pid.next());
+
+    Query kill(mDb, QStringLiteral("SELECT pg_terminate_backend(:pid)"));
+    kill.bind(QStringLiteral("pid"), pid.integer(QStringLiteral("pid"))).exec();
+
+    try {
+        Query(victim, QStringLiteral("SELECT 1")).exec();
+        QFAIL("a statement on a killed connection must fail");
+    } catch (const DbError &e) {
+        QVERIFY2(e.connectionLost(), qPrintable(e.text()));
+    }
+}
+
+QTEST_GUILESS_MAIN(TestDatabaseLayer)
+#include "tst_database.moc"

@@ -1,0 +1,117 @@
+#include "db/database.h"
+#include "db/query.h"
+#include "testdatabase.h"
+
+#include <QProcess>
+#include <QtTest>
+
+using namespace b2b;
+
+/** The schema applies to an empty database and the generator fills it, the same way twice. */
+class TestSchema : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void demoDataFillsEveryArea_data();
+    void demoDataFillsEveryArea();
+    void sizeKnobIsHonoured();
+    void generatorIsDeterministic_data();
+    void generatorIsDeterministic();
+
+private:
+    static void install(const QString &name);
+    static QString scalar(Database &db, const QString &sql);
+
+    QString mFirst;
+    QString mSecond;
+    Database mDb;
+    Database mTwin;
+};
+
+void TestSchema::install(const QString &name)
+{
+    const ConnectionInfo server = test::TestDatabase::server();
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("PGHOST"), server.host);
+    env.insert(QStringLiteral("PGPORT"), QString::number(server.port));
+    env.insert(QStringLiteral("PGUSER"), server.userName);
+    process.setProcessEnvironment(env);
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(QStringLiteral(B2B_SOURCE_DIR "/server/install-db"),
+                  {name, QStringLiteral("--replace"), QStringLiteral("--demo"), QStringLiteral("--products"),
+                   QStringLiteral("120"), QStringLiteral("--customers"), QStringLiteral("8")});
+    QVERIFY2(process.waitForFinished(300000), "install-db did not finish");
+    QVERIFY2(process.exitCode() == 0, process.readAll().constData());
+}
+
+QString TestSchema::scalar(Database &db, const QString &sql)
+{
+    Query q(db, sql, CommandTimeout::RunTime);
+    q.exec();
+    return q.next() ? q.value(q.columnNames().constFirst()).toString() : QString();
+}
+
+void TestSchema::initTestCase()
+{
+    const QString pid = QString::number(QCoreApplication::applicationPid());
+    mFirst = QStringLiteral("t_schema_a_") + pid;
+    mSecond = QStringLiteral("t_schema_b_") + pid;
+    install(mFirst);
+    install(mSecond);
+    mDb.open(test::TestDatabase::server(mFirst));
+    mTwin.open(test::TestDatabase::server(mSecond));
+}
+
+void TestSchema::cleanupTestCase()
+{
+    mDb.close();
+    mTwin.close();
+    Database admin;
+    admin.open(test::TestDatabase::server());
+    for (const QString &name : {mFirst, mSecond})
+        Query(admin, QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(name)).exec();
+}
+
+void TestSchema::demoDataFillsEveryArea_data()
+{
+    QTest::addColumn<QString>("table");
+    const char *tables[] = {"tb_ayarlar", "tb_carisabit", "tb_plasiyer", "tblstsabit", "tb_stoksabit", "tb_doviz",
+                            "tb_subeler", "tb_robot", "tb_tamamlayici_urun", "tb_tamamlayici_urundetay",
+                            "tblsipamas", "tblsipatra", "tblsthar", "tblfatuirs", "tblcahar", "tb_siparis",
+                            "tb_siparisdetay", "tb_sepet", "tb_banner", "tb_footer"};
+    for (const char *table : tables)
+        QTest::newRow(table) << QString::fromLatin1(table);
+}
+
+void TestSchema::demoDataFillsEveryArea()
+{
+    QFETCH(QString, table);
+    QVERIFY2(scalar(mDb, QStringLiteral("SELECT count(*) FROM dbo.%1").arg(table)).toInt() > 0, qPrintable(table));
+}
+
+void TestSchema::sizeKnobIsHonoured()
+{
+    QCOMPARE(scalar(mDb, QStringLiteral("SELECT count(*) FROM tb_ayarlar")).toInt(), 1);
+    QCOMPARE(scalar(mDb, QStringLiteral("SELECT count(*) FROM tblstsabit")).toInt(), 120);
+}
+
+void TestSchema::generatorIsDeterministic_data()
+{
+    QTest::addColumn<QString>("table");
+    for (const char *table : {"tblstsabit", "tb_carisabit", "tblsipatra", "tblcahar"})
+        QTest::newRow(table) << QString::fromLatin1(table);
+}
+
+void TestSchema::generatorIsDeterministic()
+{
+    QFETCH(QString, table);
+    const QString digest = QStringLiteral("SELECT md5(string_agg(t::text, '|' ORDER BY t::text)) FROM dbo.%1 t").arg(table);
+    QCOMPARE(scalar(mTwin, digest), scalar(mDb, digest));
+}
+
+QTEST_GUILESS_MAIN(TestSchema)
+#include "tst_schema.moc"

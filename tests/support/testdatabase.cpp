@@ -1,0 +1,74 @@
+#include "testdatabase.h"
+
+#include "db/database.h"
+#include "db/query.h"
+
+#include <QCoreApplication>
+#include <QRegularExpression>
+
+#include <stdexcept>
+
+namespace b2b::test {
+
+namespace {
+
+QString requiredEnv(const char *name)
+{
+    const QString value = qEnvironmentVariable(name);
+    if (value.isEmpty())
+        throw std::runtime_error(std::string(name) + " is not set: run the database tests through ./scripts/test");
+    return value;
+}
+
+} // namespace
+
+ConnectionInfo TestDatabase::server(const QString &database)
+{
+    ConnectionInfo info;
+    info.host = requiredEnv("B2B_DB_HOST");
+    info.port = requiredEnv("B2B_DB_PORT").toInt();
+    info.userName = requiredEnv("B2B_DB_USER");
+    info.password = qEnvironmentVariable("B2B_DB_PASSWORD", QStringLiteral("b2b"));
+    info.database = database;
+    info.applicationName = QStringLiteral("test-admin");
+    return info;
+}
+
+TestDatabase::TestDatabase(bool empty)
+{
+    static int counter = 0;
+    QString program = QCoreApplication::applicationName().toLower();
+    program.replace(QRegularExpression(QStringLiteral("[^a-z0-9]")), QStringLiteral("_"));
+    mName = QStringLiteral("t_%1_%2_%3").arg(program).arg(QCoreApplication::applicationPid()).arg(++counter);
+    const QString tmpl = empty ? QStringLiteral("template0") : requiredEnv("B2B_TEST_TEMPLATE");
+    if (!QRegularExpression(QStringLiteral("^[a-z_][a-z0-9_]*$")).match(tmpl).hasMatch())
+        throw std::runtime_error("B2B_TEST_TEMPLATE is not a plain database name");
+    adminStatement(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(mName));
+    adminStatement(QStringLiteral("CREATE DATABASE %1 TEMPLATE %2").arg(mName, tmpl));
+}
+
+TestDatabase::~TestDatabase()
+{
+    try {
+        adminStatement(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(mName));
+    } catch (const std::exception &e) {
+        qWarning("could not drop the test database: %s", e.what());
+    }
+}
+
+ConnectionInfo TestDatabase::info(const QString &applicationName) const
+{
+    ConnectionInfo info = server(mName);
+    info.applicationName = applicationName;
+    return info;
+}
+
+void TestDatabase::adminStatement(const QString &sql) const
+{
+    // Names are made here from the program name and a counter, never from outside input.
+    Database admin;
+    admin.open(server());
+    Query(admin, sql, CommandTimeout::RunTime).exec();
+}
+
+} // namespace b2b::test

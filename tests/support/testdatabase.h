@@ -1,0 +1,33 @@
+#pragma once
+
+#include "db/connectioninfo.h"
+
+namespace b2b::test {
+
+/**
+ * A database of its own for one test program, copied from the template that
+ * ./scripts/test builds (schema and a small demo data set), and dropped afterwards.
+ * The server comes from B2B_DB_HOST, B2B_DB_PORT and B2B_DB_USER.
+ */
+class TestDatabase
+{
+public:
+    /** empty = true: schema not applied, a bare database. */
+    explicit TestDatabase(bool empty = false);
+    ~TestDatabase();
+    TestDatabase(const TestDatabase &) = delete;
+    TestDatabase &operator=(const TestDatabase &) = delete;
+
+    QString name() const { return mName; }
+    ConnectionInfo info(const QString &applicationName = QStringLiteral("test")) const;
+
+    /** The server itself, without a database of the test's own. */
+    static ConnectionInfo server(const QString &database = QStringLiteral("postgres"));
+
+private:
+    void adminStatement(const QString &sql) const;
+
+    QString mName;
+};
+
+} // namespace b2b::test
