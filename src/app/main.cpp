@@ -1,1 +1,53 @@
-int main() { return 0; }
+#include "singleinstance.h"
+#include "tdatalistemodul.h"
+#include "tfrmlistemain.h"
+
+#include "core/messageservice.h"
+#include "core/tproperties.h"
+#include "core/version.h"
+#include "ui/common/dialogmessageservice.h"
+#include "ui/common/tformarkaplan.h"
+#include "ui/common/tfrmpreloader.h"
+
+#include <QApplication>
+#include <QIcon>
+
+using namespace b2b;
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("b2b"));
+    QApplication::setApplicationVersion(programVersiyonu());
+    // Toolbar pictures come from the desktop's icon theme; this one fills the gaps.
+    QIcon::setFallbackThemeName(QStringLiteral("Adwaita"));
+
+    DialogMessageService mesajlar;
+
+    SingleInstance tekKopya(SingleInstance::anahtar(QCoreApplication::applicationFilePath()));
+    try {
+        if (!tekKopya.kaydol()) {
+            MesajGoster(QStringLiteral("Program zaten çalışıyor"), MesajTuru::Dikkat);
+            return 0;
+        }
+    } catch (const std::exception &e) {
+        MesajGoster(QString::fromLocal8Bit(e.what()), MesajTuru::Uyari);
+        return 1;
+    }
+
+    TProperties props;
+    TDataListeModul dataModul;
+    TfrmPreloader preloader;
+    TFormArkaplan arkaplan;
+    TfrmListeMain anaPencere(props, dataModul, preloader, arkaplan);
+    mesajlar.setAnaPencere(&anaPencere);
+    tekKopya.pencereyiKaydet(anaPencere.winId());
+    QObject::connect(&tekKopya, &SingleInstance::gosterIstendi, &anaPencere, [&anaPencere] {
+        anaPencere.setWindowState((anaPencere.windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+        anaPencere.raise();
+        anaPencere.activateWindow();
+    });
+
+    anaPencere.showMaximized();
+    return app.exec();
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "firmaozellikleri.h"
+
 #include <QString>
 
 namespace b2b {
@@ -45,6 +47,9 @@ public:
     bool AracMarka() const { return mAracMarka; }
     bool GirisResmi() const { return mGirisResmi; }
     QString P_Skin() const { return mSkin; }
+
+    /** True when this tenant (CompanyBr) is one of those designated for the feature. */
+    bool ozelFirma(const QString &ozellik) const { return mFirmaOzellikleri.var(ozellik, mCompanyBr); }
 
     /** Key text of the block cipher: AnahtarUret(KodCoz(ProgramKey)). */
     QString anahtar() const;
@@ -188,6 +193,7 @@ private:
     bool mGirisResmi = false;
     bool mLocalConnection = false;
     QString mSkin = QStringLiteral("Foggy");
+    FirmaOzellikleri mFirmaOzellikleri;
 };
 
 } // namespace b2b

@@ -1,4 +1,5 @@
 #include "core/cipher.h"
+#include "core/firmaozellikleri.h"
 #include "core/inifile.h"
 #include "core/reachability.h"
 #include "core/registry.h"
@@ -52,6 +53,7 @@ private slots:
     void portNotADecimalInteger_data();
     void portNotADecimalInteger();
     void portNotEnciphered();
+    void designatedTenants();
 
     void urlKontrol_data();
     void urlKontrol();
@@ -370,6 +372,25 @@ void TestCoreIo::portNotEnciphered()
     const TProperties props(mDir->path());
     writeFile(props.ayarlarDosyasi(), "[Connect]\r\nPort=5432\r\n");
     QVERIFY_THROWS_EXCEPTION(SifreHatasi, props.Port());
+}
+
+void TestCoreIo::designatedTenants()
+{
+    // The shipped configuration is readable, and the build's own tenant is not designated.
+    const TProperties props(mDir->path());
+    QVERIFY(!props.ozelFirma(QStringLiteral("SanalPosIslem")));
+
+    const QString file = mDir->filePath(QStringLiteral("firmalar.json"));
+    writeFile(file, R"({"_": "not a list", "Ozellik": ["Demo", "İkinci"]})");
+    const FirmaOzellikleri firmalar(file);
+    QVERIFY(firmalar.var(QStringLiteral("Ozellik"), QStringLiteral("demo")));
+    QVERIFY(firmalar.var(QStringLiteral("Ozellik"), QStringLiteral("İkinci")));
+    QVERIFY(!firmalar.var(QStringLiteral("Ozellik"), QStringLiteral("Üçüncü")));
+    QVERIFY(!firmalar.var(QStringLiteral("Yok"), QStringLiteral("Demo")));
+
+    writeFile(file, "{ bozuk");
+    QVERIFY_THROWS_EXCEPTION(std::runtime_error, FirmaOzellikleri{file});
+    QVERIFY_THROWS_EXCEPTION(std::runtime_error, FirmaOzellikleri{mDir->filePath(QStringLiteral("yok.json"))});
 }
 
 void TestCoreIo::urlKontrol_data()

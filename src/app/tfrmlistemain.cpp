@@ -1,0 +1,833 @@
+#include "tfrmlistemain.h"
+
+#include "tdatalistemodul.h"
+
+#include "core/messageservice.h"
+#include "core/tproperties.h"
+#include "core/version.h"
+#include "db/connectioninfo.h"
+#include "db/dberror.h"
+#include "db/query.h"
+#include "ui/common/modalwatcher.h"
+#include "ui/common/shelltheme.h"
+#include "ui/common/tformarkaplan.h"
+#include "ui/common/tfrmpreloader.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMessageBox>
+#include <QScrollBar>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+
+#include <iterator>
+
+namespace b2b {
+
+namespace {
+
+QTabWidget *sahipSayfaKontrolu(QWidget *icSayfa)
+{
+    // An inner page lies in the tab widget's stack.
+    return qobject_cast<QTabWidget *>(icSayfa->parentWidget()->parentWidget());
+}
+
+bool icSayfaGorunur(QWidget *icSayfa)
+{
+    QTabWidget *pgc = sahipSayfaKontrolu(icSayfa);
+    return pgc->isTabVisible(pgc->indexOf(icSayfa));
+}
+
+} // namespace
+
+TfrmListeMain::TfrmListeMain(TProperties &props, TDataListeModul &dataModul, TfrmPreloader &preloader,
+                             TFormArkaplan &arkaplan, Giris giris, QWidget *parent)
+    : QMainWindow(parent)
+    , mProps(props)
+    , mData(dataModul)
+    , mPreloader(preloader)
+    , mArkaplan(arkaplan)
+    , mGiris(giris)
+{
+    setObjectName(QStringLiteral("frmListeMain"));
+    resize(1540, 845);
+    ustBandiOlustur();
+    sayfalariOlustur();
+    altBolumleriOlustur();
+    kisayollariOlustur();
+
+    mTmrAktif = zamanlayici(QStringLiteral("tmrAktif"), 1);
+    connect(mTmrAktif, &QTimer::timeout, this, &TfrmListeMain::tmrAktifTimer);
+    mTmrReklam = zamanlayici(QStringLiteral("tmrReklam"), 405);
+    mTmrReklam2 = zamanlayici(QStringLiteral("tmrReklam2"), 360);
+    mTimerVersiyonKontrol = zamanlayici(QStringLiteral("TimerVersiyonKontrol"), 600);
+    mTmrTakipListesi = zamanlayici(QStringLiteral("tmrTakipListesi"), 3600);
+    mTmrSiparisOnay = zamanlayici(QStringLiteral("tmrSiparisOnay"), 60);
+    mTimerPos = zamanlayici(QStringLiteral("TimerPos"), 65);
+    mTmrYuruyenYazi = zamanlayici(QStringLiteral("tmrYuruyenYazi"), 30);
+    // The banner timers start at 18 s; the server's BannerSure replaces it.
+    mTmrBannerLeft = zamanlayici(QStringLiteral("tmrBannerLeft"), 18);
+    mTmrBannerRight = zamanlayici(QStringLiteral("tmrBannerRight"), 18);
+    mTmrFooter = zamanlayici(QStringLiteral("tmrFooter"), 18);
+
+    // The wheel rule and the footer arrows watch events of child widgets.
+    qApp->installEventFilter(this);
+    FormCreate();
+}
+
+TfrmListeMain::~TfrmListeMain()
+{
+    qApp->removeEventFilter(this);
+}
+
+QTimer *TfrmListeMain::zamanlayici(const QString &ad, int saniye)
+{
+    auto *timer = new QTimer(this);
+    timer->setObjectName(ad);
+    timer->setInterval(saniye * 1000);
+    return timer;
+}
+
+QWidget *TfrmListeMain::sayfa(const QString &ad) const
+{
+    auto *widget = findChild<QWidget *>(ad);
+    Q_ASSERT_X(widget, "TfrmListeMain::sayfa", qPrintable(ad));
+    return widget;
+}
+
+QAction *TfrmListeMain::eylem(const QString &ad) const
+{
+    auto *action = findChild<QAction *>(ad);
+    Q_ASSERT_X(action, "TfrmListeMain::eylem", qPrintable(ad));
+    return action;
+}
+
+// ---------------------------------------------------------------------------------------
+// Construction
+
+void TfrmListeMain::ustBandiOlustur()
+{
+    auto *pnlUst = new QWidget(this);
+    pnlUst->setObjectName(QStringLiteral("pnlUst"));
+    pnlUst->setAttribute(Qt::WA_StyledBackground);
+    auto *band = new QHBoxLayout(pnlUst);
+    band->setContentsMargins(4, 2, 4, 2);
+    band->setSpacing(0);
+
+    auto *tbrMain = new QToolBar(QStringLiteral("tbrMain"), pnlUst);
+    tbrMain->setObjectName(QStringLiteral("tbrMain"));
+    tbrMain->setIconSize(QSize(24, 24));
+    tbrMain->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    band->addWidget(tbrMain);
+    band->addStretch();
+
+    mAnaDugmeler = new QActionGroup(this);
+    mAnaDugmeler->setExclusive(true);
+
+    // The main toolbar: each button opens its page; a few do more on the way.
+    const struct
+    {
+        const char16_t *dugme;
+        const char16_t *eylem;
+        const char16_t *metin;
+        const char16_t *ikon;
+        const char16_t *sayfa;
+        bool gizli;
+        void (TfrmListeMain::*tikla)();
+    } anaDugmeler[] = {
+        {u"btnArama", nullptr, u"Arama", u"system-search", u"tabArama", false, nullptr},
+        {u"btnSepet", u"ackSepet", u"Sepet", u"emblem-package", u"tabSepet", false, nullptr},
+        {u"btnSiparis", nullptr, u"Sipariş", u"document-new", u"tabSiparis", false, nullptr},
+        {u"btnStok", nullptr, u"Stok", u"system-software-install", u"tabStok", false, nullptr},
+        {u"btnKampanya", nullptr, u"Kampanya ve Duyurular", u"emblem-favorite", u"tabKampanya", true, nullptr},
+        {u"btnFinans", nullptr, u"Finans", u"emblem-documents", u"tabFinans", false, &TfrmListeMain::btnFinansClick},
+        // Caption and visibility come with the server settings.
+        {u"btnTaccat", nullptr, u"", u"emblem-web", u"tabTeccat", true, nullptr},
+        {u"btnKatalog", nullptr, u"Kataloglar", u"accessories-dictionary", u"tabKatalog", false, &TfrmListeMain::btnKatalogClick},
+        {u"btnPlasiyer", nullptr, u"Plasiyer", u"system-users", u"tabPlasiyer", true, nullptr},
+        {u"btnSatisDestek", nullptr, u"Satış Destek", u"emblem-system", u"tabSatisDestek", true, nullptr},
+        {u"btnOemFiyatlar", nullptr, u"Oem Fiyatlar", u"web-browser", nullptr, true, &TfrmListeMain::btnOemFiyatlarClick},
+        {u"btnSanalPos", nullptr, u"Sanal Pos", u"security-high", nullptr, true, &TfrmListeMain::btnSanalPosClick},
+        {u"btnIade", nullptr, u"İade", u"edit-undo", u"TabIade", true, nullptr},
+    };
+    for (const auto &d : anaDugmeler) {
+        auto *action = new QAction(QIcon::fromTheme(QString::fromUtf16(d.ikon)), QString::fromUtf16(d.metin), this);
+        action->setObjectName(QString::fromUtf16(d.eylem ? d.eylem : d.dugme));
+        action->setCheckable(true);
+        action->setVisible(!d.gizli);
+        mAnaDugmeler->addAction(action);
+        tbrMain->addAction(action);
+        tbrMain->widgetForAction(action)->setObjectName(QString::fromUtf16(d.dugme));
+        if (d.tikla) {
+            connect(action, &QAction::triggered, this, d.tikla);
+        } else {
+            const QString sayfaAdi = QString::fromUtf16(d.sayfa);
+            connect(action, &QAction::triggered, this, [this, action, sayfaAdi] { SayfaAc(action, sayfa(sayfaAdi)); });
+        }
+    }
+    eylem(QStringLiteral("btnArama"))->setChecked(true);
+
+    // Four small toolbars on the right, pictures only with the caption as hint, so that the
+    // main toolbar keeps its room; their buttons do not take part in the radio group.
+    const struct
+    {
+        int arac;
+        const char16_t *dugme;
+        const char16_t *eylem;
+        const char16_t *metin;
+        const char16_t *ikon;
+        void (TfrmListeMain::*tikla)();
+    } sagDugmeler[] = {
+        {0, u"btnIstekSikayet", nullptr, u"İstek Öneri", u"mail-message-new", &TfrmListeMain::IstekOneri},
+        {0, u"btnHelp", nullptr, u"Hakkında", u"help-about", &TfrmListeMain::Hakkinda},
+        {0, u"btnRemoteDesktop", nullptr, u"Uzak Destek", u"preferences-desktop-remote-desktop", &TfrmListeMain::UzakDestek},
+        {1, u"btnPasswordChange", nullptr, u"Şifre Değiştir", u"dialog-password", &TfrmListeMain::SifreDegistir},
+        {1, u"btnTakipDenetle", nullptr, u"Takip Listesi Denetle", u"view-refresh", &TfrmListeMain::TakipDenetle},
+        {1, u"RzToolButton1", nullptr, u"Kısayol Tuşları", u"preferences-desktop-keyboard-shortcuts", &TfrmListeMain::KisayolTuslari},
+        {2, u"btnCariRehber", u"ackCariSecim", u"Cari Rehber", u"address-book-new", &TfrmListeMain::CariSecim},
+        {2, u"btnMusteriBilgi", nullptr, u"Müşteri Bilgileri", u"user-info", &TfrmListeMain::MusteriBilgi},
+        {3, u"btnVade", nullptr, u"Vade Hesapla", u"accessories-calculator", &TfrmListeMain::VadeHesapla},
+    };
+    const QString araclar[] = {QStringLiteral("tbrYardim"), QStringLiteral("tbrKullanici"),
+                               QStringLiteral("tbrCari"), QStringLiteral("tbrVade")};
+    QToolBar *sagAraclar[std::size(araclar)];
+    for (std::size_t i = 0; i < std::size(araclar); ++i) {
+        sagAraclar[i] = new QToolBar(araclar[i], pnlUst);
+        sagAraclar[i]->setObjectName(araclar[i]);
+        sagAraclar[i]->setIconSize(QSize(24, 24));
+        sagAraclar[i]->setToolButtonStyle(Qt::ToolButtonIconOnly);
+        // A narrow window folds the main toolbar first; these stay whole.
+        sagAraclar[i]->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+        band->addSpacing(6);
+        band->addWidget(sagAraclar[i]);
+    }
+    for (const auto &d : sagDugmeler) {
+        auto *action = new QAction(QIcon::fromTheme(QString::fromUtf16(d.ikon)), QString::fromUtf16(d.metin), this);
+        action->setObjectName(QString::fromUtf16(d.eylem ? d.eylem : d.dugme));
+        sagAraclar[d.arac]->addAction(action);
+        sagAraclar[d.arac]->widgetForAction(action)->setObjectName(QString::fromUtf16(d.dugme));
+        connect(action, &QAction::triggered, this, d.tikla);
+    }
+    eylem(QStringLiteral("btnVade"))->setToolTip(QStringLiteral("Ortalama Vade Hesabı"));
+    // Customer selection waits until start-up knows the user is allowed to.
+    QAction *cariSecim = eylem(QStringLiteral("ackCariSecim"));
+    cariSecim->setEnabled(false);
+    cariSecim->setVisible(false);
+
+    // Name bar under the toolbars: customer, representative and the active-time clock.
+    auto *pnlMusteriAdi = new QWidget(this);
+    pnlMusteriAdi->setObjectName(QStringLiteral("pnlMusteriAdi"));
+    pnlMusteriAdi->setAttribute(Qt::WA_StyledBackground);
+    auto *isimBandi = new QHBoxLayout(pnlMusteriAdi);
+    isimBandi->setContentsMargins(10, 4, 10, 4);
+    isimBandi->setSpacing(24);
+    auto *lblMusteriAdi = new QLabel(pnlMusteriAdi);
+    lblMusteriAdi->setObjectName(QStringLiteral("lblMusteriAdi"));
+    QFont kalin = lblMusteriAdi->font();
+    kalin.setBold(true);
+    kalin.setPointSizeF(kalin.pointSizeF() * 1.25);
+    lblMusteriAdi->setFont(kalin);
+    auto *lblPlasiyerAdi = new QLabel(pnlMusteriAdi);
+    lblPlasiyerAdi->setObjectName(QStringLiteral("lblPlasiyerAdi"));
+    mLblAktifSure = new QLabel(mAktifSure.toString(QStringLiteral("hh:mm:ss")), pnlMusteriAdi);
+    mLblAktifSure->setObjectName(QStringLiteral("lblAktifSure"));
+    mLblAktifSure->setToolTip(QStringLiteral("Aktif süre"));
+    isimBandi->addWidget(lblMusteriAdi);
+    isimBandi->addWidget(lblPlasiyerAdi);
+    isimBandi->addStretch();
+    isimBandi->addWidget(mLblAktifSure);
+
+    auto *merkez = new QWidget(this);
+    auto *duzen = new QVBoxLayout(merkez);
+    duzen->setContentsMargins(0, 0, 0, 0);
+    duzen->setSpacing(0);
+    duzen->addWidget(pnlUst);
+    duzen->addWidget(pnlMusteriAdi);
+    setCentralWidget(merkez);
+}
+
+void TfrmListeMain::sayfalariOlustur()
+{
+    struct IcSayfa
+    {
+        const char16_t *ad;
+        const char16_t *baslik;
+        bool gizli = false;
+    };
+    struct Sayfa
+    {
+        const char16_t *ad;
+        const char16_t *baslik;
+        const char16_t *sayfaKontrolu;
+        QList<IcSayfa> icSayfalar;
+    };
+    // Inner pages are empty until their areas fill them.
+    const Sayfa sayfalar[] = {
+        {u"tabArama", u"Arama", u"pgcArama",
+         {{u"tabStokListesi", u"Stok Listesi"}, {u"tabOemNumaralari", u"OEM Numaraları"}}},
+        {u"tabSepet", u"Sepet", nullptr, {}},
+        {u"tabSiparis", u"Sipariş", u"pgcSiparis",
+         {{u"tabOnaylanmamisSiparisler", u"Onaylanmamış Siparişler"},
+          {u"tabOnaylanmisSiparisler", u"Onaylanmış Siparişler"},
+          {u"tabTakipListesi", u"Takip Edilecek Stok Listesi"},
+          {u"tabSiparisBakiyeleri", u"Sipariş Bakiyeleri"}}},
+        {u"tabStok", u"Stok", u"pgcStok",
+         {{u"tabBugunGirenler", u"Bugün Giren Ürünler"},
+          {u"tabBugunCikanlar", u"Bugün Çıkanlar", true},
+          {u"tabEnCokSatanlar", u"En Çok Satan Ürünler"},
+          {u"tabMarkaSatisAnalizi", u"Marka Satış Analizi"},
+          {u"tabAlinanUrunler", u"Alınan Ürünler"}}},
+        {u"tabKampanya", u"Kampanya ve Duyurular", u"pgcKampanya",
+         {{u"tabKampanyalar", u"   Kampanyalar  "}, {u"tabDuyurular", u"   Duyurular   "}}},
+        {u"tabFinans", u"Finans", u"pgcFinans",
+         {{u"tabCariHareket", u"Cari Hareket"},
+          {u"tabYaslandirmaHesaplama", u"Yaşlandırma Hesaplama", true},
+          {u"tabBeklemedekiEvrak", u"Beklemedeki Evrak Listesi"},
+          {u"tabBaBs", u"BA / BS"},
+          {u"tabBankaHesaplari", u"Banka Hesapları"},
+          {u"tabKazanilanPuanlar", u"Kazanılan Puanlar", true}}},
+        {u"tabTeccat", u"", nullptr, {}},
+        {u"tabKatalog", u"Kataloglar", nullptr, {}},
+        {u"tabPlasiyer", u"Plasiyer", u"pgcPlasiyer",
+         {{u"tabPlasiyerSiparisAnaliz", u"Plasiyer Sipariş Analiz"},
+          {u"tabPlasiyerBildirim", u"Plasiyer Bildirim Ekranı"},
+          {u"tabTahsilatListesi", u"Tahsilat Listesi"},
+          {u"tabHareketsizStok", u"Hareketsiz Stok"},
+          {u"tabFiyatiDegisenler", u"Fiyatı Değişen Ürünler"},
+          {u"tabMusteriSiparisBakiyeleri", u"Müşteri Sipariş Bakiyeleri"},
+          {u"tabTakipListesiKontrol", u"Takip Listesi Kontrol"},
+          {u"tabSanalPosRaporu", u"Sanal POS Raporu"},
+          {u"tabPlasiyerPrim", u"Plasiyer Prim Hesabı"},
+          {u"tabBolgeYaslandirma", u"Bölge Yaşlandırma Listesi"},
+          {u"tabPlsMarkaSatisAnalizi", u"Marka Satış Analizi"},
+          {u"tabTahsilatIadeAnalizi", u"Tahsilat ve İade Analizi"},
+          {u"tabAramaSorgulama", u"Arama Sorgulama"},
+          {u"tabOnlineMusteri", u"Online Müşteri"},
+          {u"tabBekleyenIrsaliyeler", u"Bekleyen İrsaliyeler"}}},
+        {u"tabSatisDestek", u"Satış Destek", u"pgcSatisDestek",
+         {{u"tabSiparisOnay", u"Sipariş Onay"},
+          {u"tabSiparisBakiyeIslemleri", u"Sipariş Bakiye İşlemleri"},
+          {u"tabSevkeHazir", u"Sevke Hazır"},
+          {u"tabSevkEdilemeyen", u"Sevk Edilemeyen"},
+          {u"tabTumPlasiyerPrim", u"Tüm Plasiyer Prim Hesabı"},
+          {u"tabKritikStok", u"Kritik Stok Raporu"},
+          {u"tabSdMarkaSatisAnalizi", u"Marka Satiş Analizi"},
+          {u"tabSdMarkaAlisAnalizi", u"Marka Alış Analizi"},
+          {u"tabSdBaBs", u"BA - BS"},
+          {u"tabIslemler", u"İşlemler"}}},
+        {u"TabOemFiyatlar", u"Oem Fiyatlar", nullptr, {}},
+        {u"tabOemWeb", u"Oem Fiyatlar", nullptr, {}},
+        {u"tabSanalPOS", u"Sanal Pos", u"pgcSanalPos",
+         {{u"tabSanalPosDuyuru", u"Sanal Pos Duyuru"},
+          {u"tabSanalPosIslem", u"Sanal Pos İşlem"},
+          {u"tabSanalPos2", u"Sanal Pos 2", true},
+          {u"tabPosMakbuzlari", u"Pos Makbuzları"}}},
+        {u"TabIade", u"İade", nullptr, {}},
+    };
+
+    mPgcWorkArea = new QTabWidget(this);
+    mPgcWorkArea->setObjectName(QStringLiteral("pgcWorkArea"));
+    mPgcWorkArea->setDocumentMode(true);
+    // Only the toolbar switches the work pages.
+    mPgcWorkArea->tabBar()->hide();
+    for (const Sayfa &s : sayfalar) {
+        auto *page = new QWidget;
+        page->setObjectName(QString::fromUtf16(s.ad));
+        mPgcWorkArea->addTab(page, QString::fromUtf16(s.baslik));
+        if (!s.sayfaKontrolu)
+            continue;
+        auto *pgc = new QTabWidget(page);
+        pgc->setObjectName(QString::fromUtf16(s.sayfaKontrolu));
+        auto *duzen = new QVBoxLayout(page);
+        duzen->setContentsMargins(2, 2, 2, 2);
+        duzen->addWidget(pgc);
+        for (const IcSayfa &ic : s.icSayfalar) {
+            auto *icSayfa = new QWidget;
+            icSayfa->setObjectName(QString::fromUtf16(ic.ad));
+            const int index = pgc->addTab(icSayfa, QString::fromUtf16(ic.baslik));
+            pgc->setTabVisible(index, !ic.gizli);
+        }
+    }
+    mPgcWorkArea->setCurrentWidget(sayfa(QStringLiteral("tabArama")));
+    mOncekiSayfa = mPgcWorkArea->currentWidget();
+    connect(mPgcWorkArea, &QTabWidget::currentChanged, this, &TfrmListeMain::pgcWorkAreaChange);
+    centralWidget()->layout()->addWidget(mPgcWorkArea);
+}
+
+void TfrmListeMain::altBolumleriOlustur()
+{
+    // Footer band for the footer banner; shown when the server settings switch it on.
+    auto *pnlFooter = new QWidget(this);
+    pnlFooter->setObjectName(QStringLiteral("pnlFooter"));
+    pnlFooter->setFixedHeight(54);
+    auto *footerDuzeni = new QHBoxLayout(pnlFooter);
+    footerDuzeni->setContentsMargins(0, 0, 0, 0);
+    mImgFooter = new QLabel(pnlFooter);
+    mImgFooter->setObjectName(QStringLiteral("imgFooter"));
+    mImgFooter->setScaledContents(true);
+    footerDuzeni->addWidget(mImgFooter);
+    const auto ok = [this](const QString &ad, Qt::ArrowType yon) {
+        auto *button = new QToolButton(mImgFooter);
+        button->setObjectName(ad);
+        button->setArrowType(yon);
+        button->setAutoRaise(true);
+        button->resize(22, 22);
+        return button;
+    };
+    mBtnFooterGeri = ok(QStringLiteral("btnFooterGeri"), Qt::LeftArrow);
+    mBtnFooterIleri = ok(QStringLiteral("btnFooterIleri"), Qt::RightArrow);
+    pnlFooter->hide();
+    mPnlFooter = pnlFooter;
+    centralWidget()->layout()->addWidget(pnlFooter);
+
+    auto *stBarMain = new QStatusBar(this);
+    stBarMain->setObjectName(QStringLiteral("StBarMain"));
+    const struct
+    {
+        const char16_t *ad;
+        const char16_t *metin;
+        int genislik;
+    } paneller[] = {
+        {u"stKodu", u"Kodu : ", 160},
+        {u"stUnvani", u"Ünvanı : ", 380},
+        {u"stTerminalNo", u"Terminal No: ", 100},
+        {u"stK1", u"K1 : ", 80},
+        {u"stTel", u"Tel: ", 150},
+        {u"stPrgBilgi", u"", 0},
+    };
+    for (const auto &p : paneller) {
+        auto *panel = new QLabel(QString::fromUtf16(p.metin), stBarMain);
+        panel->setObjectName(QString::fromUtf16(p.ad));
+        panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        if (p.genislik > 0)
+            panel->setFixedWidth(p.genislik);
+        stBarMain->addWidget(panel, p.genislik > 0 ? 0 : 1);
+    }
+    setStatusBar(stBarMain);
+}
+
+void TfrmListeMain::kisayollariOlustur()
+{
+    // Keys of the window. A row without a handler gives its keys to the toolbar's action.
+    const struct
+    {
+        const char16_t *eylem;
+        const char16_t *metin;
+        QList<QKeySequence> tuslar;
+        const char16_t *tusMetni;
+        bool plasiyer;
+        void (TfrmListeMain::*tikla)();
+    } kisayollar[] = {
+        {u"actBul", u"Bul", {Qt::Key_Return, Qt::Key_Enter}, u"Enter", false, &TfrmListeMain::Bul},
+        {u"actTemizle", u"Temizle", {Qt::Key_F3}, u"F3", false, &TfrmListeMain::Temizle},
+        {u"ackFooter", u"Alt banner aç/kapat", {Qt::Key_F11}, u"F11", false, &TfrmListeMain::FooterAcKapa},
+        {u"ackIskonto", u"Ürün bilgileri aç/kapat", {Qt::Key_F12}, u"F12", false, &TfrmListeMain::UrunBilgiPaneli},
+        {u"ackHizliArama", u"Hızlı arama", {Qt::CTRL | Qt::Key_F}, u"Ctrl+F", false, &TfrmListeMain::HizliArama},
+        {u"ackSepet", u"Sepet", {Qt::CTRL | Qt::Key_S}, u"Ctrl+S", false, nullptr},
+        {u"ackResimGoster", u"Resim göster", {Qt::CTRL | Qt::Key_R}, u"Ctrl+R", false, &TfrmListeMain::ResimGoster},
+        {u"ackHesapMakinesi", u"Hesap makinesi", {Qt::CTRL | Qt::Key_H}, u"Ctrl+H", false, &TfrmListeMain::HesapMakinesi},
+        {u"ackSepetSecim", u"Plasiyer açık sepetleri", {Qt::CTRL | Qt::Key_M}, u"Ctrl+M", true, &TfrmListeMain::SepetSecim},
+        {u"ackTumSepetSecim", u"Tüm açık sepetler", {Qt::CTRL | Qt::Key_N}, u"Ctrl+N", true, &TfrmListeMain::TumSepetSecim},
+        {u"ackMusteriSepetSecim", u"Müşteri açık sepetleri", {Qt::CTRL | Qt::Key_B}, u"Ctrl+B", true, &TfrmListeMain::MusteriSepetSecim},
+        {u"ackCariSecim", u"Cari seçimi", {Qt::CTRL | Qt::Key_F1, Qt::CTRL | Qt::Key_1}, u"Ctrl+F1 / Ctrl+1", true, nullptr},
+        {u"btnMusteriBilgi", u"Müşteri bilgileri", {Qt::CTRL | Qt::Key_X}, u"Ctrl+X", true, nullptr},
+    };
+    for (const auto &k : kisayollar) {
+        QAction *action = nullptr;
+        if (k.tikla) {
+            action = new QAction(QString::fromUtf16(k.metin), this);
+            action->setObjectName(QString::fromUtf16(k.eylem));
+            connect(action, &QAction::triggered, this, k.tikla);
+            addAction(action);
+        } else {
+            action = eylem(QString::fromUtf16(k.eylem));
+        }
+        action->setShortcuts(k.tuslar);
+        (k.plasiyer ? mPlasiyerTuslari : mGenelTuslar).append({QString::fromUtf16(k.tusMetni), QString::fromUtf16(k.metin)});
+    }
+    // Enter is the search's default button: it acts only inside the search page, so that
+    // other pages' grids and editors keep their own Enter.
+    QAction *bul = eylem(QStringLiteral("actBul"));
+    removeAction(bul);
+    bul->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    sayfa(QStringLiteral("tabArama"))->addAction(bul);
+}
+
+void TfrmListeMain::FormCreate()
+{
+    // Theme of this build; the server's colours are applied again once they are loaded.
+    ShellTheme::apply(*this, mProps);
+    connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+        if (state == Qt::ApplicationActive)
+            ActivePrg();
+        else
+            DeactivePrg();
+    });
+}
+
+// ---------------------------------------------------------------------------------------
+// Start-up
+
+void TfrmListeMain::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (mGosterildi)
+        return;
+    mGosterildi = true;
+    // After the window is on screen, so that modal windows of the start-up lie above it.
+    QTimer::singleShot(0, this, &TfrmListeMain::FormShow);
+}
+
+bool TfrmListeMain::baslangicBitti()
+{
+    if (mDurum.GirisBasarili)
+        return false;
+    close();
+    return true;
+}
+
+void TfrmListeMain::FormShow()
+{
+    GirisYap();
+    if (baslangicBitti())
+        return;
+    if (mDurum.SifreDegistirmeZorunlu)
+        ZorunluSifreDegisimi();
+    SunucuMesajlariniYukle();
+    SunucuAyarlariniYukle();
+    CariSecimi();
+    if (baslangicBitti())
+        return;
+    ProgramPasifKontrol();
+    if (baslangicBitti())
+        return;
+
+    SayfalariHazirla();
+    mTmrTakipListesi->start();
+    IzgaraAyarlariniYukle();
+    setWindowTitle(mProps.Company);
+
+    FirmaAyarlariVeUyarilar();
+    TarayiciOnbellekTemizle();
+    KullaniciIzinleriVeKilitler();
+
+    if (mProps.OzelYaslandirma) {
+        QWidget *yaslandirma = sayfa(QStringLiteral("tabYaslandirmaHesaplama"));
+        QTabWidget *pgcFinans = sahipSayfaKontrolu(yaslandirma);
+        pgcFinans->setTabVisible(pgcFinans->indexOf(yaslandirma), true);
+        if (OzelYaslandirmaDolu())
+            SayfaAc(eylem(QStringLiteral("btnFinans")), sayfa(QStringLiteral("tabFinans")), yaslandirma);
+    }
+    if (!mProps.TarvoHost)
+        mData.tmrKontrol().start();
+    BildirimSesiYukle();
+    SurumKontrol();
+    if (baslangicBitti())
+        return;
+    if (mProps.SiparisBakiyeGorunsun && AcikSiparisBakiyeSayisi() > 0)
+        SayfaAc(eylem(QStringLiteral("btnSiparis")), sayfa(QStringLiteral("tabSiparis")),
+                sayfa(QStringLiteral("tabSiparisBakiyeleri")));
+    StokHareketMenusunuAyarla();
+
+    auto *modal = new ModalWatcher(this);
+    connect(modal, &ModalWatcher::modalBegin, this, &TfrmListeMain::ModalBegin);
+    connect(modal, &ModalWatcher::modalEnd, this, &TfrmListeMain::ModalEnd);
+
+    mTmrReklam->start();
+    mTmrReklam2->start();
+    mTimerVersiyonKontrol->start();
+}
+
+void TfrmListeMain::GirisYap()
+{
+    // Until the login window exists the main connection opens without a login code.
+    if (mGiris == Giris::Baglan) {
+        mPreloader.goster(*this);
+        try {
+            mData.dbSirket().open(ConnectionInfo::anaBaglanti(mProps, QString(), 0, programVersiyonu()));
+        } catch (const std::exception &e) {
+            mPreloader.hide();
+            const auto *db = dynamic_cast<const DbError *>(&e);
+            MesajGoster(QStringLiteral("Veritabanına bağlanılamadı: ") + (db ? db->text() : QString::fromLocal8Bit(e.what())),
+                        MesajTuru::Uyari);
+            return;
+        }
+        mPreloader.hide();
+    }
+    mDurum.GirisBasarili = true;
+}
+
+// ---------------------------------------------------------------------------------------
+// Closing
+
+void TfrmListeMain::closeEvent(QCloseEvent *event)
+{
+    // Stays ignored when the logout statement throws: the window stays open.
+    event->ignore();
+    if (!FormCloseQuery())
+        return;
+    ProgramClose();
+    event->accept();
+}
+
+bool TfrmListeMain::FormCloseQuery()
+{
+    if (!mDurum.GirisBasarili)
+        return true;
+    if (mProps.IsSepetSorgu && mSepetUrunSayisi && mSepetUrunSayisi() > 0) {
+        if (!OnayAl(QStringLiteral("Sepetinizde ürün bulunmaktadır. Göndermeden çıkmak istiyormusunuz."))) {
+            eylem(QStringLiteral("ackSepet"))->trigger();
+            return false;
+        }
+    } else if (!OnayAl(QStringLiteral("Programdan çıkılacak eminmisiniz?."))) {
+        return false;
+    }
+    CikisBildir();
+    return true;
+}
+
+void TfrmListeMain::CikisBildir()
+{
+    Database &db = mData.dbSirket();
+    if (!db.isOpen() || !mBaglantiId)
+        return;
+    Query(db, QStringLiteral("exec ap_Logout :ID")).bind(QStringLiteral("ID"), *mBaglantiId).exec();
+}
+
+void TfrmListeMain::ProgramClose()
+{
+    mData.tmrKontrol().stop();
+    // The presence client disconnects here once it exists.
+    for (QTimer *timer : {mTmrTakipListesi, mTmrReklam, mTmrReklam2, mTmrSiparisOnay, mTmrYuruyenYazi,
+                          mTmrBannerLeft, mTmrBannerRight, mTmrFooter, mTimerPos})
+        timer->stop();
+    mData.dbSirket().close();
+    // The window state is stored here once the settings store it.
+}
+
+// ---------------------------------------------------------------------------------------
+// Window events
+
+void TfrmListeMain::ActivePrg()
+{
+    mDurum.PencereAktif = true;
+    mTmrAktif->start();
+}
+
+void TfrmListeMain::DeactivePrg()
+{
+    mDurum.PencereAktif = false;
+    mTmrAktif->stop();
+}
+
+void TfrmListeMain::tmrAktifTimer()
+{
+    mAktifSure = mAktifSure.addSecs(1);
+    mLblAktifSure->setText(mAktifSure.toString(QStringLiteral("hh:mm:ss")));
+}
+
+void TfrmListeMain::ModalBegin()
+{
+    if (mProps.EkrarKarartma)
+        mArkaplan.goster(*this);
+}
+
+void TfrmListeMain::ModalEnd()
+{
+    mArkaplan.hide();
+}
+
+bool TfrmListeMain::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Wheel)
+        return FormMouseWheel(watched, static_cast<QWheelEvent *>(event));
+    if (event->type() == QEvent::Resize && watched == mImgFooter)
+        FormResize();
+    return false;
+}
+
+void TfrmListeMain::FormResize()
+{
+    // The search page's banner panel, once built, places its arrows the same way from 250 on.
+    const int genislik = mImgFooter->width();
+    if (genislik < 900)
+        return;
+    const int y = (mImgFooter->height() - mBtnFooterGeri->height()) / 2;
+    mBtnFooterGeri->move(genislik - 64, y);
+    mBtnFooterIleri->move(genislik - 40, y);
+}
+
+bool TfrmListeMain::FormMouseWheel(QObject *watched, QWheelEvent *event)
+{
+    // The wheel goes to a view's viewport; only table views of this window scroll by steps.
+    auto *viewport = qobject_cast<QWidget *>(watched);
+    if (!viewport || viewport->window() != this)
+        return false;
+    auto *tablo = qobject_cast<QTableView *>(viewport->parentWidget());
+    if (!tablo || tablo->viewport() != viewport)
+        return false;
+    const QPoint delta = event->angleDelta();
+    // A sideways tilt is no vertical step.
+    if (delta.y() == 0 && delta.x() != 0)
+        return false;
+    tablo->verticalScrollBar()->triggerAction(delta.y() <= 0 ? QAbstractSlider::SliderSingleStepAdd
+                                                             : QAbstractSlider::SliderSingleStepSub);
+    return true;
+}
+
+void TfrmListeMain::pgcWorkAreaChange()
+{
+    QWidget *gizlenen = mOncekiSayfa;
+    QWidget *gosterilen = mPgcWorkArea->currentWidget();
+    mOncekiSayfa = gosterilen;
+
+    const QString gizlenenAdi = gizlenen ? gizlenen->objectName() : QString();
+    if (gizlenenAdi == QLatin1String("tabSepet"))
+        SepetDuzenlemesiniKaydet();
+    else if (gizlenenAdi == QLatin1String("tabFinans"))
+        CariHareketSifirla();
+
+    const QString ad = gosterilen->objectName();
+    if (ad == QLatin1String("tabArama")) {
+        HizliAramaOdakla();
+        if (mDurum.GirisBasarili)
+            ProgramPasifKontrol();
+    } else if (ad == QLatin1String("tabSepet")) {
+        ProgramPasifKontrol();
+        SepetiAc();
+        if (PlasiyerMi())
+            HizliCariPaneliYenile();
+    } else if (ad == QLatin1String("tabStok")) {
+        QWidget *ilkRapor = sayfa(QStringLiteral("tabBugunGirenler"));
+        sahipSayfaKontrolu(ilkRapor)->setCurrentWidget(ilkRapor);
+        StokRaporuYukle();
+    }
+}
+
+// ---------------------------------------------------------------------------------------
+// Page switches
+
+void TfrmListeMain::SayfaAc(QAction *dugme, QWidget *sayfa, QWidget *icSayfa)
+{
+    dugme->setChecked(true);
+    mPgcWorkArea->setCurrentWidget(sayfa);
+    if (icSayfa)
+        sahipSayfaKontrolu(icSayfa)->setCurrentWidget(icSayfa);
+}
+
+void TfrmListeMain::btnFinansClick()
+{
+    CariHareketSifirla();
+    QWidget *cariHareket = sayfa(QStringLiteral("tabCariHareket"));
+    SayfaAc(eylem(QStringLiteral("btnFinans")), sayfa(QStringLiteral("tabFinans")),
+            icSayfaGorunur(cariHareket) ? cariHareket : sayfa(QStringLiteral("tabBankaHesaplari")));
+}
+
+void TfrmListeMain::btnKatalogClick()
+{
+    SayfaAc(eylem(QStringLiteral("btnKatalog")), sayfa(QStringLiteral("tabKatalog")));
+    KatalogListesiYukle();
+}
+
+void TfrmListeMain::btnOemFiyatlarClick()
+{
+    QAction *dugme = eylem(QStringLiteral("btnOemFiyatlar"));
+    if (!mProps.WebOem) {
+        SayfaAc(dugme, sayfa(QStringLiteral("TabOemFiyatlar")));
+        return;
+    }
+    SayfaAc(dugme, sayfa(QStringLiteral("tabOemWeb")));
+    OemSayfasiYukle();
+}
+
+void TfrmListeMain::btnSanalPosClick()
+{
+    const bool islem = mProps.ozelFirma(QStringLiteral("SanalPosIslem"));
+    SayfaAc(eylem(QStringLiteral("btnSanalPos")), sayfa(QStringLiteral("tabSanalPOS")),
+            sayfa(islem ? QStringLiteral("tabSanalPosIslem") : QStringLiteral("tabPosMakbuzlari")));
+}
+
+void TfrmListeMain::HizliArama()
+{
+    eylem(QStringLiteral("btnArama"))->trigger();
+    HizliAramaOdakla();
+}
+
+void TfrmListeMain::FooterAcKapa()
+{
+    if (mProps.FooterIsActive)
+        mPnlFooter->setVisible(!mPnlFooter->isVisible());
+}
+
+void TfrmListeMain::KisayolTuslari()
+{
+    TfrmTusBilgisi(mGenelTuslar, PlasiyerMi() ? mPlasiyerTuslari : QList<TfrmTusBilgisi::Satir>(), this).exec();
+}
+
+void TfrmListeMain::Hakkinda()
+{
+    const QString ad = mProps.Company.isEmpty() ? QCoreApplication::applicationName() : mProps.Company;
+    QMessageBox::about(this, QStringLiteral("Hakkında"),
+                       QStringLiteral("%1\nB2B sipariş programı\nSürüm %2").arg(ad, programVersiyonu()));
+}
+
+// ---------------------------------------------------------------------------------------
+// Start-up steps that later work fills, in the order FormShow runs them. A step that must
+// end the program clears GirisBasarili.
+
+void TfrmListeMain::ZorunluSifreDegisimi() {}    // password change in mandatory mode
+void TfrmListeMain::SunucuMesajlariniYukle() {}  // server messages
+void TfrmListeMain::SunucuAyarlariniYukle() {}   // server settings and theme
+void TfrmListeMain::CariSecimi() {}              // representative: customer lookup; linked accounts
+void TfrmListeMain::ProgramPasifKontrol() {}     // program switched passive for this user type
+void TfrmListeMain::SayfalariHazirla() {}        // page captions and dates, representatives, presence, search lists
+void TfrmListeMain::IzgaraAyarlariniYukle() {}   // per-user grid settings
+void TfrmListeMain::FirmaAyarlariVeUyarilar() {} // tenant columns, overdue, cheque and payment warnings
+void TfrmListeMain::TarayiciOnbellekTemizle() {} // embedded browser cache, on a thread of its own
+void TfrmListeMain::KullaniciIzinleriVeKilitler() {} // permissions, customer lock messages, quick customer panel
+bool TfrmListeMain::OzelYaslandirmaDolu() { return false; } // the customer's custom aging report has content
+void TfrmListeMain::BildirimSesiYukle() {}       // notification sound for staff users
+void TfrmListeMain::SurumKontrol() {}            // required version, update wizard ("Güncelleme başarısız..")
+int TfrmListeMain::AcikSiparisBakiyeSayisi() { return 0; } // open order balances
+void TfrmListeMain::StokHareketMenusunuAyarla() {} // "Stok Hareket" enabled exactly when visible
+bool TfrmListeMain::PlasiyerMi() const { return false; } // the current user is a sales representative
+
+// Page events filled by the pages' owners.
+void TfrmListeMain::HizliAramaOdakla() {}
+void TfrmListeMain::SepetiAc() {}
+void TfrmListeMain::HizliCariPaneliYenile() {}
+void TfrmListeMain::SepetDuzenlemesiniKaydet() {}
+void TfrmListeMain::StokRaporuYukle() {}          // "Bugün Giren Ürünler"
+void TfrmListeMain::CariHareketSifirla() {}       // clears the statement page's loaded marker
+void TfrmListeMain::KatalogListesiYukle() {}
+void TfrmListeMain::OemSayfasiYukle() {}
+
+// Toolbar buttons and keys filled by their owners.
+void TfrmListeMain::Bul() {}
+void TfrmListeMain::Temizle() {}
+void TfrmListeMain::UrunBilgiPaneli() {}
+void TfrmListeMain::ResimGoster() {}
+void TfrmListeMain::HesapMakinesi() {}
+void TfrmListeMain::SepetSecim() {}
+void TfrmListeMain::TumSepetSecim() {}
+void TfrmListeMain::MusteriSepetSecim() {}
+void TfrmListeMain::CariSecim() {}
+void TfrmListeMain::MusteriBilgi() {}
+void TfrmListeMain::IstekOneri() {}
+void TfrmListeMain::UzakDestek() {}
+void TfrmListeMain::SifreDegistir() {}
+void TfrmListeMain::TakipDenetle() {}
+void TfrmListeMain::VadeHesapla() {}
+
+} // namespace b2b

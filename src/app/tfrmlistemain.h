@@ -1,0 +1,179 @@
+#pragma once
+
+#include "programstate.h"
+#include "tfrmtusbilgisi.h"
+
+#include <QMainWindow>
+#include <QTime>
+
+#include <functional>
+#include <optional>
+
+class QAction;
+class QActionGroup;
+class QLabel;
+class QTabWidget;
+class QTimer;
+class QWheelEvent;
+
+namespace b2b {
+
+class TDataListeModul;
+class TFormArkaplan;
+class TProperties;
+class TfrmPreloader;
+
+/**
+ * The main window shell: a toolbar whose radio buttons switch among full-window work pages,
+ * the customer name bar, the status bar and the footer band; the start-up sequence at the
+ * first showing and the close sequence. The pages' contents belong to their own areas;
+ * the steps and page events they fill are the private hooks below.
+ */
+class TfrmListeMain : public QMainWindow
+{
+    Q_OBJECT
+public:
+    /** What the first showing does for login. */
+    enum class Giris {
+        Baglan,          ///< open the main connection dbSirket; on failure the program ends
+        BaglantisizBasla ///< continue as logged in without a connection (shell tests)
+    };
+
+    TfrmListeMain(TProperties &props, TDataListeModul &dataModul, TfrmPreloader &preloader,
+                  TFormArkaplan &arkaplan, Giris giris = Giris::Baglan, QWidget *parent = nullptr);
+    ~TfrmListeMain() override;
+
+    ProgramState &durum() { return mDurum; }
+    const ProgramState &durum() const { return mDurum; }
+
+    /** The connection identifier that login returned; the logout statement sends it. */
+    void setBaglantiId(int id) { mBaglantiId = id; }
+    /** The basket's product count for the close question; until one is given the basket is empty. */
+    void setSepetUrunSayisi(std::function<int()> sayac) { mSepetUrunSayisi = std::move(sayac); }
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    // Construction
+    void FormCreate();
+    void ustBandiOlustur();
+    void sayfalariOlustur();
+    void kisayollariOlustur();
+    void altBolumleriOlustur();
+    QTimer *zamanlayici(const QString &ad, int saniye);
+    QWidget *sayfa(const QString &ad) const;
+    QAction *eylem(const QString &ad) const;
+
+    // Start-up and close
+    void FormShow();
+    bool baslangicBitti();
+    void GirisYap();
+    bool FormCloseQuery();
+    void CikisBildir();
+    void ProgramClose();
+
+    // Window events
+    void ActivePrg();
+    void DeactivePrg();
+    void tmrAktifTimer();
+    void ModalBegin();
+    void ModalEnd();
+    void FormResize();
+    bool FormMouseWheel(QObject *watched, QWheelEvent *event);
+    void pgcWorkAreaChange();
+
+    // Page switches
+    void SayfaAc(QAction *dugme, QWidget *sayfa, QWidget *icSayfa = nullptr);
+    void btnFinansClick();
+    void btnKatalogClick();
+    void btnOemFiyatlarClick();
+    void btnSanalPosClick();
+    void HizliArama();
+    void FooterAcKapa();
+    void KisayolTuslari();
+    void Hakkinda();
+
+    // Start-up steps filled by later work, in the order they run
+    void ZorunluSifreDegisimi();
+    void SunucuMesajlariniYukle();
+    void SunucuAyarlariniYukle();
+    void CariSecimi();
+    void ProgramPasifKontrol();
+    void SayfalariHazirla();
+    void IzgaraAyarlariniYukle();
+    void FirmaAyarlariVeUyarilar();
+    void TarayiciOnbellekTemizle();
+    void KullaniciIzinleriVeKilitler();
+    bool OzelYaslandirmaDolu();
+    void BildirimSesiYukle();
+    void SurumKontrol();
+    int AcikSiparisBakiyeSayisi();
+    void StokHareketMenusunuAyarla();
+    bool PlasiyerMi() const;
+
+    // Page events filled by the pages' owners
+    void HizliAramaOdakla();
+    void SepetiAc();
+    void HizliCariPaneliYenile();
+    void SepetDuzenlemesiniKaydet();
+    void StokRaporuYukle();
+    void CariHareketSifirla();
+    void KatalogListesiYukle();
+    void OemSayfasiYukle();
+
+    // Toolbar buttons and keys filled by their owners
+    void Bul();
+    void Temizle();
+    void UrunBilgiPaneli();
+    void ResimGoster();
+    void HesapMakinesi();
+    void SepetSecim();
+    void TumSepetSecim();
+    void MusteriSepetSecim();
+    void CariSecim();
+    void MusteriBilgi();
+    void IstekOneri();
+    void UzakDestek();
+    void SifreDegistir();
+    void TakipDenetle();
+    void VadeHesapla();
+
+    TProperties &mProps;
+    TDataListeModul &mData;
+    TfrmPreloader &mPreloader;
+    TFormArkaplan &mArkaplan;
+    const Giris mGiris;
+    ProgramState mDurum;
+    std::optional<int> mBaglantiId;
+    std::function<int()> mSepetUrunSayisi;
+    bool mGosterildi = false;
+
+    QTabWidget *mPgcWorkArea = nullptr;
+    QWidget *mOncekiSayfa = nullptr;
+    QActionGroup *mAnaDugmeler = nullptr;
+    QLabel *mLblAktifSure = nullptr;
+    QWidget *mPnlFooter = nullptr;
+    QLabel *mImgFooter = nullptr;
+    QWidget *mBtnFooterGeri = nullptr;
+    QWidget *mBtnFooterIleri = nullptr;
+    QList<TfrmTusBilgisi::Satir> mGenelTuslar;
+    QList<TfrmTusBilgisi::Satir> mPlasiyerTuslari;
+
+    QTime mAktifSure{0, 0};
+    QTimer *mTmrAktif = nullptr;
+    QTimer *mTmrReklam = nullptr;
+    QTimer *mTmrReklam2 = nullptr;
+    QTimer *mTimerVersiyonKontrol = nullptr;
+    QTimer *mTmrTakipListesi = nullptr;
+    QTimer *mTmrSiparisOnay = nullptr;
+    QTimer *mTimerPos = nullptr;
+    QTimer *mTmrYuruyenYazi = nullptr;
+    QTimer *mTmrBannerLeft = nullptr;
+    QTimer *mTmrBannerRight = nullptr;
+    QTimer *mTmrFooter = nullptr;
+};
+
+} // namespace b2b
