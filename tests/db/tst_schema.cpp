@@ -18,11 +18,14 @@ private slots:
     void demoDataFillsEveryArea_data();
     void demoDataFillsEveryArea();
     void sizeKnobIsHonoured();
+    void everyViewAnswers();
+    void clientStatementsRun();
     void generatorIsDeterministic_data();
     void generatorIsDeterministic();
 
 private:
-    static void install(const QString &name);
+    /** Runs a program against the test server; returns its output when it fails. */
+    static QByteArray run(const QString &program, const QStringList &arguments);
     static QString scalar(Database &db, const QString &sql);
 
     QString mFirst;
@@ -31,7 +34,7 @@ private:
     Database mTwin;
 };
 
-void TestSchema::install(const QString &name)
+QByteArray TestSchema::run(const QString &program, const QStringList &arguments)
 {
     const ConnectionInfo server = test::TestDatabase::server();
     QProcess process;
@@ -41,11 +44,10 @@ void TestSchema::install(const QString &name)
     env.insert(QStringLiteral("PGUSER"), server.userName);
     process.setProcessEnvironment(env);
     process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(QStringLiteral(B2B_SOURCE_DIR "/server/install-db"),
-                  {name, QStringLiteral("--replace"), QStringLiteral("--demo"), QStringLiteral("--products"),
-                   QStringLiteral("120"), QStringLiteral("--customers"), QStringLiteral("8")});
-    QVERIFY2(process.waitForFinished(300000), "install-db did not finish");
-    QVERIFY2(process.exitCode() == 0, process.readAll().constData());
+    process.start(program, arguments);
+    if (!process.waitForFinished(300000))
+        return program.toUtf8() + " did not finish";
+    return process.exitCode() == 0 ? QByteArray() : process.readAll();
 }
 
 QString TestSchema::scalar(Database &db, const QString &sql)
@@ -60,8 +62,13 @@ void TestSchema::initTestCase()
     const QString pid = QString::number(QCoreApplication::applicationPid());
     mFirst = QStringLiteral("t_schema_a_") + pid;
     mSecond = QStringLiteral("t_schema_b_") + pid;
-    install(mFirst);
-    install(mSecond);
+    for (const QString &name : {mFirst, mSecond}) {
+        const QByteArray failure =
+            run(QStringLiteral(B2B_SOURCE_DIR "/server/install-db"),
+                {name, QStringLiteral("--replace"), QStringLiteral("--demo"), QStringLiteral("--products"),
+                 QStringLiteral("120"), QStringLiteral("--customers"), QStringLiteral("12")});
+        QVERIFY2(failure.isEmpty(), failure.constData());
+    }
     mDb.open(test::TestDatabase::server(mFirst));
     mTwin.open(test::TestDatabase::server(mSecond));
 }
@@ -97,6 +104,35 @@ void TestSchema::sizeKnobIsHonoured()
 {
     QCOMPARE(scalar(mDb, QStringLiteral("SELECT count(*) FROM tb_ayarlar")).toInt(), 1);
     QCOMPARE(scalar(mDb, QStringLiteral("SELECT count(*) FROM tblstsabit")).toInt(), 120);
+}
+
+void TestSchema::everyViewAnswers()
+{
+    Query views(mDb, QStringLiteral("SELECT table_name FROM information_schema.views WHERE table_schema = 'dbo' ORDER BY 1"));
+    views.exec();
+    int count = 0;
+    while (views.next()) {
+        const QString view = views.text(QStringLiteral("table_name"));
+        // Names come from the server's own catalogue; quoting keeps them exact.
+        Query rows(mDb, QStringLiteral("SELECT * FROM dbo.\"%1\" LIMIT 20").arg(view), CommandTimeout::RunTime);
+        try {
+            rows.exec();
+        } catch (const std::exception &e) {
+            QFAIL(qPrintable(view + QStringLiteral(": ") + QString::fromUtf8(e.what())));
+        }
+        ++count;
+    }
+    QVERIFY(count >= 10);
+}
+
+void TestSchema::clientStatementsRun()
+{
+    // The statements the client sends, with sample values from the demo data; rolled back.
+    const QByteArray failure =
+        run(QStringLiteral("psql"), {QStringLiteral("-X"), QStringLiteral("-q"), QStringLiteral("-v"),
+                                     QStringLiteral("ON_ERROR_STOP=1"), QStringLiteral("-d"), mFirst, QStringLiteral("-f"),
+                                     QStringLiteral(B2B_SOURCE_DIR "/tests/db/client_statements.sql")});
+    QVERIFY2(failure.isEmpty(), failure.right(3000).constData());
 }
 
 void TestSchema::generatorIsDeterministic_data()
