@@ -141,11 +141,12 @@ COMMENT ON VIEW dbo.TARVO_VW_STOKSABIT IS 'ERP stock cards with the main-warehou
 
 -- Live client sessions of this database, split from their application names
 -- ("<login code>.t<terminal>.v<version>"); banner and ERP connections are left out.
+-- The login code is the text before the first ".t", as the client reads it.
 CREATE VIEW dbo.vw_online_baglanti AS
 SELECT a.pid,
-       substring(a.application_name FROM '^(.*)\.t[0-9]+\.v.*$') AS giriskodu,
-       substring(a.application_name FROM '^.*\.t([0-9]+)\.v.*$')::integer AS terminal_no,
-       substring(a.application_name FROM '^.*\.t[0-9]+\.v(.*)$') AS versiyon,
+       split_part(a.application_name, '.t', 1) AS giriskodu,
+       substring(a.application_name FROM '^.*?\.t([0-9]+)\.v.*$')::integer AS terminal_no,
+       substring(a.application_name FROM '^.*?\.t[0-9]+\.v(.*)$') AS versiyon,
        a.application_name, a.datname, a.client_addr, a.backend_start, a.state_change
   FROM pg_catalog.pg_stat_activity a
  WHERE a.datname = current_database()

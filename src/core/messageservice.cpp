@@ -38,8 +38,19 @@ MessageService::MessageService(NotInstalled) {}
 
 MessageService::~MessageService()
 {
-    if (mInstalled)
+    if (!mInstalled)
+        return;
+    // Usually the newest service goes first; otherwise unlink this one from the chain.
+    if (installed == this) {
         installed = mPrevious;
+        return;
+    }
+    for (MessageService *s = installed; s; s = s->mPrevious) {
+        if (s->mPrevious == this) {
+            s->mPrevious = mPrevious;
+            return;
+        }
+    }
 }
 
 MessageService &MessageService::current()

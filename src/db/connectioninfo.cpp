@@ -31,10 +31,4 @@ ConnectionInfo ConnectionInfo::bannerBaglantisi(const TProperties &props)
     return fromSettings(props, QStringLiteral("banner"));
 }
 
-QString ConnectionInfo::cariKoduFromApplicationName(const QString &applicationName)
-{
-    const qsizetype end = applicationName.indexOf(QLatin1String(".t"));
-    return end < 0 ? applicationName : applicationName.left(end);
-}
-
 } // namespace b2b

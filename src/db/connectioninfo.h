@@ -21,9 +21,6 @@ struct ConnectionInfo
                                       int terminalNo, const QString &version);
     /** The banner loaders' connection: the same server, application name "banner". */
     static ConnectionInfo bannerBaglantisi(const TProperties &props);
-
-    /** The connection's customer code, read back from its application name. */
-    static QString cariKoduFromApplicationName(const QString &applicationName);
 };
 
 } // namespace b2b

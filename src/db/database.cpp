@@ -6,6 +6,7 @@
 #include <QAtomicInt>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QThread>
 
 namespace b2b {
 
@@ -27,6 +28,7 @@ QString errorText(const QSqlError &error)
 
 Database::Database()
     : mName(nextConnectionName())
+    , mThread(QThread::currentThread())
     , mDialect(&SqlDialect::postgres())
 {}
 
@@ -38,6 +40,7 @@ Database::~Database()
 
 void Database::open(const ConnectionInfo &info)
 {
+    requireOwnThread();
     close();
     if (info.host.trimmed().isEmpty())
         throw DbError(DbError::Kind::Connect, QStringLiteral("Sunucu adresi tanımlı değil (Ayarlar.ini, [Connect] Host)."));
@@ -54,7 +57,6 @@ void Database::open(const ConnectionInfo &info)
         throw DbError(DbError::Kind::Connect, errorText(db.lastError()), db.lastError().nativeErrorCode());
     mTimeoutSeconds = -1;
     mDepth = 0;
-    mRolledBack = false;
 }
 
 void Database::close()
@@ -69,11 +71,25 @@ bool Database::isOpen() const
     return QSqlDatabase::contains(mName) && QSqlDatabase::database(mName, false).isOpen();
 }
 
+void Database::requireOwnThread() const
+{
+    if (QThread::currentThread() != mThread)
+        throw DbError(DbError::Kind::Usage, QStringLiteral("Bağlantı başka bir iş parçacığından kullanılamaz."));
+}
+
 QSqlDatabase Database::handle() const
 {
+    requireOwnThread();
     if (!isOpen())
         throw DbError(DbError::Kind::ConnectionLost, QStringLiteral("Veritabanı bağlantısı açık değil."));
     return QSqlDatabase::database(mName, false);
+}
+
+void Database::exec(const QString &sql)
+{
+    QSqlQuery query(handle());
+    if (!query.exec(sql))
+        throw error(query.lastError());
 }
 
 void Database::useTimeout(CommandTimeout timeout)
@@ -81,9 +97,7 @@ void Database::useTimeout(CommandTimeout timeout)
     const int seconds = static_cast<int>(timeout);
     if (seconds == mTimeoutSeconds)
         return;
-    QSqlQuery query(handle());
-    if (!query.exec(mDialect->statementTimeout(seconds)))
-        throw error(query.lastError());
+    exec(mDialect->statementTimeout(seconds));
     mTimeoutSeconds = seconds;
 }
 
@@ -92,7 +106,8 @@ void Database::begin()
     if (mDepth == 0) {
         if (!handle().transaction())
             throw error(handle().lastError());
-        mRolledBack = false;
+    } else {
+        exec(mDialect->savepoint(mDepth));
     }
     ++mDepth;
 }
@@ -101,22 +116,31 @@ void Database::commit()
 {
     if (mDepth == 0)
         throw DbError(DbError::Kind::Usage, QStringLiteral("Açık bir işlem (transaction) yok."));
-    if (--mDepth > 0)
+    --mDepth;
+    if (mDepth > 0) {
+        exec(mDialect->releaseSavepoint(mDepth));
         return;
-    if (mRolledBack)
-        throw DbError(DbError::Kind::Statement, QStringLiteral("İç işlem geri alındığı için işlem kaydedilmedi."));
-    if (!handle().commit())
+    }
+    if (!handle().commit()) {
+        // A failed commit ends the transaction; settings made inside it are gone.
+        mTimeoutSeconds = -1;
         throw error(handle().lastError());
+    }
 }
 
 void Database::rollback()
 {
     if (mDepth == 0)
         return;
-    if (!mRolledBack && isOpen())
-        handle().rollback();
-    mRolledBack = true;
     --mDepth;
+    // A rollback also undoes settings made inside it, such as the statement time-out.
+    mTimeoutSeconds = -1;
+    if (!isOpen())
+        return;
+    if (mDepth == 0)
+        handle().rollback();
+    else
+        exec(mDialect->rollbackToSavepoint(mDepth));
 }
 
 DbError Database::error(const QSqlError &error) const

@@ -5,6 +5,7 @@
 #include <QSqlDatabase>
 
 class QSqlError;
+class QThread;
 
 namespace b2b {
 
@@ -15,8 +16,8 @@ class DbError;
 enum class CommandTimeout : int { Default = 5, RunTime = 30, Report = 60, LongReport = 90 };
 
 /**
- * One connection to the central database. A connection belongs to the thread that opens
- * it: background loaders open their own.
+ * One connection to the central database. A connection belongs to the thread that creates
+ * it and is used and destroyed there: background loaders make their own.
  */
 class Database
 {
@@ -40,7 +41,11 @@ public:
     /** Sets the server-side time-out for the following statements, when it differs. */
     void useTimeout(CommandTimeout timeout);
 
-    /** Transactions nest; only the outermost unit commits. Prefer the Transaction guard. */
+    /**
+     * Transactions nest: an inner unit is a savepoint, so rolling it back keeps the outer
+     * work and the outer transaction usable; only the outermost unit commits. Prefer the
+     * Transaction guard.
+     */
     void begin();
     void commit();
     void rollback();
@@ -50,12 +55,15 @@ public:
     DbError error(const QSqlError &error) const;
 
 private:
+    void exec(const QString &sql);
+    void requireOwnThread() const;
+
     QString mName;
+    const QThread *mThread;
     ConnectionInfo mInfo;
     const SqlDialect *mDialect;
     int mTimeoutSeconds = -1;
     int mDepth = 0;
-    bool mRolledBack = false;
 };
 
 } // namespace b2b

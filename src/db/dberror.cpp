@@ -9,4 +9,12 @@ DbError::DbError(Kind kind, const QString &text, const QString &sqlState)
     , mSqlState(sqlState)
 {}
 
+QString hataMetni(const std::exception &error)
+{
+    if (const auto *db = dynamic_cast<const DbError *>(&error))
+        return db->text();
+    // Our own exceptions carry UTF-8 text.
+    return QString::fromUtf8(error.what());
+}
+
 } // namespace b2b

@@ -33,4 +33,7 @@ private:
     QString mSqlState;
 };
 
+/** The text of any failure for the user: the server's own text for database errors. */
+QString hataMetni(const std::exception &error);
+
 } // namespace b2b

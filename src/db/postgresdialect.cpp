@@ -1,7 +1,10 @@
 #include "connectioninfo.h"
+#include "database.h"
 #include "sqldialect.h"
 
 #include <QRegularExpression>
+
+#include <algorithm>
 #include <QSqlError>
 
 namespace b2b {
@@ -18,11 +21,13 @@ QString conninfoValue(QString value)
     return QLatin1Char('\'') + value + QLatin1Char('\'');
 }
 
-void requireIdentifier(const QString &name)
+/** Procedure names may carry a schema ("dbo.ap_x"); parameter names may not. */
+void requireName(const QString &name, bool qualified)
 {
-    static const QRegularExpression identifier(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*(\\.[A-Za-z_][A-Za-z0-9_]*)?$"));
-    if (!identifier.match(name).hasMatch())
-        throw DbError(DbError::Kind::Usage, QStringLiteral("Geçersiz prosedür adı: %1").arg(name));
+    static const QRegularExpression plain(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+    static const QRegularExpression withSchema(QStringLiteral("^([A-Za-z_][A-Za-z0-9_]*\\.)?[A-Za-z_][A-Za-z0-9_]*$"));
+    if (!(qualified ? withSchema : plain).match(name).hasMatch())
+        throw DbError(DbError::Kind::Usage, QStringLiteral("Geçersiz ad: %1").arg(name));
 }
 
 /**
@@ -41,9 +46,11 @@ public:
     QString connectOptions(const ConnectionInfo &info, int connectTimeoutSeconds) const override
     {
         // Objects live in schema dbo, as on the original server; unqualified names find them too.
-        return QStringLiteral("connect_timeout=%1;application_name=%2;options='-c search_path=dbo,public'")
+        // The session starts with the default command time-out, so it is never unlimited.
+        return QStringLiteral("connect_timeout=%1;application_name=%2;options='-c search_path=dbo,public -c statement_timeout=%3'")
             .arg(connectTimeoutSeconds)
-            .arg(conninfoValue(info.applicationName.left(63)));
+            .arg(conninfoValue(info.applicationName.left(63)))
+            .arg(static_cast<int>(CommandTimeout::Default) * 1000);
     }
 
     QString statementTimeout(int seconds) const override
@@ -51,12 +58,22 @@ public:
         return QStringLiteral("SET statement_timeout = %1").arg(qMax(0, seconds) * 1000);
     }
 
+    QString savepoint(int level) const override { return QStringLiteral("SAVEPOINT b2b_%1").arg(level); }
+    QString releaseSavepoint(int level) const override { return QStringLiteral("RELEASE SAVEPOINT b2b_%1").arg(level); }
+    QString rollbackToSavepoint(int level) const override
+    {
+        return QStringLiteral("ROLLBACK TO SAVEPOINT b2b_%1").arg(level);
+    }
+
     QString procedureCall(const QString &procedure, const QStringList &parameterNames) const override
     {
-        requireIdentifier(procedure);
+        requireName(procedure, true);
         QStringList arguments;
         for (const QString &name : parameterNames) {
-            requireIdentifier(name);
+            requireName(name, false);
+            const auto sameName = [&name](const QString &other) { return other.compare(name, Qt::CaseInsensitive) == 0; };
+            if (std::count_if(parameterNames.cbegin(), parameterNames.cend(), sameName) > 1)
+                throw DbError(DbError::Kind::Usage, QStringLiteral("Parametre iki kez verildi: %1").arg(name));
             arguments.append(QStringLiteral("\"%1\" => :%2").arg(name.toLower(), name));
         }
         return QStringLiteral("SELECT * FROM %1(%2)").arg(procedure, arguments.join(QLatin1String(", ")));

@@ -22,6 +22,10 @@ public:
     virtual QString driverName() const = 0;
     virtual QString connectOptions(const ConnectionInfo &info, int connectTimeoutSeconds) const = 0;
     virtual QString statementTimeout(int seconds) const = 0;
+    /** Nested transaction levels, numbered from 1. */
+    virtual QString savepoint(int level) const = 0;
+    virtual QString releaseSavepoint(int level) const = 0;
+    virtual QString rollbackToSavepoint(int level) const = 0;
 
     /** Call of a procedure whose parameters are bound by their own names (":NAME"). */
     virtual QString procedureCall(const QString &procedure, const QStringList &parameterNames) const = 0;

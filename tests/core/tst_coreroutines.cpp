@@ -2,12 +2,15 @@
 #include "core/textcodec.h"
 #include "core/timeutil.h"
 #include "core/version.h"
+#include "scriptedmessages.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <memory>
 
 using namespace b2b;
 
@@ -17,6 +20,7 @@ class TestCoreRoutines : public QObject
     Q_OBJECT
 
 private slots:
+    void messageServicesNest();
     void kodlaRoundTrip_data();
     void kodlaRoundTrip();
     void kodlaCharactersAboveLatin1_data();
@@ -373,6 +377,25 @@ void TestCoreRoutines::versiyonAlOfThisProgram()
     QCOMPARE(version, programVersiyonu());
     static const QRegularExpression shape(QStringLiteral("^\\d+\\.\\d+\\.\\d+\\.\\d+$"));
     QVERIFY2(shape.match(version).hasMatch(), qPrintable(version));
+}
+
+void TestCoreRoutines::messageServicesNest()
+{
+    auto outer = std::make_unique<test::ScriptedMessages>();
+    auto inner = std::make_unique<test::ScriptedMessages>();
+    inner->answer(true);
+    QVERIFY(OnayAl(QStringLiteral("Devam?")));
+    MesajGoster(QStringLiteral("iç"), 2);
+    QCOMPARE(inner->messages().size(), 1);
+    QCOMPARE(inner->messages().constFirst().kind, MesajTuru::Uyari);
+
+    // Leaving out of order must not uninstall the newest service.
+    outer.reset();
+    MesajGoster(QStringLiteral("yine iç"));
+    QCOMPARE(inner->messageTexts(), (QStringList{QStringLiteral("iç"), QStringLiteral("yine iç")}));
+    inner.reset();
+    // With none installed nobody says yes.
+    QVERIFY(!OnayAl(QStringLiteral("Devam?")));
 }
 
 QTEST_GUILESS_MAIN(TestCoreRoutines)

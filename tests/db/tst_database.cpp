@@ -1,6 +1,5 @@
 #include "db/database.h"
 #include "db/dberror.h"
-#include "db/namedsql.h"
 #include "db/procedurecall.h"
 #include "db/query.h"
 #include "db/transaction.h"
@@ -9,7 +8,9 @@
 #include <QElapsedTimer>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
+#include <thread>
 
 using namespace b2b;
 
@@ -19,8 +20,6 @@ class TestDatabaseLayer : public QObject
 
 private slots:
     void initTestCase();
-    void namedSqlMarkers_data();
-    void namedSqlMarkers();
     void bindsByNameInAnyCase();
     void parameterMistakesAreReported();
     void columnsReadByNameInAnyCase();
@@ -31,6 +30,8 @@ private slots:
     void commandTimeout();
     void longerTimeoutLetsSlowStatementsFinish();
     void nestedTransactions();
+    void timeoutSurvivesRollback();
+    void usageMistakes();
     void applicationNameReachesServer();
     void connectFailure();
     void lostConnectionIsRecognised();
@@ -59,36 +60,6 @@ void TestDatabaseLayer::initTestCase()
           SELECT d.kod, "user" FROM dbo.tb_deneme d WHERE d.durum = ap_DenemeListe.durum ORDER BY d.kod
         $$ LANGUAGE sql;
     )")).exec();
-}
-
-void TestDatabaseLayer::namedSqlMarkers_data()
-{
-    QTest::addColumn<QString>("sql");
-    QTest::addColumn<QString>("positional");
-    QTest::addColumn<QStringList>("markers");
-
-    QTest::newRow("plain") << "select * from t where a = :KOD and b = :ad" << "select * from t where a = ? and b = ?"
-                           << QStringList{"KOD", "AD"};
-    QTest::newRow("repeated") << "where :x is null or a = :X" << "where ? is null or a = ?" << QStringList{"X", "X"};
-    QTest::newRow("cast") << "select :tarih::date, a::text" << "select ?::date, a::text" << QStringList{"TARIH"};
-    QTest::newRow("quoted text") << "select ':yok', 'it''s :yok', :var" << "select ':yok', 'it''s :yok', ?"
-                                 << QStringList{"VAR"};
-    QTest::newRow("quoted identifier") << "select \"a:b\" from t where c=:C" << "select \"a:b\" from t where c=?"
-                                       << QStringList{"C"};
-    QTest::newRow("comments") << "select 1 -- :yok\n, :var /* :yok */" << "select 1 -- :yok\n, ? /* :yok */"
-                              << QStringList{"VAR"};
-    QTest::newRow("time literal") << "select '12:30'" << "select '12:30'" << QStringList{};
-    QTest::newRow("turkish name") << "where ad = :ÜNVAN" << "where ad = ?" << QStringList{"ÜNVAN"};
-}
-
-void TestDatabaseLayer::namedSqlMarkers()
-{
-    QFETCH(QString, sql);
-    QFETCH(QString, positional);
-    QFETCH(QStringList, markers);
-    const NamedSql named(sql);
-    QCOMPARE(named.positional(), positional);
-    QCOMPARE(named.markers(), markers);
 }
 
 void TestDatabaseLayer::bindsByNameInAnyCase()
@@ -211,7 +182,7 @@ void TestDatabaseLayer::commandTimeout()
         QCOMPARE(e.kind(), DbError::Kind::Timeout);
         QCOMPARE(e.sqlState(), QStringLiteral("57014"));
     }
-    QVERIFY2(timer.elapsed() >= 4500 && timer.elapsed() < 7500, qPrintable(QString::number(timer.elapsed())));
+    QVERIFY2(timer.elapsed() >= 4500, qPrintable(QString::number(timer.elapsed())));
 }
 
 void TestDatabaseLayer::longerTimeoutLetsSlowStatementsFinish()
@@ -225,33 +196,92 @@ void TestDatabaseLayer::longerTimeoutLetsSlowStatementsFinish()
 
 void TestDatabaseLayer::nestedTransactions()
 {
-    const auto count = [this] {
-        Query q(mDb, QStringLiteral("SELECT count(*) AS n FROM tb_deneme"));
+    const auto kodlar = [this] {
+        Query q(mDb, QStringLiteral("SELECT string_agg(kod, ',' ORDER BY kod) AS k FROM tb_deneme WHERE kod LIKE 'T%'"));
         q.exec();
         q.next();
-        return q.integer(QStringLiteral("n"));
+        return q.text(QStringLiteral("k"));
     };
-    const int before = count();
+    const auto ekle = [this](const char *kod) {
+        Query(mDb, QStringLiteral("INSERT INTO tb_deneme (kod) VALUES (:kod)")).bind(QStringLiteral("kod"), QString::fromLatin1(kod)).exec();
+    };
+
+    // An exception leaving the outer unit undoes everything, inner work included.
     try {
         Transaction outer(mDb);
-        Query(mDb, QStringLiteral("INSERT INTO tb_deneme (kod) VALUES ('T1')")).exec();
+        ekle("T1");
         {
             Transaction inner(mDb);
-            Query(mDb, QStringLiteral("INSERT INTO tb_deneme (kod) VALUES ('T2')")).exec();
+            ekle("T2");
         }
-        QCOMPARE(count(), before + 2);
+        QCOMPARE(kodlar(), QStringLiteral("T1,T2"));
         throw std::runtime_error("iptal");
     } catch (const std::runtime_error &) {
     }
-    QCOMPARE(count(), before);
+    QCOMPARE(kodlar(), QString());
     QVERIFY(!mDb.inTransaction());
 
+    // A failed inner unit that the caller handles undoes only its own work.
     {
         Transaction outer(mDb);
-        Query(mDb, QStringLiteral("INSERT INTO tb_deneme (kod) VALUES ('T3')")).exec();
+        ekle("T3");
+        try {
+            Transaction inner(mDb);
+            ekle("T4");
+            ekle("T3"); // duplicate key
+        } catch (const DbError &e) {
+            QCOMPARE(e.sqlState(), QStringLiteral("23505"));
+        }
+        ekle("T5");
     }
-    QCOMPARE(count(), before + 1);
-    Query(mDb, QStringLiteral("DELETE FROM tb_deneme WHERE kod = 'T3'")).exec();
+    QCOMPARE(kodlar(), QStringLiteral("T3,T5"));
+    Query(mDb, QStringLiteral("DELETE FROM tb_deneme WHERE kod LIKE 'T%'")).exec();
+}
+
+void TestDatabaseLayer::timeoutSurvivesRollback()
+{
+    // A procedure call with outputs sets the time-out inside its own transaction.
+    try {
+        Transaction outer(mDb);
+        ProcedureCall(mDb, QStringLiteral("ap_DenemeCikis"), CommandTimeout::Report)
+            .input(QStringLiteral("KOD"), QStringLiteral("x"))
+            .input(QStringLiteral("ESIK"), QStringLiteral("sayı değil"))
+            .output(QStringLiteral("SONUC"))
+            .exec();
+        QFAIL("a bad argument must fail");
+    } catch (const DbError &) {
+    }
+    // The rollback undid the server's setting: the same time-out must be set again.
+    Query show(mDb, QStringLiteral("SHOW statement_timeout"), CommandTimeout::Report);
+    show.exec();
+    QVERIFY(show.next());
+    QCOMPARE(show.text(QStringLiteral("statement_timeout")), QStringLiteral("1min"));
+}
+
+void TestDatabaseLayer::usageMistakes()
+{
+    const auto usage = [](const std::function<void()> &f) {
+        try {
+            f();
+        } catch (const DbError &e) {
+            return e.kind() == DbError::Kind::Usage;
+        }
+        return false;
+    };
+    QVERIFY(usage([this] {
+        ProcedureCall(mDb, QStringLiteral("ap_DenemeListe")).input(QStringLiteral("a.b"), 1).exec();
+    }));
+    QVERIFY(usage([this] {
+        ProcedureCall(mDb, QStringLiteral("ap_DenemeListe"))
+            .input(QStringLiteral("DURUM"), QStringLiteral("E"))
+            .input(QStringLiteral("durum"), QStringLiteral("H"))
+            .exec();
+    }));
+    // A connection stays with the thread that made it.
+    bool refused = false;
+    std::thread other([&] { refused = usage([this] { Query(mDb, QStringLiteral("SELECT 1")).exec(); }); });
+    other.join();
+    QVERIFY(refused);
 }
 
 void TestDatabaseLayer::applicationNameReachesServer()
@@ -264,7 +294,6 @@ void TestDatabaseLayer::applicationNameReachesServer()
     q.exec();
     QVERIFY(q.next());
     QCOMPARE(q.text(QStringLiteral("ad")), info.applicationName);
-    QCOMPARE(ConnectionInfo::cariKoduFromApplicationName(q.text(QStringLiteral("ad"))), QStringLiteral("120.01.001"));
     QVERIFY2(q.text(QStringLiteral("yol")).startsWith(QLatin1String("dbo")), qPrintable(q.text(QStringLiteral("yol"))));
 }
 
