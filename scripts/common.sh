@@ -4,10 +4,9 @@ build_dir=${B2B_BUILD_DIR:-$repo/build}
 
 build_project() {
   local generator=()
-  command -v ninja >/dev/null && generator=(-G Ninja)
-  if [[ ! -f "$build_dir/CMakeCache.txt" ]]; then
-    cmake -S "$repo" -B "$build_dir" "${generator[@]}" -DCMAKE_BUILD_TYPE=Release >/dev/null
-  fi
+  # The generator of an existing build folder cannot change.
+  if [[ ! -f "$build_dir/CMakeCache.txt" ]] && command -v ninja >/dev/null; then generator=(-G Ninja); fi
+  cmake -S "$repo" -B "$build_dir" "${generator[@]}" -DCMAKE_BUILD_TYPE=Release >/dev/null
   cmake --build "$build_dir" -j2
 }
 
