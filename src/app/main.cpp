@@ -5,6 +5,7 @@
 #include "core/messageservice.h"
 #include "core/tproperties.h"
 #include "core/version.h"
+#include "db/dberror.h"
 #include "ui/common/dialogmessageservice.h"
 #include "ui/common/tformarkaplan.h"
 #include "ui/common/tfrmpreloader.h"
@@ -31,7 +32,7 @@ int main(int argc, char *argv[])
             return 0;
         }
     } catch (const std::exception &e) {
-        MesajGoster(QString::fromLocal8Bit(e.what()), MesajTuru::Uyari);
+        MesajGoster(hataMetni(e), MesajTuru::Uyari);
         return 1;
     }
 

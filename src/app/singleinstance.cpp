@@ -102,7 +102,9 @@ void SingleInstance::dinle()
 {
     // Only a registered instance gets here, so a socket file left over is a dead one's.
     QLocalServer::removeServer(mSunucuAdi);
-    mSunucu.listen(mSunucuAdi);
+    // Without the socket a second start takes this instance for a crashed one and runs too.
+    if (!mSunucu.listen(mSunucuAdi))
+        qWarning("single instance: cannot listen on %s: %s", qPrintable(mSunucuAdi), qPrintable(mSunucu.errorString()));
 }
 
 } // namespace b2b

@@ -558,9 +558,7 @@ void TfrmListeMain::GirisYap()
             mData.dbSirket().open(ConnectionInfo::anaBaglanti(mProps, QString(), 0, programVersiyonu()));
         } catch (const std::exception &e) {
             mPreloader.hide();
-            const auto *db = dynamic_cast<const DbError *>(&e);
-            MesajGoster(QStringLiteral("Veritabanına bağlanılamadı: ") + (db ? db->text() : QString::fromLocal8Bit(e.what())),
-                        MesajTuru::Uyari);
+            MesajGoster(QStringLiteral("Veritabanına bağlanılamadı: ") + hataMetni(e), MesajTuru::Uyari);
             return;
         }
         mPreloader.hide();
@@ -573,10 +571,19 @@ void TfrmListeMain::GirisYap()
 
 void TfrmListeMain::closeEvent(QCloseEvent *event)
 {
-    // Stays ignored when the logout statement throws: the window stays open.
     event->ignore();
-    if (!FormCloseQuery())
-        return;
+    try {
+        if (!FormCloseQuery())
+            return;
+    } catch (const DbError &e) {
+        // A lost connection ends the program without further questions; any other failure
+        // of the logout statement abandons the close.
+        if (!e.connectionLost()) {
+            MesajGoster(QStringLiteral("Hata : ") + e.text(), MesajTuru::Uyari);
+            return;
+        }
+        mDurum.GirisBasarili = false;
+    }
     ProgramClose();
     event->accept();
 }

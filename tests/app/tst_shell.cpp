@@ -1,3 +1,4 @@
+#include "kabuk.h"
 #include "scriptedmessages.h"
 
 #include "app/singleinstance.h"
@@ -36,41 +37,12 @@
 #include <functional>
 
 using namespace b2b;
+using test::Kabuk;
 
 namespace {
 
 const QString kCikisSorusu = QStringLiteral("Programdan çıkılacak eminmisiniz?.");
 const QString kSepetSorusu = QStringLiteral("Sepetinizde ürün bulunmaktadır. Göndermeden çıkmak istiyormusunuz.");
-
-/** The shell as the program builds it, started as logged in but without a database. */
-struct Kabuk
-{
-    explicit Kabuk(TfrmListeMain::Giris giris = TfrmListeMain::Giris::BaglantisizBasla)
-        : pencere{props, data, preloader, arkaplan, giris}
-    {}
-
-    /** Shows the window and waits until its start-up has run. */
-    [[nodiscard]] bool ac()
-    {
-        pencere.show();
-        return QTest::qWaitFor([this] { return pencere.durum().GirisBasarili; });
-    }
-
-    QString sayfa() const { return pencere.findChild<QTabWidget *>(QStringLiteral("pgcWorkArea"))->currentWidget()->objectName(); }
-    QString icSayfa(const QString &sayfaKontrolu) const
-    {
-        return pencere.findChild<QTabWidget *>(sayfaKontrolu)->currentWidget()->objectName();
-    }
-    QAction *eylem(const QString &ad) const { return pencere.findChild<QAction *>(ad); }
-
-    test::ScriptedMessages mesajlar;
-    QTemporaryDir klasor;
-    TProperties props{klasor.path()};
-    TDataListeModul data;
-    TfrmPreloader preloader;
-    TFormArkaplan arkaplan;
-    TfrmListeMain pencere;
-};
 
 /** Runs eylem on the modal dialog as soon as one is open. */
 void modalAcilinca(std::function<void(QDialog *)> eylem)
