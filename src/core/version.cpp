@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QRegularExpression>
 
+#include <iterator>
 #include <string_view>
 
 #ifdef Q_OS_WIN
@@ -94,7 +95,8 @@ QString VersiyonAl(const QString &fileName)
 
 QString programVersiyonu()
 {
-    return QStringLiteral(B2B_VERSION);
+    // Read from the marker itself, so no linker can drop it as unused.
+    return QString::fromLatin1(kBuMarker + std::size(kVersiyonIsareti) - 1);
 }
 
 } // namespace b2b
