@@ -162,13 +162,10 @@ void TfrmListeMain::ustBandiOlustur()
         {u"btnIade", nullptr, u"İade", u"edit-undo", u"TabIade", true, nullptr},
     };
     for (const auto &d : anaDugmeler) {
-        auto *action = new QAction(QIcon::fromTheme(QString::fromUtf16(d.ikon)), QString::fromUtf16(d.metin), this);
-        action->setObjectName(QString::fromUtf16(d.eylem ? d.eylem : d.dugme));
+        QAction *action = dugmeEkle(tbrMain, d.dugme, d.eylem, d.metin, d.ikon);
         action->setCheckable(true);
         action->setVisible(!d.gizli);
         mAnaDugmeler->addAction(action);
-        tbrMain->addAction(action);
-        tbrMain->widgetForAction(action)->setObjectName(QString::fromUtf16(d.dugme));
         if (d.tikla) {
             connect(action, &QAction::triggered, this, d.tikla);
         } else {
@@ -212,13 +209,8 @@ void TfrmListeMain::ustBandiOlustur()
         band->addSpacing(6);
         band->addWidget(sagAraclar[i]);
     }
-    for (const auto &d : sagDugmeler) {
-        auto *action = new QAction(QIcon::fromTheme(QString::fromUtf16(d.ikon)), QString::fromUtf16(d.metin), this);
-        action->setObjectName(QString::fromUtf16(d.eylem ? d.eylem : d.dugme));
-        sagAraclar[d.arac]->addAction(action);
-        sagAraclar[d.arac]->widgetForAction(action)->setObjectName(QString::fromUtf16(d.dugme));
-        connect(action, &QAction::triggered, this, d.tikla);
-    }
+    for (const auto &d : sagDugmeler)
+        connect(dugmeEkle(sagAraclar[d.arac], d.dugme, d.eylem, d.metin, d.ikon), &QAction::triggered, this, d.tikla);
     eylem(QStringLiteral("btnVade"))->setToolTip(QStringLiteral("Ortalama Vade Hesabı"));
     // Customer selection waits until start-up knows the user is allowed to.
     QAction *cariSecim = eylem(QStringLiteral("ackCariSecim"));
@@ -255,6 +247,17 @@ void TfrmListeMain::ustBandiOlustur()
     duzen->addWidget(pnlUst);
     duzen->addWidget(pnlMusteriAdi);
     setCentralWidget(merkez);
+}
+
+QAction *TfrmListeMain::dugmeEkle(QToolBar *arac, const char16_t *dugme, const char16_t *eylemAdi,
+                                  const char16_t *metin, const char16_t *ikon)
+{
+    // The action carries the action's name where the window has one, the button the button's.
+    auto *action = new QAction(QIcon::fromTheme(QString::fromUtf16(ikon)), QString::fromUtf16(metin), this);
+    action->setObjectName(QString::fromUtf16(eylemAdi ? eylemAdi : dugme));
+    arac->addAction(action);
+    arac->widgetForAction(action)->setObjectName(QString::fromUtf16(dugme));
+    return action;
 }
 
 void TfrmListeMain::sayfalariOlustur()

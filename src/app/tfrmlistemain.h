@@ -14,6 +14,7 @@ class QActionGroup;
 class QLabel;
 class QTabWidget;
 class QTimer;
+class QToolBar;
 class QWheelEvent;
 
 namespace b2b {
@@ -60,6 +61,8 @@ private:
     // Construction
     void FormCreate();
     void ustBandiOlustur();
+    QAction *dugmeEkle(QToolBar *arac, const char16_t *dugme, const char16_t *eylemAdi, const char16_t *metin,
+                       const char16_t *ikon);
     void sayfalariOlustur();
     void kisayollariOlustur();
     void altBolumleriOlustur();
