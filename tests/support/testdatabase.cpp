@@ -43,14 +43,15 @@ TestDatabase::TestDatabase(bool empty)
     const QString tmpl = empty ? QStringLiteral("template0") : requiredEnv("B2B_TEST_TEMPLATE");
     if (!QRegularExpression(QStringLiteral("^[a-z_][a-z0-9_]*$")).match(tmpl).hasMatch())
         throw std::runtime_error("B2B_TEST_TEMPLATE is not a plain database name");
-    adminStatement(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(mName));
-    adminStatement(QStringLiteral("CREATE DATABASE %1 TEMPLATE %2").arg(mName, tmpl));
+    // A copy that a crashed run left under the same name goes first.
+    adminStatements({QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(mName),
+                     QStringLiteral("CREATE DATABASE %1 TEMPLATE %2").arg(mName, tmpl)});
 }
 
 TestDatabase::~TestDatabase()
 {
     try {
-        adminStatement(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(mName));
+        adminStatements({QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(mName)});
     } catch (const std::exception &e) {
         qWarning("could not drop the test database: %s", e.what());
     }
@@ -63,12 +64,15 @@ ConnectionInfo TestDatabase::info(const QString &applicationName) const
     return info;
 }
 
-void TestDatabase::adminStatement(const QString &sql) const
+void TestDatabase::adminStatements(const QStringList &statements) const
 {
     // Names are made here from the program name and a counter, never from outside input.
     Database admin;
     admin.open(server());
-    Query(admin, sql, CommandTimeout::RunTime).exec();
+    // CREATE DATABASE cannot share a statement text with others; they run one by one.
+    Query(admin, QStringLiteral("SET client_min_messages = warning")).exec();
+    for (const QString &sql : statements)
+        Query(admin, sql, CommandTimeout::RunTime).exec();
 }
 
 } // namespace b2b::test

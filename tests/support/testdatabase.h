@@ -25,7 +25,7 @@ public:
     static ConnectionInfo server(const QString &database = QStringLiteral("postgres"));
 
 private:
-    void adminStatement(const QString &sql) const;
+    void adminStatements(const QStringList &statements) const;
 
     QString mName;
 };
