@@ -31,9 +31,6 @@ AS $$ SELECT ((hashint8extended(n, s) & 2147483647) % k)::integer $$;
 CREATE FUNCTION pg_temp.hf(s integer, n bigint) RETURNS double precision
 LANGUAGE sql IMMUTABLE PARALLEL SAFE
 AS $$ SELECT (hashint8extended(n, s) & 2147483647)::double precision / 2147483648.0 $$;
--- MD5 of a password as the client sends it (pure-ASCII passwords: encoding-free).
-CREATE FUNCTION pg_temp.sifre(t text) RETURNS char(32)
-LANGUAGE sql IMMUTABLE AS $$ SELECT upper(md5(t))::char(32) $$;
 -- A 64x48 24-bit BMP in two colours with a band across, for product pictures.
 CREATE FUNCTION pg_temp.bmp(zemin text, serit text) RETURNS bytea
 LANGUAGE sql IMMUTABLE
@@ -560,7 +557,7 @@ INSERT INTO tb_plasiyer (plasiyer_giris_kodu, sifre, plasiyer_kodu, adi, KULLANI
        kl_ureticikodu, kl_stoknot, kl_isk1, kl_isk2, kl_isk3, kl_isk4, kl_isk5, kl_isk6, kl_isk7,
        kl_net_maliyet, kl_kdv_dahil_net_maliyet, kl_sizin_fiyatiniz, kl_isk_fiat, kl_muadil, kl_tamamlayici,
        kl_kampanya_fiyati, kl_rafkodu, kl_kampanya, kl_dovizfiat, kl_doviztipi, KL_KOLIADEDI)
-SELECT u.giris, pg_temp.sifre(u.parola), u.pls, u.ad, u.tip, 'b2b', '01NOfVMs',
+SELECT u.giris, dbo.af_SifreOzeti(u.parola), u.pls, u.ad, u.tip, 'b2b', '01NOfVMs',
        u.kisit, u.isk, u.iskkisit, u.sipmsg, u.posmsg, u.ozel, 'PLASIYER',
        'SATIŞ FİYATINIZ', 1.0000, 1.0000, 1, 1, 1, 1, 1,
        1, 1, 1, 1, 1, 1,
@@ -576,6 +573,9 @@ SELECT u.giris, pg_temp.sifre(u.parola), u.pls, u.ad, u.tip, 'b2b', '01NOfVMs',
         UNION ALL
         SELECT 'MUHASEBE', 'abc', NULL, 'Muhasebe Servisi', 2, '', false, false, false, true, false, 1001) u
  ORDER BY u.r;
+-- A representative who has left: the login is kept but inactive, so the server refuses it.
+INSERT INTO tb_plasiyer (plasiyer_giris_kodu, sifre, plasiyer_kodu, adi, KULLANICITIPI, aktif, PLSKISIT)
+VALUES ('P99', dbo.af_SifreOzeti('abc'), NULL, 'Ayrılan Temsilci', 1, 'H', 'AND PLASIYER_KODU=''P99''');
 
 CREATE TEMP TABLE cu AS
 SELECT c,
@@ -634,8 +634,8 @@ SELECT cu.kod, cu.isim, cu.adres, s.il, s.ilce,
        (ARRAY['Ahmet Bey', 'Muhasebe', 'Satın alma', 'Şube müdürü'])[1 + pg_temp.hr(132, cu.c, 4)],
        'Vade kontrolü ' || cu.vade || ' gün', round((cu.vade * 500)::numeric, 2),
        'E', :'anchor'::timestamp - (pg_temp.hr(133, cu.c, 2000) || ' days')::interval,
-       pg_temp.sifre(CASE WHEN cu.c = 1 THEN 'demo123' ELSE 'abc' END),
-       CASE WHEN cu.c = 1 THEN pg_temp.sifre('abc') END,
+       dbo.af_SifreOzeti(CASE WHEN cu.c = 1 THEN 'demo123' ELSE 'abc' END),
+       CASE WHEN cu.c = 1 THEN dbo.af_SifreOzeti('abc') END,
        'SATIŞ FİYATINIZ', CASE WHEN pg_temp.hf(134, cu.c) < 0.2 THEN 1.2500 ELSE 1.0000 END, 1.0000,
        1, 1, 1, 1, 1,
        CASE WHEN pg_temp.hf(135, cu.c) < 0.3 THEN 1 ELSE 2 END, 1, 1, 1,
@@ -645,6 +645,10 @@ SELECT cu.kod, cu.isim, cu.adres, s.il, s.ilce,
        0, 0, 1, CASE WHEN pg_temp.hf(137, cu.c) < 0.3 THEN 1 ELSE 0 END, 0, 1
   FROM cu JOIN l_sehir s ON s.sid = cu.sid
  ORDER BY cu.c;
+-- A dealer that has closed: the account is kept but inactive, so the server refuses it.
+INSERT INTO tb_carisabit (cari_kod, cari_isim, adres1, il, ilce, plasiyer_kodu, cari_durumu, aktif, kayit_zamani, sifre1)
+VALUES ('120.09.0001', 'Kapanan Oto Yedek Parça Ltd. Şti.', 'Sanayi Sitesi 4. Blok No: 12', 'İzmir', 'Bornova',
+        'P02', 'C', 'H', :'anchor'::timestamp - interval '3000 days', dbo.af_SifreOzeti('abc'));
 
 -- Permissions: a row for the demo customer (everything allowed) and restrictions for some.
 INSERT INTO tb_cariyetki (cari_kod, terminal_no, SIPARIS_GECME, ARAMA_YAPSIN, HAREKET_GORME, YASLANDIRMA_GORME,

@@ -114,9 +114,10 @@ CREATE TABLE dbo.tb_ayarlar (
     PROGRAMPASSIVE_MESSAGE      varchar(500),
     SUBE_KODU                   integer,
     DEPO_KODU                   integer,
-    SUBE_ADI                    varchar(50)
+    SUBE_ADI                    varchar(50),
+    ILK_SIFRE                   varchar(20) NOT NULL DEFAULT 'abc'
 );
-COMMENT ON TABLE dbo.tb_ayarlar IS 'The one settings row that drives the client: switches (bit = boolean, E/H flags), captions, limits, messages, web addresses, ERP transfer parameters and the required program version.';
+COMMENT ON TABLE dbo.tb_ayarlar IS 'The one settings row that drives the client: switches (bit = boolean, E/H flags), captions, limits, messages, web addresses, ERP transfer parameters, the required program version and the initial password (ILK_SIFRE) new accounts get.';
 
 CREATE TABLE dbo.tb_doviz (
     DOVIZ_ID        integer PRIMARY KEY,

@@ -28,6 +28,12 @@ SELECT plasiyer_giris_kodu, KULLANICITIPI, sifre = upper(md5('demo123')) AS demo
 
 
 \echo '--- login, permissions, profile'
+SELECT SONUC, BAGLANTIID AS giris_id FROM ap_LoginKontrolNew(:'cari', dbo.af_SifreOzeti('demo123'), 1, false, false,
+       'HDD-1', 'CPU-1', 'PRD-1', '88.1.2.3', '192.168.1.10') \gset
+SELECT SONUC, PLSKODU, KULLANICITIPI FROM ap_LoginKontrolNew(:'pls', dbo.af_SifreOzeti('demo123'), 1, true, true,
+       '', '', '', '', '');
+SELECT * FROM ap_CariYetkiGetir(:'cari', 1);
+SELECT * FROM ap_Logout(:giris_id);
 select * from VW_CARI where cari_kod = :'cari';
 SELECT PROGRAMMUSTERI_ISPASSIVE,PROGRAMPLASIYER_ISPASSIVE,PROGRAMPASSIVE_MESSAGE FROM TB_AYARLAR;
 select sifre from tb_plasiyer where plasiyer_giris_kodu = :'pls';
@@ -69,6 +75,9 @@ AND CARI_KOD || CARI_ISIM LIKE '%' || $2 || '%'
 AND PLASIYER_KODU='P01'
 ORDER BY CARI_KOD;
 EXECUTE hizlicari(30, 'Güneşli');
+SELECT CARI_KOD,CARI_ISIM,KOSUL_KODU,BAKIYE,dbo.af_YaslandirmaToplami(CARI_KOD,BAKIYE,30,720) as GECIKME from VW_CARIBAKIYE WHERE 1=1 ORDER BY CARI_KOD;
+SELECT * FROM ap_OnlineMusteri(:'pls', 'Altınçark');
+SELECT * FROM ap_OnlineMusteri(NULL, 'Altınçark');
 SELECT CARI_KOD, CARI_ISIM FROM VW_CARIBAKIYE WHERE 1=1
 AND CARI_KOD IN (SELECT o.giriskodu FROM vw_online_baglanti o WHERE o.datname = current_database())
 ORDER BY CARI_KOD;

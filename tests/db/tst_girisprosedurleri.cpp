@@ -1,0 +1,401 @@
+#include "core/textcodec.h"
+#include "db/database.h"
+#include "db/query.h"
+#include "testdatabase.h"
+
+#include <QtTest>
+
+#include <memory>
+
+using namespace b2b;
+
+/**
+ * The server side of login: what the login procedure records and gives away, the
+ * permission fallback, the initial password of new accounts, logout and the online list.
+ */
+class TestGirisProsedurleri : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void loginIsRecorded_data();
+    void loginIsRecorded();
+    void recheckRecordsNothing();
+    void longTextsAreCut();
+    void permissionFallback_data();
+    void permissionFallback();
+    void passwordHashMatchesClient_data();
+    void passwordHashMatchesClient();
+    void newAccountsGetInitialPassword_data();
+    void newAccountsGetInitialPassword();
+    void logoutClosesItsRow();
+    void onlineCustomers_data();
+    void onlineCustomers();
+
+private:
+    struct Giris
+    {
+        QString kod;
+        QString sifre;
+        int terminal = 1;
+        bool plasiyer = false;
+        bool kontrol = false;
+        QString hddId = QStringLiteral("HDD-1");
+    };
+    /** Runs the login as the client does, on a connection named like the client's. */
+    std::unique_ptr<Query> login(Database &db, const Giris &giris);
+    QVariant deger(const QString &sql, const QString &name = {}, const QVariant &value = {});
+
+    std::unique_ptr<test::TestDatabase> mTestDb;
+    Database mDb;
+};
+
+namespace {
+
+// Columns the fixture accounts fill, by kind of account.
+const QStringList musteriSutunlari = {QStringLiteral("CARIDURUM"), QStringLiteral("IS_KARGOLIMIT")};
+const QStringList plasiyerSutunlari = {QStringLiteral("NETSISADI"), QStringLiteral("NETSISFIFRE"),
+                                       QStringLiteral("KULLANICITIPI"), QStringLiteral("PLSKISIT"),
+                                       QStringLiteral("ISK_ISACTIVE"), QStringLiteral("ISKKISIT_ISACTIVE"),
+                                       QStringLiteral("SIPARIS_MESSAGE"), QStringLiteral("POS_MESSAGE"),
+                                       QStringLiteral("ISOZELFIYAT")};
+const QStringList ortakSutunlar = {QStringLiteral("ILKSIFRE"), QStringLiteral("PLSKODU"), QStringLiteral("BYEDEK"),
+                                   QStringLiteral("FYEDEK"), QStringLiteral("IADEYETKI")};
+
+} // namespace
+
+void TestGirisProsedurleri::initTestCase()
+{
+    mTestDb = std::make_unique<test::TestDatabase>();
+    mDb.open(mTestDb->info());
+    // Accounts of the test's own: a customer set up on terminal 2 only, a closed one, a
+    // representative, an office user without a representative code and one who has left.
+    // The settings' initial password is changed so that its use is visible.
+    Query(mDb, QStringLiteral(R"(
+        UPDATE tb_ayarlar SET ILK_SIFRE = 'qwe';
+        INSERT INTO tb_plskayit (KOD, ACIKLAMA) VALUES ('T01', 'Deneme Temsilci');
+        INSERT INTO tb_carisabit (cari_kod, cari_isim, plasiyer_kodu, cari_durumu, is_kargolimit, iadeyetki, aktif, sifre2)
+        VALUES ('T.0001', 'Deneme Bayi', 'T01', 'B', true, 'MUSTERI', 'E', dbo.af_SifreOzeti('gizli')),
+               ('T.0002', 'Kapanmış Bayi', 'T01', 'A', false, NULL, 'H', dbo.af_SifreOzeti('gizli'));
+        INSERT INTO tb_plasiyer (plasiyer_giris_kodu, sifre, plasiyer_kodu, KULLANICITIPI, aktif, NETSISADI,
+                                 NETSISFIFRE, PLSKISIT, IADEYETKI)
+        VALUES ('TPLS', dbo.af_SifreOzeti('gizli'), 'T01', 1, 'E', 'netsis1', 'x1', 'AND PLASIYER_KODU=''T01''', 'PLASIYER'),
+               ('TOFIS', dbo.af_SifreOzeti('gizli'), NULL, 2, 'E', 'netsis2', 'x2', '', 'PLASIYER'),
+               ('TESKI', dbo.af_SifreOzeti('gizli'), 'T01', 1, 'H', 'netsis3', 'x3', '', 'PLASIYER');
+        INSERT INTO tb_cariyetki (cari_kod, terminal_no, SIPARIS_GECME, ARAMA_YAPSIN, MIKTAR_GOSTERME)
+        VALUES ('T.0001', 2, false, true, true), ('T.0001', 0, true, false, false);
+    )")).exec();
+}
+
+void TestGirisProsedurleri::cleanupTestCase()
+{
+    mDb.close();
+    mTestDb.reset();
+}
+
+std::unique_ptr<Query> TestGirisProsedurleri::login(Database &db, const Giris &giris)
+{
+    auto q = std::make_unique<Query>(
+        db, QStringLiteral("EXEC ap_LoginKontrolNew :GIRISKODU,:PASS,:TERMINALNO,:ISPLASIYER,:ISKONTROL,:HDDID,:CPUID,"
+                           ":PRODUCTID,:WANIP,:LANIP"));
+    q->bind(QStringLiteral("GIRISKODU"), giris.kod)
+        .bind(QStringLiteral("PASS"), giris.sifre)
+        .bind(QStringLiteral("TERMINALNO"), giris.terminal)
+        .bind(QStringLiteral("ISPLASIYER"), giris.plasiyer)
+        .bind(QStringLiteral("ISKONTROL"), giris.kontrol)
+        .bind(QStringLiteral("HDDID"), giris.hddId)
+        .bind(QStringLiteral("CPUID"), QStringLiteral("CPU-1"))
+        .bind(QStringLiteral("PRODUCTID"), QStringLiteral("PRD-1"))
+        .bind(QStringLiteral("WANIP"), QStringLiteral("88.1.2.3"))
+        .bind(QStringLiteral("LANIP"), QStringLiteral("192.168.1.5"))
+        .exec();
+    return q;
+}
+
+QVariant TestGirisProsedurleri::deger(const QString &sql, const QString &name, const QVariant &value)
+{
+    Query q(mDb, sql);
+    if (!name.isEmpty())
+        q.bind(name, value);
+    q.exec();
+    return q.next() ? q.value(q.columnNames().constFirst()) : QVariant();
+}
+
+void TestGirisProsedurleri::loginIsRecorded_data()
+{
+    QTest::addColumn<QString>("kod");
+    QTest::addColumn<QString>("sifre");
+    QTest::addColumn<int>("terminal");
+    QTest::addColumn<bool>("plasiyer");
+    QTest::addColumn<int>("sonuc"); // 8: no row, as the client counts it
+    QTest::addColumn<QString>("plsKodu");
+
+    const QString dogru = Md5Hex(QStringLiteral("gizli"));
+    const QString yanlis = Md5Hex(QStringLiteral("gizlı"));
+    QTest::newRow("customer accepted") << "T.0001" << dogru << 2 << false << 0 << "T01";
+    QTest::newRow("hash compared blind to case") << "T.0001" << dogru.toLower() << 2 << false << 0 << "T01";
+    QTest::newRow("customer, wrong password") << "T.0001" << yanlis << 2 << false << 7 << "";
+    QTest::newRow("unknown customer answers as a wrong password") << "T.9999" << dogru << 2 << false << 7 << "";
+    QTest::newRow("closed customer") << "T.0002" << dogru << 2 << false << 2 << "";
+    QTest::newRow("closed customer, wrong password tells nothing") << "T.0002" << yanlis << 2 << false << 7 << "";
+    QTest::newRow("terminal without a password") << "T.0001" << dogru << 1 << false << 8 << "";
+    QTest::newRow("no such terminal") << "T.0001" << dogru << 13 << false << 8 << "";
+    QTest::newRow("representative accepted, terminal ignored") << "TPLS" << dogru << 7 << true << 0 << "T01";
+    QTest::newRow("office user: own code as representative code") << "TOFIS" << dogru << 1 << true << 0 << "TOFIS";
+    QTest::newRow("representative, wrong password") << "TPLS" << yanlis << 1 << true << 7 << "";
+    QTest::newRow("unknown representative") << "TYOK" << dogru << 1 << true << 7 << "";
+    QTest::newRow("representative who left") << "TESKI" << dogru << 1 << true << 2 << "";
+    QTest::newRow("customer code at a representative installation") << "T.0001" << dogru << 2 << true << 7 << "";
+}
+
+void TestGirisProsedurleri::loginIsRecorded()
+{
+    QFETCH(QString, kod);
+    QFETCH(QString, sifre);
+    QFETCH(int, terminal);
+    QFETCH(bool, plasiyer);
+    QFETCH(int, sonuc);
+    QFETCH(QString, plsKodu);
+
+    const QString uygulama = kod + QStringLiteral(".t") + QString::number(terminal) + QStringLiteral(".v2.3.4.5");
+    Database istemci;
+    istemci.open(mTestDb->info(uygulama));
+    Query pid(istemci, QStringLiteral("SELECT pg_backend_pid() AS pid"));
+    pid.exec();
+    QVERIFY(pid.next());
+
+    const int onceki = deger(QStringLiteral("SELECT coalesce(max(BAGLANTIID), 0) FROM tb_baglanti")).toInt();
+    const std::unique_ptr<Query> q = login(istemci, {kod, sifre, terminal, plasiyer});
+
+    Query kayit(mDb, QStringLiteral("SELECT * FROM tb_baglanti WHERE BAGLANTIID > :onceki"));
+    kayit.bind(QStringLiteral("onceki"), onceki).exec();
+    QVERIFY(kayit.next());
+    QCOMPARE(kayit.integer(QStringLiteral("SONUC")), sonuc);
+    QCOMPARE(kayit.text(QStringLiteral("GIRISKODU")), kod);
+    QCOMPARE(kayit.text(QStringLiteral("CARI_KOD")), plasiyer ? QString() : kod);
+    QCOMPARE(kayit.text(QStringLiteral("PLASIYERMI")), plasiyer ? QStringLiteral("E") : QStringLiteral("H"));
+    QCOMPARE(kayit.integer(QStringLiteral("TERMINALNO")), terminal);
+    QCOMPARE(kayit.text(QStringLiteral("UYGULAMA_ADI")), uygulama);
+    QCOMPARE(kayit.text(QStringLiteral("VERSIYON")), QStringLiteral("2.3.4.5"));
+    QCOMPARE(kayit.integer(QStringLiteral("PID")), pid.integer(QStringLiteral("pid")));
+    QCOMPARE(kayit.text(QStringLiteral("HDDID")), QStringLiteral("HDD-1"));
+    QVERIFY(kayit.value(QStringLiteral("CIKIS_ZAMANI")).isNull());
+    const int baglantiId = kayit.integer(QStringLiteral("BAGLANTIID"));
+    QVERIFY2(!kayit.next(), "one attempt, one row");
+
+    if (sonuc == 8) {
+        QVERIFY(!q->next());
+        return;
+    }
+    QVERIFY(q->next());
+    QCOMPARE(q->integer(QStringLiteral("SONUC")), sonuc);
+    QCOMPARE(q->integer(QStringLiteral("BAGLANTIID")), baglantiId);
+    QCOMPARE(q->text(QStringLiteral("PLSKODU")), plsKodu);
+    QCOMPARE(q->text(QStringLiteral("ILKSIFRE")), sonuc == 0 ? QStringLiteral("qwe") : QString());
+    // Only an accepted login gets account columns, and only those of its own kind.
+    for (const QString &sutun : ortakSutunlar + (plasiyer ? plasiyerSutunlari : musteriSutunlari))
+        QVERIFY2(q->value(sutun).isNull() == (sonuc != 0), qPrintable(sutun));
+    for (const QString &sutun : plasiyer ? musteriSutunlari : plasiyerSutunlari)
+        QVERIFY2(q->value(sutun).isNull(), qPrintable(sutun));
+    QVERIFY(!q->next());
+}
+
+void TestGirisProsedurleri::recheckRecordsNothing()
+{
+    const QString sayi = QStringLiteral("SELECT count(*) FROM tb_baglanti");
+    const QVariant satirlar = deger(sayi);
+    Giris giris{QStringLiteral("T.0001"), Md5Hex(QStringLiteral("gizli")), 2};
+    giris.kontrol = true;
+    const std::unique_ptr<Query> q = login(mDb, giris);
+    QVERIFY(q->next());
+    QCOMPARE(q->integer(QStringLiteral("SONUC")), 0);
+    QCOMPARE(q->integer(QStringLiteral("BAGLANTIID")), 0);
+    QCOMPARE(deger(sayi), satirlar);
+}
+
+void TestGirisProsedurleri::longTextsAreCut()
+{
+    Giris giris{QString(50, QLatin1Char('X')), Md5Hex(QStringLiteral("gizli")), 1};
+    giris.hddId = QString(300, QChar(0x015E)); // "Ş"
+    const std::unique_ptr<Query> q = login(mDb, giris);
+    QVERIFY(q->next());
+    QCOMPARE(q->integer(QStringLiteral("SONUC")), 7);
+    Query kayit(mDb, QStringLiteral("SELECT GIRISKODU, HDDID FROM tb_baglanti WHERE BAGLANTIID = :id"));
+    kayit.bind(QStringLiteral("id"), q->integer(QStringLiteral("BAGLANTIID"))).exec();
+    QVERIFY(kayit.next());
+    QCOMPARE(kayit.text(QStringLiteral("GIRISKODU")), giris.kod.left(35));
+    QCOMPARE(kayit.text(QStringLiteral("HDDID")), giris.hddId.left(100));
+}
+
+void TestGirisProsedurleri::permissionFallback_data()
+{
+    QTest::addColumn<QString>("cariKod");
+    QTest::addColumn<int>("terminal");
+    QTest::addColumn<bool>("satirVar");
+    QTest::addColumn<bool>("siparis");
+    QTest::addColumn<bool>("arama");
+    QTest::addColumn<bool>("miktarGizli");
+    QTest::newRow("the terminal's own row") << "T.0001" << 2 << true << false << true << true;
+    QTest::newRow("other terminal: the terminal 0 row") << "T.0001" << 5 << true << true << false << false;
+    QTest::newRow("no rows: none") << "T.0002" << 2 << false << false << false << false;
+}
+
+void TestGirisProsedurleri::permissionFallback()
+{
+    QFETCH(QString, cariKod);
+    QFETCH(int, terminal);
+    QFETCH(bool, satirVar);
+    QFETCH(bool, siparis);
+    QFETCH(bool, arama);
+    QFETCH(bool, miktarGizli);
+
+    Query q(mDb, QStringLiteral("EXEC ap_CariYetkiGetir :CARIKOD,:TERMINALNO"));
+    q.bind(QStringLiteral("CARIKOD"), cariKod).bind(QStringLiteral("TERMINALNO"), terminal).exec();
+    QCOMPARE(q.next(), satirVar);
+    if (!satirVar)
+        return;
+    QCOMPARE(q.bit(QStringLiteral("SIPARIS_GECME")), siparis);
+    QCOMPARE(q.bit(QStringLiteral("ARAMA_YAPSIN")), arama);
+    QCOMPARE(q.bit(QStringLiteral("MIKTAR_GOSTERME")), miktarGizli);
+    QVERIFY(q.bit(QStringLiteral("MUADIL_GOSTER")));
+    QVERIFY(!q.next());
+}
+
+void TestGirisProsedurleri::passwordHashMatchesClient_data()
+{
+    QTest::addColumn<QString>("metin");
+    QTest::newRow("ascii") << "demo123";
+    QTest::newRow("turkish letters") << "Şifre-ğüİıöç";
+    QTest::newRow("empty") << "";
+}
+
+void TestGirisProsedurleri::passwordHashMatchesClient()
+{
+    QFETCH(QString, metin);
+    Query q(mDb, QStringLiteral("SELECT dbo.af_SifreOzeti(:metin) AS ozet, "
+                                "dbo.af_SifreOzeti('ş') = upper(md5('\\xfe'::bytea)) AS win1254"));
+    q.bind(QStringLiteral("metin"), metin).exec();
+    QVERIFY(q.next());
+    QCOMPARE(q.text(QStringLiteral("ozet")), Md5Hex(metin));
+    QVERIFY(q.bit(QStringLiteral("win1254")));
+}
+
+void TestGirisProsedurleri::newAccountsGetInitialPassword_data()
+{
+    QTest::addColumn<QString>("ekle");
+    QTest::addColumn<QString>("oku");
+    QTest::addColumn<QString>("beklenen");
+    const QString ilk = Md5Hex(QStringLiteral("qwe"));
+    QTest::newRow("customer without passwords: terminal 1")
+        << "INSERT INTO tb_carisabit (cari_kod, cari_isim) VALUES ('T.0101', 'Yeni Bayi')"
+        << "SELECT coalesce(sifre1, '') || '|' || num_nulls(sifre2, sifre3, sifre4, sifre5, sifre6, sifre7, sifre8, "
+           "sifre9, sifre10, sifre11, sifre12) FROM tb_carisabit WHERE cari_kod = 'T.0101'"
+        << ilk + QStringLiteral("|11");
+    QTest::newRow("customer with a terminal password keeps it")
+        << "INSERT INTO tb_carisabit (cari_kod, cari_isim, sifre3) VALUES ('T.0102', 'Yeni Bayi', 'ABC')"
+        << "SELECT coalesce(sifre1, '-') || '|' || trim(sifre3) FROM tb_carisabit WHERE cari_kod = 'T.0102'"
+        << "-|ABC";
+    QTest::newRow("representative without a password")
+        << "INSERT INTO tb_plasiyer (plasiyer_giris_kodu) VALUES ('TYENI')"
+        << "SELECT sifre FROM tb_plasiyer WHERE plasiyer_giris_kodu = 'TYENI'" << ilk;
+    QTest::newRow("representative with a password keeps it")
+        << "INSERT INTO tb_plasiyer (plasiyer_giris_kodu, sifre) VALUES ('TYENI2', 'ABC')"
+        << "SELECT trim(sifre) FROM tb_plasiyer WHERE plasiyer_giris_kodu = 'TYENI2'" << "ABC";
+}
+
+void TestGirisProsedurleri::newAccountsGetInitialPassword()
+{
+    QFETCH(QString, ekle);
+    QFETCH(QString, oku);
+    QFETCH(QString, beklenen);
+    Query(mDb, ekle).exec();
+    Query q(mDb, oku);
+    q.exec();
+    QVERIFY(q.next());
+    QCOMPARE(q.value(q.columnNames().constFirst()).toString().trimmed(), beklenen);
+}
+
+void TestGirisProsedurleri::logoutClosesItsRow()
+{
+    const std::unique_ptr<Query> q = login(mDb, {QStringLiteral("T.0001"), Md5Hex(QStringLiteral("gizli")), 2});
+    QVERIFY(q->next());
+    const int id = q->integer(QStringLiteral("BAGLANTIID"));
+    QVERIFY(id > 0);
+    const QString acik = QStringLiteral("SELECT count(*) FROM tb_baglanti WHERE CIKIS_ZAMANI IS NULL");
+    const int acikOnce = deger(acik).toInt();
+
+    const auto cikis = [this](const QVariant &baglantiId) {
+        Query(mDb, QStringLiteral("exec ap_Logout :ID")).bind(QStringLiteral("ID"), baglantiId).exec();
+    };
+    const QString zaman = QStringLiteral("SELECT CIKIS_ZAMANI FROM tb_baglanti WHERE BAGLANTIID = :id");
+    cikis(id);
+    QCOMPARE(deger(acik).toInt(), acikOnce - 1);
+    const QVariant ilkCikis = deger(zaman, QStringLiteral("id"), id);
+    QVERIFY(!ilkCikis.isNull());
+
+    // A second logout and an unknown id change nothing and raise no error.
+    cikis(id);
+    cikis(999999);
+    QCOMPARE(deger(zaman, QStringLiteral("id"), id), ilkCikis);
+    QCOMPARE(deger(acik).toInt(), acikOnce - 1);
+}
+
+void TestGirisProsedurleri::onlineCustomers_data()
+{
+    QTest::addColumn<QVariant>("plasiyerKodu");
+    QTest::addColumn<QStringList>("cariler");
+    QTest::newRow("every representative") << QVariant() << QStringList{"120.01.0001", "T.0001"};
+    QTest::newRow("one representative's customers") << QVariant(QStringLiteral("P01")) << QStringList{"120.01.0001"};
+    QTest::newRow("another's") << QVariant(QStringLiteral("T01")) << QStringList{"T.0001"};
+    QTest::newRow("a representative without sessions") << QVariant(QStringLiteral("TYOK")) << QStringList{};
+}
+
+void TestGirisProsedurleri::onlineCustomers()
+{
+    QFETCH(QVariant, plasiyerKodu);
+    QFETCH(QStringList, cariler);
+
+    // Two customers and a representative online; only the customers are listed.
+    Database musteri;
+    musteri.open(mTestDb->info(QStringLiteral("120.01.0001.t1.v1.0.0.1")));
+    Database ikinci;
+    ikinci.open(mTestDb->info(QStringLiteral("T.0001.t2.v1.0.0.2")));
+    Database temsilci;
+    temsilci.open(mTestDb->info(QStringLiteral("P01.t1.v1.0.0.1")));
+    Query oturum(musteri, QStringLiteral("SELECT coalesce(host(inet_client_addr()), '') AS uip, "
+                                         "backend_start::timestamp AS basla FROM pg_stat_activity WHERE pid = pg_backend_pid()"));
+    oturum.exec();
+    QVERIFY(oturum.next());
+    // A search before the second customer's session and two during it.
+    Query(mDb, QStringLiteral("INSERT INTO tb_arama (KULLID, SONUC, ZAMANI) VALUES "
+                              "('T.0001', 1, CURRENT_TIMESTAMP - interval '1 day'), "
+                              "('T.0001', 2, CURRENT_TIMESTAMP), ('T.0001', 3, CURRENT_TIMESTAMP)"))
+        .exec();
+
+    Query q(mDb, QStringLiteral("EXEC ap_OnlineMusteri :PLASIYERKODU,:COMPANY"));
+    q.bind(QStringLiteral("PLASIYERKODU"), plasiyerKodu).bind(QStringLiteral("COMPANY"), QStringLiteral("Deneme")).exec();
+    QStringList listelenen;
+    while (q.next()) {
+        const QString kod = q.text(QStringLiteral("cari_kod"));
+        listelenen.append(kod);
+        QVERIFY(!q.text(QStringLiteral("cari_isim")).isEmpty());
+        QCOMPARE(q.text(QStringLiteral("UIP")), oturum.text(QStringLiteral("uip")));
+        QCOMPARE(q.integer(QStringLiteral("AKTIF_SURE")), 0);
+        QCOMPARE(q.text(QStringLiteral("PERIOD")), QStringLiteral("00:00"));
+        if (kod == QLatin1String("120.01.0001")) {
+            QCOMPARE(q.integer(QStringLiteral("UTERM")), 1);
+            QCOMPARE(q.text(QStringLiteral("UVERSIYON")), QStringLiteral("1.0.0.1"));
+            QCOMPARE(q.value(QStringLiteral("UTIME")), oturum.value(QStringLiteral("basla")));
+        } else {
+            QCOMPARE(q.integer(QStringLiteral("UTERM")), 2);
+            QCOMPARE(q.text(QStringLiteral("UVERSIYON")), QStringLiteral("1.0.0.2"));
+            QCOMPARE(q.integer(QStringLiteral("SORGU_SAYISI")), 2);
+        }
+    }
+    QCOMPARE(listelenen, cariler);
+}
+
+QTEST_GUILESS_MAIN(TestGirisProsedurleri)
+#include "tst_girisprosedurleri.moc"
