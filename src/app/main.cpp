@@ -6,18 +6,18 @@
 #include "core/tproperties.h"
 #include "core/version.h"
 #include "db/dberror.h"
+#include "ui/common/b2bapplication.h"
 #include "ui/common/dialogmessageservice.h"
 #include "ui/common/tformarkaplan.h"
 #include "ui/common/tfrmpreloader.h"
 
-#include <QApplication>
 #include <QIcon>
 
 using namespace b2b;
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
+    B2bApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("b2b"));
     QApplication::setApplicationVersion(programVersiyonu());
     // Toolbar pictures come from the desktop's icon theme; this one fills the gaps.

@@ -1,22 +1,33 @@
 #include "tfrmlistemain.h"
 
+#include "hizlicaripaneli.h"
+#include "onlinemusterisayfasi.h"
 #include "tdatalistemodul.h"
+#include "temsilcikutusu.h"
+#include "tfrmgirisekrani.h"
+#include "tfrmmusteribilgi.h"
+#include "tfrmuserpasswordchange.h"
 
+#include "core/girisdenetimi.h"
 #include "core/messageservice.h"
+#include "core/programaktif.h"
 #include "core/tproperties.h"
 #include "core/version.h"
-#include "db/connectioninfo.h"
 #include "db/dberror.h"
 #include "db/query.h"
+#include "ui/common/b2bapplication.h"
+#include "ui/common/hatayakalayici.h"
 #include "ui/common/modalwatcher.h"
 #include "ui/common/shelltheme.h"
 #include "ui/common/tformarkaplan.h"
 #include "ui/common/tfrmpreloader.h"
+#include "ui/common/trehber.h"
 
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMessageBox>
@@ -37,6 +48,15 @@ namespace b2b {
 
 namespace {
 
+/** The representative's customer restriction as lookup conditions (server-configured SQL). */
+QList<SqlKosulu> plasiyerKisitlari(const TProgramUser &user)
+{
+    QList<SqlKosulu> kisitlar;
+    for (const QString &kisit : user.PlasiyerCariKisit)
+        kisitlar.append({kisit, {}});
+    return kisitlar;
+}
+
 QTabWidget *sahipSayfaKontrolu(QWidget *icSayfa)
 {
     // An inner page lies in the tab widget's stack.
@@ -49,6 +69,12 @@ bool icSayfaGorunur(QWidget *icSayfa)
     return pgc->isTabVisible(pgc->indexOf(icSayfa));
 }
 
+void icSayfaGoster(QWidget *icSayfa, bool gorunur)
+{
+    QTabWidget *pgc = sahipSayfaKontrolu(icSayfa);
+    pgc->setTabVisible(pgc->indexOf(icSayfa), gorunur);
+}
+
 } // namespace
 
 TfrmListeMain::TfrmListeMain(TProperties &props, TDataListeModul &dataModul, TfrmPreloader &preloader,
@@ -59,6 +85,7 @@ TfrmListeMain::TfrmListeMain(TProperties &props, TDataListeModul &dataModul, Tfr
     , mPreloader(preloader)
     , mArkaplan(arkaplan)
     , mGiris(giris)
+    , mKurulum(KurulumKimligi::oku(props))
 {
     setObjectName(QStringLiteral("frmListeMain"));
     resize(1540, 845);
@@ -89,6 +116,8 @@ TfrmListeMain::TfrmListeMain(TProperties &props, TDataListeModul &dataModul, Tfr
 TfrmListeMain::~TfrmListeMain()
 {
     qApp->removeEventFilter(this);
+    if (auto *uygulama = qobject_cast<B2bApplication *>(qApp))
+        uygulama->setHataYakalayici(nullptr);
 }
 
 QTimer *TfrmListeMain::zamanlayici(const QString &ad, int saniye)
@@ -211,11 +240,18 @@ void TfrmListeMain::ustBandiOlustur()
     }
     for (const auto &d : sagDugmeler)
         connect(dugmeEkle(sagAraclar[d.arac], d.dugme, d.eylem, d.metin, d.ikon), &QAction::triggered, this, d.tikla);
+    // The representative's card, filled once per run after the server settings.
+    mGrpTemsilci = new TemsilciKutusu(pnlUst);
+    mGrpTemsilci->setObjectName(QStringLiteral("grpTemsilci"));
+    mGrpTemsilci->hide();
+    band->addSpacing(6);
+    band->addWidget(mGrpTemsilci);
     eylem(QStringLiteral("btnVade"))->setToolTip(QStringLiteral("Ortalama Vade Hesabı"));
     // Customer selection waits until start-up knows the user is allowed to.
     QAction *cariSecim = eylem(QStringLiteral("ackCariSecim"));
     cariSecim->setEnabled(false);
     cariSecim->setVisible(false);
+    eylem(QStringLiteral("btnMusteriBilgi"))->setVisible(false);
 
     // Name bar under the toolbars: customer, representative and the active-time clock.
     auto *pnlMusteriAdi = new QWidget(this);
@@ -224,18 +260,18 @@ void TfrmListeMain::ustBandiOlustur()
     auto *isimBandi = new QHBoxLayout(pnlMusteriAdi);
     isimBandi->setContentsMargins(10, 4, 10, 4);
     isimBandi->setSpacing(24);
-    auto *lblMusteriAdi = new QLabel(pnlMusteriAdi);
-    lblMusteriAdi->setObjectName(QStringLiteral("lblMusteriAdi"));
-    QFont kalin = lblMusteriAdi->font();
+    mLblMusteriAdi = new QLabel(pnlMusteriAdi);
+    mLblMusteriAdi->setObjectName(QStringLiteral("lblMusteriAdi"));
+    QFont kalin = mLblMusteriAdi->font();
     kalin.setBold(true);
     kalin.setPointSizeF(kalin.pointSizeF() * 1.25);
-    lblMusteriAdi->setFont(kalin);
+    mLblMusteriAdi->setFont(kalin);
     auto *lblPlasiyerAdi = new QLabel(pnlMusteriAdi);
     lblPlasiyerAdi->setObjectName(QStringLiteral("lblPlasiyerAdi"));
     mLblAktifSure = new QLabel(mAktifSure.toString(QStringLiteral("hh:mm:ss")), pnlMusteriAdi);
     mLblAktifSure->setObjectName(QStringLiteral("lblAktifSure"));
     mLblAktifSure->setToolTip(QStringLiteral("Aktif süre"));
-    isimBandi->addWidget(lblMusteriAdi);
+    isimBandi->addWidget(mLblMusteriAdi);
     isimBandi->addWidget(lblPlasiyerAdi);
     isimBandi->addStretch();
     isimBandi->addWidget(mLblAktifSure);
@@ -362,6 +398,21 @@ void TfrmListeMain::sayfalariOlustur()
             pgc->setTabVisible(index, !ic.gizli);
         }
     }
+    // The quick customer panel stands left of the basket; the basket's own grid comes beside it.
+    mPnlCari = new HizliCariPaneli(mData.dbSirket(), mProps, mUser);
+    mPnlCari->setObjectName(QStringLiteral("pnlCari"));
+    mPnlCari->hide();
+    connect(mPnlCari, &HizliCariPaneli::cariSecildi, this, &TfrmListeMain::hizliCariSecildi);
+    auto *sepetDuzeni = new QHBoxLayout(sayfa(QStringLiteral("tabSepet")));
+    sepetDuzeni->setContentsMargins(2, 2, 2, 2);
+    sepetDuzeni->addWidget(mPnlCari);
+    sepetDuzeni->addStretch();
+
+    auto *online = new OnlineMusteriSayfasi(mData.dbSirket(), mProps, mUser);
+    auto *onlineDuzeni = new QVBoxLayout(sayfa(QStringLiteral("tabOnlineMusteri")));
+    onlineDuzeni->setContentsMargins(0, 0, 0, 0);
+    onlineDuzeni->addWidget(online);
+
     mPgcWorkArea->setCurrentWidget(sayfa(QStringLiteral("tabArama")));
     mOncekiSayfa = mPgcWorkArea->currentWidget();
     connect(mPgcWorkArea, &QTabWidget::currentChanged, this, &TfrmListeMain::pgcWorkAreaChange);
@@ -469,6 +520,21 @@ void TfrmListeMain::kisayollariOlustur()
 
 void TfrmListeMain::FormCreate()
 {
+    HataYakalayici::Baglam baglam;
+    baglam.anaPencere = this;
+    baglam.cariKodu = [this] { return mUser.CariKodu; };
+    baglam.cariAdi = [this] { return mUser.Cariisim; };
+    baglam.versiyon = programVersiyonu();
+    const QFileInfo program(QCoreApplication::applicationFilePath());
+    baglam.gunlukDosyasi = program.dir().filePath(program.completeBaseName() + QStringLiteral(".log"));
+    baglam.beklemeyiKapat = [this] { mPreloader.hide(); };
+    baglam.baglantiKontrol = [this] { BaglantiKontrol(); };
+    baglam.programiBitir = [this] { programiBitir(); };
+    mHataYakalayici = std::make_unique<HataYakalayici>(mProps, std::move(baglam));
+    if (auto *uygulama = qobject_cast<B2bApplication *>(qApp))
+        uygulama->setHataYakalayici(mHataYakalayici.get());
+    connect(&mData.tmrKontrol(), &QTimer::timeout, this, &TfrmListeMain::tmrKontrolTimer);
+
     // Theme of this build; the server's colours are applied again once they are loaded.
     ShellTheme::apply(*this, mProps);
     connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
@@ -525,13 +591,7 @@ void TfrmListeMain::FormShow()
     TarayiciOnbellekTemizle();
     KullaniciIzinleriVeKilitler();
 
-    if (mProps.OzelYaslandirma) {
-        QWidget *yaslandirma = sayfa(QStringLiteral("tabYaslandirmaHesaplama"));
-        QTabWidget *pgcFinans = sahipSayfaKontrolu(yaslandirma);
-        pgcFinans->setTabVisible(pgcFinans->indexOf(yaslandirma), true);
-        if (OzelYaslandirmaDolu())
-            SayfaAc(eylem(QStringLiteral("btnFinans")), sayfa(QStringLiteral("tabFinans")), yaslandirma);
-    }
+    OzelYaslandirmaGoster();
     if (!mProps.TarvoHost)
         mData.tmrKontrol().start();
     BildirimSesiYukle();
@@ -554,19 +614,24 @@ void TfrmListeMain::FormShow()
 
 void TfrmListeMain::GirisYap()
 {
-    // Until the login window exists the main connection opens without a login code.
-    if (mGiris == Giris::Baglan) {
-        mPreloader.goster(*this);
-        try {
-            mData.dbSirket().open(ConnectionInfo::anaBaglanti(mProps, QString(), 0, programVersiyonu()));
-        } catch (const std::exception &e) {
-            mPreloader.hide();
-            MesajGoster(QStringLiteral("Veritabanına bağlanılamadı: ") + hataMetni(e), MesajTuru::Uyari);
-            return;
-        }
-        mPreloader.hide();
+    if (mGiris == Giris::BaglantisizBasla) {
+        mDurum.GirisBasarili = true;
+        return;
     }
-    mDurum.GirisBasarili = true;
+    GirisDenetimi denetim(mProps, mData.dbSirket(), mUser);
+    TfrmGirisEkrani giris(mProps, denetim, mKurulum, mDurum, mPreloader, this);
+    giris.setMusteriYukle([this](const QString &cariKodu) { MusteriYukle(cariKodu); });
+    connect(&giris, &TfrmGirisEkrani::yardimIstendi, this, &TfrmListeMain::UzakDestek);
+    giris.exec();
+    if (mDurum.GirisBasarili)
+        mBaglantiId = denetim.baglantiId();
+}
+
+void TfrmListeMain::programiBitir()
+{
+    mDurum.GirisBasarili = false;
+    // Queued: the request may come from inside a close that is being handled.
+    QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -578,14 +643,11 @@ void TfrmListeMain::closeEvent(QCloseEvent *event)
     try {
         if (!FormCloseQuery())
             return;
-    } catch (const DbError &e) {
-        // A lost connection ends the program without further questions; any other failure
-        // of the logout statement abandons the close.
-        if (!e.connectionLost()) {
-            MesajGoster(QStringLiteral("Hata : ") + e.text(), MesajTuru::Uyari);
-            return;
-        }
-        mDurum.GirisBasarili = false;
+    } catch (const std::exception &e) {
+        // A failing logout abandons the close; the error handler decides what follows (a
+        // lost connection that cannot be restored ends the program from there).
+        mHataYakalayici->yakala(this, e);
+        return;
     }
     ProgramClose();
     event->accept();
@@ -618,7 +680,7 @@ void TfrmListeMain::CikisBildir()
 void TfrmListeMain::ProgramClose()
 {
     mData.tmrKontrol().stop();
-    // The presence client disconnects here once it exists.
+    mData.TCPClient().kes();
     for (QTimer *timer : {mTmrTakipListesi, mTmrReklam, mTmrReklam2, mTmrSiparisOnay, mTmrYuruyenYazi,
                           mTmrBannerLeft, mTmrBannerRight, mTmrFooter, mTimerPos})
         timer->stop();
@@ -796,32 +858,257 @@ void TfrmListeMain::Hakkinda()
 // Start-up steps that later work fills, in the order FormShow runs them. A step that must
 // end the program clears GirisBasarili.
 
-void TfrmListeMain::ZorunluSifreDegisimi() {}    // password change in mandatory mode
+void TfrmListeMain::ZorunluSifreDegisimi()
+{
+    TfrmUserPasswordChange(mData.dbSirket(), mUser, true, this).exec();
+}
+
 void TfrmListeMain::SunucuMesajlariniYukle() {}  // server messages
-void TfrmListeMain::SunucuAyarlariniYukle() {}   // server settings and theme
-void TfrmListeMain::CariSecimi() {}              // representative: customer lookup; linked accounts
-void TfrmListeMain::ProgramPasifKontrol() {}     // program switched passive for this user type
-void TfrmListeMain::SayfalariHazirla() {}        // page captions and dates, representatives, presence, search lists
+// Server settings and theme; the representative box closes the load.
+void TfrmListeMain::SunucuAyarlariniYukle()
+{
+    if (!sunucuyaBagli())
+        return;
+    mGrpTemsilci->yukle(mData.dbSirket(), mUser.CariPlasiyerKodu);
+}
+
+void TfrmListeMain::CariSecimi()
+{
+    if (!sunucuyaBagli())
+        return;
+    QAction *cariSecim = eylem(QStringLiteral("ackCariSecim"));
+    if (PlasiyerMi()) {
+        cariSecim->setEnabled(true);
+        cariSecim->setVisible(true);
+        eylem(QStringLiteral("btnMusteriBilgi"))->setVisible(true);
+        QString cariKodu;
+        TRehber::RehberCreate(mData.dbSirket(), TRehberListType::rbCari, true, cariKodu, plasiyerKisitlari(mUser), this);
+        if (cariKodu.isEmpty()) {
+            mDurum.GirisBasarili = false;
+            return;
+        }
+        MusteriYukle(cariKodu);
+        return;
+    }
+    if (mProps.CokluCari) {
+        Query bagli(mData.dbSirket(), QStringLiteral("select count(*) from VW_CARI where AYNICARI <> '' AND AYNICARI =:AYNIKOD"),
+                    CommandTimeout::RunTime);
+        bagli.bind(QStringLiteral("AYNIKOD"), mUser.AyniCari).exec();
+        const bool birdenFazla = bagli.next() && bagli.sqlQuery().value(0).toInt() > 1;
+        cariSecim->setEnabled(birdenFazla);
+        cariSecim->setVisible(birdenFazla);
+    }
+}
+
+void TfrmListeMain::ProgramPasifKontrol()
+{
+    if (sunucuyaBagli())
+        ProgramAktifMi();
+}
+
+void TfrmListeMain::SayfalariHazirla()
+{
+    if (!sunucuyaBagli())
+        return;
+    PlasiyerListesiYukle();
+    AppUserKontrol();
+}
 void TfrmListeMain::IzgaraAyarlariniYukle() {}   // per-user grid settings
 void TfrmListeMain::FirmaAyarlariVeUyarilar() {} // tenant columns, overdue, cheque and payment warnings
 void TfrmListeMain::TarayiciOnbellekTemizle() {} // embedded browser cache, on a thread of its own
-void TfrmListeMain::KullaniciIzinleriVeKilitler() {} // permissions, customer lock messages, quick customer panel
+void TfrmListeMain::KullaniciIzinleriVeKilitler()
+{
+    if (!sunucuyaBagli())
+        return;
+    if (!PlasiyerMi()) {
+        mYetkiler = YetkiYukle(mData.dbSirket(), mUser, mUser.CariKodu, mUser.TerninalNo);
+        if (mYetkiler)
+            YetkileriUygula(*mYetkiler);
+        if (mProps.FaturaKilit && mUser.Durumu == QLatin1String("B"))
+            MesajGoster(mProps.FaturaMesaj, MesajTuru::Dikkat);
+        return;
+    }
+    mPnlCari->setVisible(mProps.SepetRehber_HizliCari);
+    KilitMesaji();
+}
 bool TfrmListeMain::OzelYaslandirmaDolu() { return false; } // the customer's custom aging report has content
 void TfrmListeMain::BildirimSesiYukle() {}       // notification sound for staff users
 void TfrmListeMain::SurumKontrol() {}            // required version, update wizard ("Güncelleme başarısız..")
 int TfrmListeMain::AcikSiparisBakiyeSayisi() { return 0; } // open order balances
 void TfrmListeMain::StokHareketMenusunuAyarla() {} // "Stok Hareket" enabled exactly when visible
-bool TfrmListeMain::PlasiyerMi() const { return false; } // the current user is a sales representative
+bool TfrmListeMain::PlasiyerMi() const { return mUser.plasiyerMi(); }
 
 // Page events filled by the pages' owners.
 void TfrmListeMain::HizliAramaOdakla() {}
 void TfrmListeMain::SepetiAc() {}
-void TfrmListeMain::HizliCariPaneliYenile() {}
+void TfrmListeMain::HizliCariPaneliYenile()
+{
+    mPnlCari->yenile();
+}
 void TfrmListeMain::SepetDuzenlemesiniKaydet() {}
 void TfrmListeMain::StokRaporuYukle() {}          // "Bugün Giren Ürünler"
-void TfrmListeMain::CariHareketSifirla() {}       // clears the statement page's loaded marker
+void TfrmListeMain::CariHareketSifirla() {}       // clears the statement page, its totals and its loaded marker
+bool TfrmListeMain::AramaKriteriDolu() const { return false; } // any search criterion is filled
+void TfrmListeMain::VadeUyarilari() {}            // overdue warning, cheque and note warning
 void TfrmListeMain::KatalogListesiYukle() {}
 void TfrmListeMain::OemSayfasiYukle() {}
+
+bool TfrmListeMain::sunucuyaBagli() const
+{
+    return mGiris == Giris::Baglan;
+}
+
+// ---------------------------------------------------------------------------------------
+// Login, connection health and the current customer
+
+void TfrmListeMain::MusteriYukle(const QString &cariKodu)
+{
+    if (!mUser.MusteriYukle(mData.dbSirket(), cariKodu))
+        return;
+    mLblMusteriAdi->setText(mUser.Cariisim + mProps.EkBilgi);
+    const struct
+    {
+        const char16_t *panel;
+        const char16_t *metin;
+        QString deger;
+    } paneller[] = {
+        {u"stKodu", u"Kodu : ", mUser.CariKodu},
+        {u"stUnvani", u"Ünvanı : ", mUser.Cariisim},
+        {u"stTerminalNo", u"Terminal No: ", QString::number(mUser.TerninalNo)},
+        {u"stK1", u"K1 : ", mUser.KosulKodu},
+        {u"stTel", u"Tel: ", mUser.CariTel},
+    };
+    for (const auto &p : paneller)
+        findChild<QLabel *>(QString::fromUtf16(p.panel))->setText(QString::fromUtf16(p.metin) + p.deger);
+
+    if (mPgcWorkArea->currentWidget() == sayfa(QStringLiteral("tabSepet")))
+        SepetiAc();
+    else if (AramaKriteriDolu())
+        Bul();
+    else
+        Temizle();
+}
+
+bool TfrmListeMain::BaglantiKontrol()
+{
+    Database &db = mData.dbSirket();
+    db.close();
+    try {
+        db.open(db.info());
+    } catch (const std::exception &) {
+        MesajGoster(QStringLiteral("Ana Makina ile bağlantı koptu. Daha sonra tekrar deneyiniz"), MesajTuru::Dikkat);
+        programiBitir();
+        return false;
+    }
+    if (!mData.TCPClient().bagli())
+        AppUserKontrol();
+    return true;
+}
+
+void TfrmListeMain::ProgramAktifMi()
+{
+    const std::optional<QString> mesaj = ProgramPasifMesaji(mData.dbSirket(), mUser.KullaniciTipi);
+    if (!mesaj)
+        return;
+    MesajGoster(*mesaj, MesajTuru::Dikkat);
+    programiBitir();
+}
+
+// The one place the permissions act on the window; grids read cariYetkileri() when they
+// build their columns.
+void TfrmListeMain::YetkileriUygula(const CariYetkileri &yetkiler)
+{
+    icSayfaGoster(sayfa(QStringLiteral("tabCariHareket")), yetkiler.HAREKET_GORME);
+    icSayfaGoster(sayfa(QStringLiteral("tabSanalPosIslem")), yetkiler.POS_KULLANIM);
+    eylem(QStringLiteral("btnSanalPos"))->setVisible(yetkiler.POS_KULLANIM);
+    icSayfaGoster(sayfa(QStringLiteral("tabBeklemedekiEvrak")), yetkiler.BEKLEMEVRAK_GORME);
+    icSayfaGoster(sayfa(QStringLiteral("tabEnCokSatanlar")), yetkiler.ENCOKSATAN_GORME);
+    icSayfaGoster(sayfa(QStringLiteral("tabMarkaSatisAnalizi")), yetkiler.REPXPERT_GORME);
+}
+
+void TfrmListeMain::KilitMesaji()
+{
+    if (mUser.Durumu == QLatin1String("B"))
+        MesajGoster(QStringLiteral("Müşteri Fatura işlemlerine kilitli"), MesajTuru::Dikkat);
+    else if (mUser.Durumu == QLatin1String("C"))
+        MesajGoster(QStringLiteral("Müşteri Tüm işlemlere Kilitli"), MesajTuru::Dikkat);
+}
+
+void TfrmListeMain::AppUserKontrol()
+{
+    if (mProps.TarvoHost)
+        return;
+    try {
+        // The registration line is the main connection's application name.
+        mData.TCPClient().kaydol(mProps.ServisHost(), quint16(mProps.VarlikPortu()),
+                                 mData.dbSirket().info().applicationName);
+    } catch (const std::exception &) {
+        // Presence is best effort: unreadable settings are tried again on the next tick.
+    }
+}
+
+void TfrmListeMain::tmrKontrolTimer()
+{
+    if (mData.TCPClient().bagli())
+        mData.TCPClient().pingGonder();
+    else
+        AppUserKontrol();
+}
+
+void TfrmListeMain::PlasiyerListesiYukle()
+{
+    Query q(mData.dbSirket(),
+            QStringLiteral("SELECT PLASIYER_KODU,PLASIYER_KODU AS PLS1 FROM TB_CARISABIT WHERE COALESCE(PLASIYER_KODU,'') <> '' "
+                           "GROUP BY (PLASIYER_KODU) ORDER BY (PLASIYER_KODU)"),
+            CommandTimeout::RunTime);
+    q.exec();
+    mPlasiyerListesi.clear();
+    while (q.next())
+        mPlasiyerListesi.append(q.text(QStringLiteral("PLASIYER_KODU")));
+}
+
+void TfrmListeMain::hizliCariSecildi(const QString &cariKodu)
+{
+    MusteriYukle(cariKodu);
+    CariHareketSifirla();
+    KilitMesaji();
+}
+
+void TfrmListeMain::OzelYaslandirmaGoster()
+{
+    if (!mProps.OzelYaslandirma)
+        return;
+    QWidget *yaslandirma = sayfa(QStringLiteral("tabYaslandirmaHesaplama"));
+    icSayfaGoster(yaslandirma, true);
+    if (OzelYaslandirmaDolu())
+        SayfaAc(eylem(QStringLiteral("btnFinans")), sayfa(QStringLiteral("tabFinans")), yaslandirma);
+}
+
+void TfrmListeMain::CariSecim()
+{
+    Temizle();
+    if (!BaglantiKontrol())
+        return;
+    QString cariKodu;
+    if (PlasiyerMi()) {
+        TRehber::RehberCreate(mData.dbSirket(), TRehberListType::rbCari, false, cariKodu, plasiyerKisitlari(mUser), this);
+        if (!cariKodu.isEmpty())
+            MusteriYukle(cariKodu);
+        // Cancelling keeps the customer, but the statement and the warnings start afresh.
+        CariHareketSifirla();
+        KilitMesaji();
+        VadeUyarilari();
+        OzelYaslandirmaGoster();
+        return;
+    }
+    if (!mProps.CokluCari)
+        return;
+    const SqlKosulu ayniCari{QStringLiteral("AND AYNICARI <> '' AND AYNICARI =:AYNICARI"),
+                             {{QStringLiteral("AYNICARI"), mUser.AyniCari}}};
+    TRehber::RehberCreate(mData.dbSirket(), TRehberListType::rbMusteri, false, cariKodu, {ayniCari}, this);
+    if (!cariKodu.isEmpty())
+        MusteriYukle(cariKodu);
+}
 
 // Toolbar buttons and keys filled by their owners.
 void TfrmListeMain::Bul() {}
@@ -832,11 +1119,16 @@ void TfrmListeMain::HesapMakinesi() {}
 void TfrmListeMain::SepetSecim() {}
 void TfrmListeMain::TumSepetSecim() {}
 void TfrmListeMain::MusteriSepetSecim() {}
-void TfrmListeMain::CariSecim() {}
-void TfrmListeMain::MusteriBilgi() {}
+void TfrmListeMain::MusteriBilgi()
+{
+    TfrmMusteriBilgi(mUser, this).exec();
+}
 void TfrmListeMain::IstekOneri() {}
 void TfrmListeMain::UzakDestek() {}
-void TfrmListeMain::SifreDegistir() {}
+void TfrmListeMain::SifreDegistir()
+{
+    TfrmUserPasswordChange(mData.dbSirket(), mUser, false, this).exec();
+}
 void TfrmListeMain::TakipDenetle() {}
 void TfrmListeMain::VadeHesapla() {}
 

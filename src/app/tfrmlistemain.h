@@ -3,10 +3,15 @@
 #include "programstate.h"
 #include "tfrmtusbilgisi.h"
 
+#include "core/cariyetkileri.h"
+#include "core/kurulumkimligi.h"
+#include "core/tprogramuser.h"
+
 #include <QMainWindow>
 #include <QTime>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QAction;
@@ -19,8 +24,11 @@ class QWheelEvent;
 
 namespace b2b {
 
+class HataYakalayici;
+class HizliCariPaneli;
 class TDataListeModul;
 class TFormArkaplan;
+class TemsilciKutusu;
 class TProperties;
 class TfrmPreloader;
 
@@ -36,8 +44,8 @@ class TfrmListeMain : public QMainWindow
 public:
     /** What the first showing does for login. */
     enum class Giris {
-        Baglan,          ///< open the main connection dbSirket; on failure the program ends
-        BaglantisizBasla ///< continue as logged in without a connection (shell tests)
+        Baglan,          ///< the login window opens the main connection; without a login the program ends
+        BaglantisizBasla ///< continue as logged in without a server; its steps are left out (shell tests)
     };
 
     TfrmListeMain(TProperties &props, TDataListeModul &dataModul, TfrmPreloader &preloader,
@@ -46,6 +54,22 @@ public:
 
     ProgramState &durum() { return mDurum; }
     const ProgramState &durum() const { return mDurum; }
+    TProgramUser &user() { return mUser; }
+    const TProgramUser &user() const { return mUser; }
+    /** The program-wide error handler; the application object hands it what escapes an event. */
+    HataYakalayici &hataYakalayici() { return *mHataYakalayici; }
+
+    /** MusteriYukle: makes the customer current, shows it and refreshes the visible work. */
+    void MusteriYukle(const QString &cariKodu);
+    /**
+     * BaglantiKontrol: closes and reopens the main connection. On failure the program ends
+     * after its message and the result is false.
+     */
+    bool BaglantiKontrol();
+    /** The customer permissions of a customer login, once loaded; grids read their column switches. */
+    const std::optional<CariYetkileri> &cariYetkileri() const { return mYetkiler; }
+    /** Representative codes for the representative choice lists of the reports. */
+    const QStringList &plasiyerListesi() const { return mPlasiyerListesi; }
 
     /** The connection identifier that login returned; the logout statement sends it. */
     void setBaglantiId(int id) { mBaglantiId = id; }
@@ -74,6 +98,7 @@ private:
     void FormShow();
     bool baslangicBitti();
     void GirisYap();
+    void programiBitir();
     bool FormCloseQuery();
     void CikisBildir();
     void ProgramClose();
@@ -117,6 +142,18 @@ private:
     void StokHareketMenusunuAyarla();
     bool PlasiyerMi() const;
 
+    // Login, connection health and the current customer
+    void ProgramAktifMi();
+    void YetkileriUygula(const CariYetkileri &yetkiler);
+    void KilitMesaji();
+    void AppUserKontrol();
+    void tmrKontrolTimer();
+    void PlasiyerListesiYukle();
+    void hizliCariSecildi(const QString &cariKodu);
+    void OzelYaslandirmaGoster();
+    /** False in shell tests, which start without a server: steps that read it are left out. */
+    bool sunucuyaBagli() const;
+
     // Page events filled by the pages' owners
     void HizliAramaOdakla();
     void SepetiAc();
@@ -124,6 +161,8 @@ private:
     void SepetDuzenlemesiniKaydet();
     void StokRaporuYukle();
     void CariHareketSifirla();
+    bool AramaKriteriDolu() const;
+    void VadeUyarilari();
     void KatalogListesiYukle();
     void OemSayfasiYukle();
 
@@ -149,12 +188,20 @@ private:
     TfrmPreloader &mPreloader;
     TFormArkaplan &mArkaplan;
     const Giris mGiris;
+    const KurulumKimligi mKurulum;
+    TProgramUser mUser;
+    std::optional<CariYetkileri> mYetkiler;
+    QStringList mPlasiyerListesi;
+    std::unique_ptr<HataYakalayici> mHataYakalayici;
     ProgramState mDurum;
     std::optional<int> mBaglantiId;
     std::function<int()> mSepetUrunSayisi;
     bool mGosterildi = false;
 
     QTabWidget *mPgcWorkArea = nullptr;
+    HizliCariPaneli *mPnlCari = nullptr;
+    TemsilciKutusu *mGrpTemsilci = nullptr;
+    QLabel *mLblMusteriAdi = nullptr;
     QWidget *mOncekiSayfa = nullptr;
     QActionGroup *mAnaDugmeler = nullptr;
     QLabel *mLblAktifSure = nullptr;

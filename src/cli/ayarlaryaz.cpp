@@ -1,9 +1,12 @@
-// Writes the enciphered [Connect] values of Ayarlar.ini for an installation.
+// Writes the enciphered [Connect] values of Ayarlar.ini for an installation, and optionally
+// the installation's identity ([Kurulum]: customer or sales-representative installation, terminal).
 //   b2b-ayarlar --ini PATH --host H [--host-local H] --port P --user U --database D --password -
+//               [--kurulum musteri|plasiyer] [--terminal N]
 // The password is read from standard input so that it never shows in a process list.
 
 #include "core/cipher.h"
 #include "core/inifile.h"
+#include "core/kurulumkimligi.h"
 #include "core/tproperties.h"
 
 #include <QCommandLineParser>
@@ -29,7 +32,10 @@ int main(int argc, char *argv[])
     const QCommandLineOption database(QStringLiteral("database"), QStringLiteral("Veritabanı adı"), QStringLiteral("name"));
     const QCommandLineOption password(QStringLiteral("password"), QStringLiteral("'-': şifreyi standart girdiden oku"),
                                       QStringLiteral("-"));
-    parser.addOptions({ini, host, hostLocal, port, user, database, password});
+    const QCommandLineOption kurulum(QStringLiteral("kurulum"), QStringLiteral("Kurulum türü: musteri veya plasiyer"),
+                                     QStringLiteral("tür"));
+    const QCommandLineOption terminal(QStringLiteral("terminal"), QStringLiteral("Terminal numarası (1-12)"), QStringLiteral("no"));
+    parser.addOptions({ini, host, hostLocal, port, user, database, password, kurulum, terminal});
     parser.process(app);
 
     QTextStream err(stderr);
@@ -48,6 +54,24 @@ int main(int argc, char *argv[])
     if (parser.isSet(password) && parser.value(password) != QLatin1String("-")) {
         err << "Şifre komut satırında verilmez; --password - ile standart girdiden okunur.\n";
         return 2;
+    }
+
+    KurulumKimligi kimlik;
+    if (parser.isSet(kurulum)) {
+        const QString tur = parser.value(kurulum);
+        if (tur != QLatin1String("musteri") && tur != QLatin1String("plasiyer")) {
+            err << "Kurulum türü musteri ya da plasiyer olmalı: " << tur << '\n';
+            return 2;
+        }
+        kimlik.girisSekli = tur == QLatin1String("musteri") ? 1 : 0;
+    }
+    if (parser.isSet(terminal)) {
+        bool ok = false;
+        kimlik.terminalNo = parser.value(terminal).toInt(&ok);
+        if (!ok || kimlik.terminalNo < 1 || kimlik.terminalNo > 12) {
+            err << "Terminal 1 ile 12 arasında bir sayı olmalı: " << parser.value(terminal) << '\n';
+            return 2;
+        }
     }
 
     const QFileInfo file(parser.value(ini));
@@ -70,5 +94,9 @@ int main(int argc, char *argv[])
     }
     if (parser.isSet(password))
         write(QStringLiteral("Password"), QTextStream(stdin).readLine());
+    if ((parser.isSet(kurulum) || parser.isSet(terminal)) && !kimlik.yaz(file.absoluteFilePath())) {
+        err << file.absoluteFilePath() << " yazılamadı.\n";
+        return 1;
+    }
     return 0;
 }

@@ -4,6 +4,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QSaveFile>
 #include <QTcpSocket>
 #include <QTimer>
 #include <QUrl>
@@ -72,6 +73,15 @@ bool PortKontrol(const QString &host, int port)
     const bool opened = socket.waitForConnected(kSureSiniriMs);
     socket.abort();
     return opened;
+}
+
+bool HttpIndir(const QString &address, const QString &fileName)
+{
+    const HttpCevabi cevap = httpGet(QUrl(address));
+    if (cevap.error != QNetworkReply::NoError || cevap.status != 200)
+        return false;
+    QSaveFile dosya(fileName);
+    return dosya.open(QIODevice::WriteOnly) && dosya.write(cevap.body) == cevap.body.size() && dosya.commit();
 }
 
 QString DisIpAdresi(const QString &serviceUrl)

@@ -17,6 +17,8 @@ bool UrlKontrol(const QString &address);
 /** True when a plain TCP connection to host:port opens (it is closed at once). */
 bool PortKontrol(const QString &host, int port);
 
+/** Downloads address to fileName (replacing it); false on any error or a status other than 200. */
+bool HttpIndir(const QString &address, const QString &fileName);
 /** The caller's public address as the echo service at serviceUrl answers it, at most 20 characters; empty on any error. */
 QString DisIpAdresi(const QString &serviceUrl);
 

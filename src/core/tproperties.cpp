@@ -90,6 +90,18 @@ QString TProperties::DataBase() const
     return connectDegeri(QStringLiteral("Database"));
 }
 
+QString TProperties::DisIpServisi() const
+{
+    return IniOku(ayarlarDosyasi(), QStringLiteral("Servis"), QStringLiteral("DisIpServisi")).trimmed();
+}
+
+int TProperties::VarlikPortu() const
+{
+    bool sayi = false;
+    const int port = IniOku(ayarlarDosyasi(), QStringLiteral("Servis"), QStringLiteral("VarlikPortu")).toInt(&sayi);
+    return sayi && port > 0 && port <= 0xFFFF ? port : 10255;
+}
+
 void TProperties::sqlIstemciTakmaAdiKaydet() const
 {
     // Lets the SQL Server client library reach the build's server over TCP/IP; without

@@ -36,6 +36,13 @@ public:
     QString Password() const;
     QString DataBase() const;
 
+    // Addresses of outside services, [Servis] of Ayarlar.ini, plain; empty when not used.
+
+    /** The service that echoes the caller's public address (sent with the login). */
+    QString DisIpServisi() const;
+    /** The presence service's port; 10255 unless the installation says otherwise. */
+    int VarlikPortu() const;
+
     bool LocalConnection() const { return mLocalConnection; }
     void setLocalConnection(bool local) { mLocalConnection = local; }
 

@@ -13,13 +13,22 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
+
 namespace b2b::test {
 
-/** The shell as the program builds it, started as logged in but without a database. */
+/**
+ * The shell as the program builds it: by default started as logged in but without a
+ * database; with Giris::Baglan it logs in through the login window. hazirla writes the
+ * installation's Ayarlar.ini before the window reads it.
+ */
 struct Kabuk
 {
-    explicit Kabuk(TfrmListeMain::Giris giris = TfrmListeMain::Giris::BaglantisizBasla)
-        : pencere{props, data, preloader, arkaplan, giris}
+    using Hazirla = std::function<void(TProperties &)>;
+
+    explicit Kabuk(TfrmListeMain::Giris giris = TfrmListeMain::Giris::BaglantisizBasla, const Hazirla &hazirla = {})
+        : hazirlik{props, hazirla}
+        , pencere{props, data, preloader, arkaplan, giris}
     {}
 
     /** Shows the window and waits until its start-up has run. */
@@ -36,9 +45,19 @@ struct Kabuk
     }
     QAction *eylem(const QString &ad) const { return pencere.findChild<QAction *>(ad); }
 
+    struct Hazirlik
+    {
+        Hazirlik(TProperties &props, const Hazirla &hazirla)
+        {
+            if (hazirla)
+                hazirla(props);
+        }
+    };
+
     ScriptedMessages mesajlar;
     QTemporaryDir klasor;
     TProperties props{klasor.path()};
+    Hazirlik hazirlik;
     TDataListeModul data;
     TfrmPreloader preloader;
     TFormArkaplan arkaplan;

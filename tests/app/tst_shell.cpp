@@ -4,8 +4,6 @@
 #include "app/singleinstance.h"
 #include "app/tdatalistemodul.h"
 #include "app/tfrmlistemain.h"
-#include "core/cipher.h"
-#include "core/inifile.h"
 #include "core/tproperties.h"
 #include "ui/common/dialogmessageservice.h"
 #include "ui/common/pngloadimage.h"
@@ -118,44 +116,6 @@ private slots:
         }
         // The database is hosted: no connection check.
         QVERIFY(!k.data.tmrKontrol().isActive());
-    }
-
-    void baglantiKurulamazsa_data()
-    {
-        QTest::addColumn<QStringList>("connect");
-        QTest::addColumn<QString>("neden");
-        // "Key=value": the value is enciphered unless it starts with "!".
-        QTest::newRow("no Ayarlar.ini") << QStringList{} << QStringLiteral("Sunucu adresi tanımlı değil");
-        QTest::newRow("host does not decipher") << QStringList{QStringLiteral("Host=!sunucu.local")}
-                                                << QStringLiteral("çözülemedi");
-        QTest::newRow("port not a number") << QStringList{QStringLiteral("Host=127.0.0.1"), QStringLiteral("Port=54x")}
-                                           << QStringLiteral("Port");
-        QTest::newRow("nothing listening") << QStringList{QStringLiteral("Host=127.0.0.1"), QStringLiteral("Port=1")}
-                                           << QStringLiteral("127.0.0.1");
-    }
-
-    void baglantiKurulamazsa()
-    {
-        QFETCH(QStringList, connect);
-        QFETCH(QString, neden);
-        Kabuk k(TfrmListeMain::Giris::Baglan);
-        for (const QString &satir : connect) {
-            const QString deger = satir.section(u'=', 1);
-            IniYaz(k.props.ayarlarDosyasi(), QStringLiteral("Connect"), satir.section(u'=', 0, 0),
-                   deger.startsWith(u'!') ? deger.mid(1) : IniSifreKodla(deger, k.props.anahtar()));
-        }
-        k.pencere.show();
-        QVERIFY(QTest::qWaitFor([&k] { return !k.mesajlar.messages().isEmpty(); }, 15000));
-        QTRY_VERIFY(!k.pencere.isVisible());
-
-        QCOMPARE(k.mesajlar.messages().size(), 1);
-        const auto &mesaj = k.mesajlar.messages().constFirst();
-        QCOMPARE(mesaj.kind, MesajTuru::Uyari);
-        QVERIFY2(mesaj.text.startsWith(QStringLiteral("Veritabanına bağlanılamadı: ")) && mesaj.text.contains(neden),
-                 qPrintable(mesaj.text));
-        // A failed start ends without the close question.
-        QVERIFY(k.mesajlar.questions().isEmpty());
-        QVERIFY(!k.pencere.durum().GirisBasarili);
     }
 
     void sayfaDegisimi_data()

@@ -4,6 +4,9 @@
 #include "db/query.h"
 
 #include <QApplication>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
 #include <QtTest>
 
 #include <memory>
@@ -42,33 +45,42 @@ private slots:
     {
         QTest::addColumn<int>("baglantiId");
         QTest::addColumn<bool>("kapandi");
-        QTest::addColumn<QString>("mesaj");
+        QTest::addColumn<QString>("hata");
         QTest::newRow("logged out") << 7 << true << QString();
-        QTest::newRow("server refuses: the close is abandoned") << -1 << false << QStringLiteral("oturum bulunamadı");
-        QTest::newRow("connection lost: closes without more") << 0 << true << QString();
+        QTest::newRow("server refuses: the close is abandoned, the error shown") << -1 << false
+                                                                                 << QStringLiteral("oturum bulunamadı");
+        // The connection test reopens the connection, so the program goes on.
+        QTest::newRow("connection lost: reopened, no error window") << 0 << false << QString();
     }
 
     void logout()
     {
         QFETCH(int, baglantiId);
         QFETCH(bool, kapandi);
-        QFETCH(QString, mesaj);
+        QFETCH(QString, hata);
         Kabuk k;
         QVERIFY(k.ac());
         k.data.dbSirket().open(mDb->info());
         k.pencere.setBaglantiId(baglantiId);
         k.mesajlar.answer(true);
 
+        // The error window is modal: read it and carry on.
+        QString gosterilen;
+        QTimer hataPenceresi;
+        connect(&hataPenceresi, &QTimer::timeout, &hataPenceresi, [&gosterilen] {
+            QWidget *pencere = QApplication::activeModalWidget();
+            if (!pencere || !pencere->inherits("b2b::TfrmHata"))
+                return;
+            gosterilen = pencere->findChild<QPlainTextEdit *>(QStringLiteral("mmHata"))->toPlainText();
+            pencere->findChild<QPushButton *>(QStringLiteral("btnDevam"))->click();
+        });
+        hataPenceresi.start(20);
+
         QCOMPARE(k.pencere.close(), kapandi);
         QCOMPARE(k.mesajlar.questions().size(), 1);
-        if (mesaj.isEmpty()) {
-            QVERIFY(k.mesajlar.messages().isEmpty());
-        } else {
-            QCOMPARE(k.mesajlar.messages().size(), 1);
-            QVERIFY2(k.mesajlar.messages().constFirst().text.startsWith(QStringLiteral("Hata : "))
-                         && k.mesajlar.messages().constFirst().text.contains(mesaj),
-                     qPrintable(k.mesajlar.messages().constFirst().text));
-        }
+        QVERIFY(k.mesajlar.messages().isEmpty());
+        QCOMPARE(gosterilen.isEmpty(), hata.isEmpty());
+        QVERIFY2(gosterilen.contains(hata), qPrintable(gosterilen));
         QCOMPARE(k.data.dbSirket().isOpen(), !kapandi);
     }
 

@@ -1,4 +1,5 @@
 #include "core/inifile.h"
+#include "core/kurulumkimligi.h"
 #include "core/tproperties.h"
 
 #include <QProcess>
@@ -41,7 +42,8 @@ void TestAyarlarYaz::writtenValuesReadBackThroughSettings()
                       QStringLiteral("--host-local"), QStringLiteral("10.0.0.5"), QStringLiteral("--port"),
                       QStringLiteral("6543"), QStringLiteral("--user"), QStringLiteral("b2b_kullanıcı"),
                       QStringLiteral("--database"), QStringLiteral("sirket"), QStringLiteral("--password"),
-                      QStringLiteral("-")},
+                      QStringLiteral("-"), QStringLiteral("--kurulum"), QStringLiteral("plasiyer"),
+                      QStringLiteral("--terminal"), QStringLiteral("4")},
                      "Gizli;Şifre'1\n"),
              0);
 
@@ -60,6 +62,9 @@ void TestAyarlarYaz::writtenValuesReadBackThroughSettings()
     QCOMPARE(props.DataBase(), QStringLiteral("sirket"));
     props.setLocalConnection(true);
     QCOMPARE(props.ServisHost(), QStringLiteral("10.0.0.5"));
+    const KurulumKimligi kimlik = KurulumKimligi::oku(props);
+    QVERIFY(kimlik.plasiyerKurulumu());
+    QCOMPARE(kimlik.terminalNo, 4);
 }
 
 void TestAyarlarYaz::refusesBadInput_data()
@@ -70,6 +75,10 @@ void TestAyarlarYaz::refusesBadInput_data()
                                                       QStringLiteral("--port"), QStringLiteral("15x")};
     QTest::newRow("password on the command line")
         << QStringList{QStringLiteral("--host"), QStringLiteral("h"), QStringLiteral("--password"), QStringLiteral("açık")};
+    QTest::newRow("unknown installation kind")
+        << QStringList{QStringLiteral("--host"), QStringLiteral("h"), QStringLiteral("--kurulum"), QStringLiteral("bayi")};
+    QTest::newRow("terminal out of range")
+        << QStringList{QStringLiteral("--host"), QStringLiteral("h"), QStringLiteral("--terminal"), QStringLiteral("13")};
 }
 
 void TestAyarlarYaz::refusesBadInput()

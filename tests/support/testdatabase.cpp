@@ -1,5 +1,8 @@
 #include "testdatabase.h"
 
+#include "core/cipher.h"
+#include "core/inifile.h"
+#include "core/tproperties.h"
 #include "db/database.h"
 #include "db/query.h"
 
@@ -62,6 +65,23 @@ ConnectionInfo TestDatabase::info(const QString &applicationName) const
     ConnectionInfo info = server(mName);
     info.applicationName = applicationName;
     return info;
+}
+
+void TestDatabase::ayarlaraYaz(const TProperties &props, const QString &database) const
+{
+    const ConnectionInfo baglanti = info();
+    const QString key = props.anahtar();
+    const std::pair<QString, QString> degerler[] = {
+        {QStringLiteral("Host"), baglanti.host},
+        {QStringLiteral("Port"), QString::number(baglanti.port)},
+        {QStringLiteral("User"), baglanti.userName},
+        {QStringLiteral("Password"), baglanti.password},
+        {QStringLiteral("Database"), database.isEmpty() ? baglanti.database : database},
+    };
+    for (const auto &[ad, deger] : degerler) {
+        if (!IniYaz(props.ayarlarDosyasi(), QStringLiteral("Connect"), ad, IniSifreKodla(deger, key)))
+            throw std::runtime_error("Ayarlar.ini could not be written");
+    }
 }
 
 void TestDatabase::adminStatements(const QStringList &statements) const

@@ -2,6 +2,10 @@
 
 #include "db/connectioninfo.h"
 
+namespace b2b {
+class TProperties;
+}
+
 namespace b2b::test {
 
 /**
@@ -20,6 +24,11 @@ public:
 
     QString name() const { return mName; }
     ConnectionInfo info(const QString &applicationName = QStringLiteral("test")) const;
+    /**
+     * Points the program's Ayarlar.ini (in the settings' folder) at this database, enciphered
+     * as an installation keeps it; database replaces the name when given.
+     */
+    void ayarlaraYaz(const TProperties &props, const QString &database = QString()) const;
 
     /** The server itself, without a database of the test's own. */
     static ConnectionInfo server(const QString &database = QStringLiteral("postgres"));

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QString>
+
+namespace b2b {
+
+class Database;
+class TProgramUser;
+class TProperties;
+
+/** The workstation as the login reports it; each text is empty when it cannot be determined. */
+struct IstemciKimligi
+{
+    QString hddId;
+    QString cpuId;
+    QString productId;
+    QString wanIp;
+    QString lanIp;
+
+    /** This machine; the public address only when an address-echo service is configured. */
+    static IstemciKimligi topla(const TProperties &props);
+};
+
+/**
+ * The login test: opens the main connection as the login code, runs the server's login
+ * procedure and fills the current user from its row, whatever the result.
+ */
+class GirisDenetimi
+{
+public:
+    /** Result codes; the server may return others. */
+    enum Sonuc : int {
+        Kabul = 0,
+        BaglantiAcilamadi = 1,
+        TanimSorunu = 2,
+        SunucuYanitVermiyor = 3,
+        SifreYanlis = 7,
+        SatirYok = 8
+    };
+
+    GirisDenetimi(TProperties &props, Database &db, TProgramUser &user);
+
+    /**
+     * KullaniciGirisTest. girisSekli is 1 for a customer installation and 0 for a sales
+     * representative's; yenidenDenetim is false for the login window. Errors of the login
+     * procedure itself (after the connection opened) are thrown as DbError.
+     */
+    int KullaniciGirisTest(const QString &girisKodu, const QString &sifre, int girisSekli, int terminalNo,
+                           bool yenidenDenetim);
+
+    /** BAGLANTIID of the last login row; the logout statement sends it. */
+    int baglantiId() const { return mBaglantiId; }
+    /** The initial password the server gives new accounts; empty unless the login was accepted. */
+    QString ilkSifre() const { return mIlkSifre; }
+
+    void setIstemciKimligi(const IstemciKimligi &kimlik) { mKimlik = kimlik; mKimlikHazir = true; }
+
+private:
+    TProperties &mProps;
+    Database &mDb;
+    TProgramUser &mUser;
+    IstemciKimligi mKimlik;
+    bool mKimlikHazir = false;
+    int mBaglantiId = 0;
+    QString mIlkSifre;
+};
+
+} // namespace b2b

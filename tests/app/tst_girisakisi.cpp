@@ -1,0 +1,377 @@
+#include "kabuk.h"
+#include "testdatabase.h"
+
+#include "app/tfrmgirisekrani.h"
+#include "app/tfrmuserpasswordchange.h"
+#include "core/hatirlanangiris.h"
+#include "core/kurulumkimligi.h"
+#include "db/query.h"
+#include "ui/common/b2bapplication.h"
+#include "ui/common/tbaserehberform.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+#include <memory>
+
+using namespace b2b;
+using test::Kabuk;
+
+namespace {
+
+/**
+ * Plays the user in the modal windows of the start-up: each step waits until a modal
+ * window of its class is active, then acts on it.
+ */
+class ModalSenaryo : public QObject
+{
+public:
+    using Is = std::function<void(QWidget *)>;
+
+    ModalSenaryo()
+    {
+        connect(&mZamanlayici, &QTimer::timeout, this, [this] {
+            QWidget *pencere = QApplication::activeModalWidget();
+            if (mAdimlar.isEmpty() || !pencere || !pencere->isVisible() || !pencere->inherits(mAdimlar.first().first))
+                return;
+            const Is is = mAdimlar.takeFirst().second;
+            is(pencere);
+        });
+        mZamanlayici.start(20);
+    }
+
+    ModalSenaryo &sonra(const char *sinif, const Is &is)
+    {
+        mAdimlar.append({sinif, is});
+        return *this;
+    }
+    bool bitti() const { return mAdimlar.isEmpty(); }
+
+private:
+    QTimer mZamanlayici;
+    QList<QPair<const char *, Is>> mAdimlar;
+};
+
+template<typename T>
+T *bul(QWidget *pencere, const char *ad)
+{
+    T *widget = pencere->findChild<T *>(QString::fromLatin1(ad));
+    if (!widget)
+        qFatal("no widget %s", ad);
+    return widget;
+}
+
+ModalSenaryo::Is girisYap(const QString &kod, const QString &sifre, bool hatirla = false)
+{
+    return [=](QWidget *w) {
+        bul<QLineEdit>(w, "edtKullaniciKodu")->setText(kod);
+        bul<QLineEdit>(w, "edtSifre")->setText(sifre);
+        bul<QCheckBox>(w, "chkSifremiHatirla")->setChecked(hatirla);
+        bul<QPushButton>(w, "btnGiris")->click();
+    };
+}
+
+ModalSenaryo::Is tikla(const char *dugme)
+{
+    return [=](QWidget *w) { bul<QPushButton>(w, dugme)->click(); };
+}
+
+ModalSenaryo::Is ilkCariyiSec()
+{
+    return [](QWidget *w) {
+        auto *rehber = qobject_cast<TBaseRehberForm *>(w);
+        rehber->bul();
+        rehber->tamam();
+    };
+}
+
+constexpr const char *kGiris = "b2b::TfrmGirisEkrani";
+constexpr const char *kRehber = "b2b::TBaseRehberForm";
+constexpr const char *kSifre = "b2b::TfrmUserPasswordChange";
+
+} // namespace
+
+/** Start-up through the login window with the demo accounts, against a real server. */
+class TestGirisAkisi : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        QApplication::setQuitOnLastWindowClosed(false);
+        mDb = std::make_unique<test::TestDatabase>();
+        mDbStatik = mDb.get();
+        mAdmin.open(mDb->info());
+    }
+
+    void init()
+    {
+        Query(mAdmin, QStringLiteral("UPDATE tb_ayarlar SET PROGRAMMUSTERI_ISPASSIVE = false")).exec();
+    }
+
+    void musteriGirer()
+    {
+        Kabuk k(TfrmListeMain::Giris::Baglan, kurulum(1, 1));
+        ModalSenaryo senaryo;
+        senaryo.sonra(kGiris, girisYap(QStringLiteral("120.01.0001"), QStringLiteral("demo123")));
+        QVERIFY(k.ac());
+        QCOMPARE(k.pencere.user().CariKodu, QStringLiteral("120.01.0001"));
+        QCOMPARE(k.pencere.findChild<QLabel *>(QStringLiteral("stKodu"))->text(), QStringLiteral("Kodu : 120.01.0001"));
+        QVERIFY(k.pencere.findChild<QLabel *>(QStringLiteral("lblMusteriAdi"))->text().startsWith(QStringLiteral("Güneşli")));
+        QVERIFY(!k.eylem(QStringLiteral("ackCariSecim"))->isVisible());
+        QVERIFY(!k.pencere.durum().SifreDegistirmeZorunlu);
+        QCOMPARE(HatirlananGiris::oku(k.props).bayiKodu, QStringLiteral("120.01.0001"));
+        QVERIFY(k.mesajlar.messageTexts().isEmpty());
+
+        // The close logs the session out.
+        k.mesajlar.answer(true);
+        k.pencere.close();
+        QTRY_VERIFY(!k.pencere.isVisible());
+        QCOMPARE(acikOturumlar(QStringLiteral("120.01.0001")), 0);
+    }
+
+    void yanlisSifreyleTekrarDener()
+    {
+        Kabuk k(TfrmListeMain::Giris::Baglan, kurulum(1, 1));
+        ModalSenaryo senaryo;
+        senaryo.sonra(kGiris, girisYap(QStringLiteral("120.01.0001"), QStringLiteral("yanlis"), true))
+            .sonra(kGiris, [](QWidget *w) {
+                // The code stays for the next try.
+                QCOMPARE(bul<QLineEdit>(w, "edtKullaniciKodu")->text(), QStringLiteral("120.01.0001"));
+                bul<QLineEdit>(w, "edtSifre")->setText(QStringLiteral("demo123"));
+                bul<QPushButton>(w, "btnGiris")->click();
+            });
+        QVERIFY(k.ac());
+        QCOMPARE(k.mesajlar.messageTexts(), QStringList{QStringLiteral("Şifreniz yanlış tekrar deneyiniz...")});
+        QCOMPARE(HatirlananGiris::oku(k.props).sifre, QStringLiteral("demo123"));
+    }
+
+    void girisEkraniKapanirsaProgramBiter_data()
+    {
+        QTest::addColumn<QString>("kod");
+        QTest::addColumn<QString>("sifre");
+        QTest::addColumn<QStringList>("mesajlar");
+        QTest::newRow("Vazgeç") << QString() << QString() << QStringList();
+        QTest::newRow("inactive account") << QStringLiteral("120.09.0001") << QStringLiteral("abc")
+                                          << QStringList{QStringLiteral("Tanımlamalarınızla ilgili bir problem var. Satıcınızı arayın")};
+        QTest::newRow("terminal without a password") << QStringLiteral("120.01.0003") << QStringLiteral("abc")
+                                                     << QStringList{QStringLiteral("Terminal Ayarları bulunamadı...")};
+    }
+
+    void girisEkraniKapanirsaProgramBiter()
+    {
+        QFETCH(QString, kod);
+        QFETCH(QString, sifre);
+        QFETCH(QStringList, mesajlar);
+        // 120.01.0003 has no password on terminal 4.
+        Kabuk k(TfrmListeMain::Giris::Baglan, kurulum(1, kod == QLatin1String("120.01.0003") ? 4 : 1));
+        ModalSenaryo senaryo;
+        if (kod.isEmpty())
+            senaryo.sonra(kGiris, tikla("btnVazgec"));
+        else
+            senaryo.sonra(kGiris, girisYap(kod, sifre));
+        k.pencere.show();
+        QTRY_VERIFY(senaryo.bitti());
+        QTRY_VERIFY(!k.pencere.isVisible());
+        QVERIFY(!k.pencere.durum().GirisBasarili);
+        QVERIFY(k.mesajlar.questions().isEmpty());
+        QCOMPARE(k.mesajlar.messageTexts(), mesajlar);
+    }
+
+    void veritabaniYoksaPencereAcikKalir()
+    {
+        Kabuk k(TfrmListeMain::Giris::Baglan, [](TProperties &props) {
+            mDbStatik->ayarlaraYaz(props, QStringLiteral("boyle_bir_veritabani_yok"));
+        });
+        ModalSenaryo senaryo;
+        senaryo.sonra(kGiris, girisYap(QStringLiteral("120.01.0001"), QStringLiteral("demo123")))
+            .sonra(kGiris, tikla("btnVazgec"));
+        k.pencere.show();
+        QTRY_VERIFY(senaryo.bitti());
+        QTRY_VERIFY(!k.pencere.isVisible());
+        QCOMPARE(k.mesajlar.messageTexts(),
+                 QStringList{QStringLiteral("Veritabanına bağlanılamadı,Daha sonra tekrar deneyiniz...")});
+    }
+
+    void plasiyerCariSecer_data()
+    {
+        QTest::addColumn<QString>("kod");
+        QTest::addColumn<int>("tip");
+        QTest::newRow("sales representative") << QStringLiteral("P01") << 1;
+        QTest::newRow("office staff") << QStringLiteral("OFIS") << 2;
+    }
+
+    void plasiyerCariSecer()
+    {
+        QFETCH(QString, kod);
+        QFETCH(int, tip);
+        Kabuk k(TfrmListeMain::Giris::Baglan, kurulum(0, 3));
+        ModalSenaryo senaryo;
+        senaryo.sonra(kGiris, girisYap(kod, QStringLiteral("demo123"))).sonra(kRehber, ilkCariyiSec());
+        QVERIFY(k.ac());
+        QTRY_VERIFY(senaryo.bitti());
+        const TProgramUser &user = k.pencere.user();
+        QCOMPARE(user.KullaniciTipi, tip);
+        QCOMPARE(user.PlasiyerKodu, kod);
+        QCOMPARE(user.CariKodu, QStringLiteral("120.01.0001"));
+        QCOMPARE(k.pencere.findChild<QLabel *>(QStringLiteral("stTerminalNo"))->text(), QStringLiteral("Terminal No: 1"));
+        QAction *cariSecim = k.eylem(QStringLiteral("ackCariSecim"));
+        QVERIFY(cariSecim->isVisible() && cariSecim->isEnabled());
+        QVERIFY(k.pencere.plasiyerListesi().contains(QStringLiteral("P01")));
+
+        // Choosing again: cancelling keeps the customer.
+        ModalSenaryo iptal;
+        iptal.sonra(kRehber, tikla("btnIptal"));
+        cariSecim->trigger();
+        QVERIFY(iptal.bitti());
+        QCOMPARE(k.pencere.user().CariKodu, QStringLiteral("120.01.0001"));
+        k.mesajlar.answer(true);
+        k.pencere.close();
+    }
+
+    void plasiyerCariSecmezseProgramBiter()
+    {
+        Kabuk k(TfrmListeMain::Giris::Baglan, kurulum(0, 1));
+        ModalSenaryo senaryo;
+        senaryo.sonra(kGiris, girisYap(QStringLiteral("P01"), QStringLiteral("demo123"))).sonra(kRehber, tikla("btnIptal"));
+        k.pencere.show();
+        QTRY_VERIFY(senaryo.bitti());
+        QTRY_VERIFY(!k.pencere.isVisible());
+        QVERIFY(k.mesajlar.questions().isEmpty());
+        QVERIFY(acikOturumlar(QStringLiteral("P01")) > 0); // no logout statement
+    }
+
+    void ilkSifreDegismeden()
+    {
+        Kabuk k(TfrmListeMain::Giris::Baglan, kurulum(1, 2));
+        ModalSenaryo senaryo;
+        senaryo.sonra(kGiris, girisYap(QStringLiteral("120.01.0001"), QStringLiteral("abc")))
+            .sonra(kSifre, [](QWidget *w) {
+                qobject_cast<QDialog *>(w)->reject(); // refused in mandatory mode
+                QVERIFY(w->isVisible());
+                bul<QLineEdit>(w, "edtEskiSifre")->setText(QStringLiteral("abc"));
+                bul<QLineEdit>(w, "edtYeniSifre")->setText(QStringLiteral("Yeni-123"));
+                bul<QLineEdit>(w, "edtSifreTekrar")->setText(QStringLiteral("Yeni-123"));
+                bul<QPushButton>(w, "btnTamam")->click();
+            });
+        QVERIFY(k.ac());
+        QTRY_VERIFY(senaryo.bitti());
+        QCOMPARE(k.mesajlar.messageTexts(), (QStringList{QStringLiteral("İlk şifreyi kesinlikle değiştirmeniz gerekiyor..."),
+                                                         QStringLiteral("Şifreniz başarıyla değiştirildi....")}));
+        k.mesajlar.answer(true);
+        k.pencere.close();
+    }
+
+    void programPasif()
+    {
+        Query(mAdmin, QStringLiteral("UPDATE tb_ayarlar SET PROGRAMMUSTERI_ISPASSIVE = true, "
+                                     "PROGRAMPASSIVE_MESSAGE = 'Sistem bakımda.'"))
+            .exec();
+        Kabuk k(TfrmListeMain::Giris::Baglan, kurulum(1, 1));
+        ModalSenaryo senaryo;
+        senaryo.sonra(kGiris, girisYap(QStringLiteral("120.01.0001"), QStringLiteral("demo123")));
+        k.pencere.show();
+        QTRY_VERIFY(senaryo.bitti());
+        QTRY_VERIFY(!k.pencere.isVisible());
+        QCOMPARE(k.mesajlar.messageTexts(), QStringList{QStringLiteral("Sistem bakımda.")});
+        QVERIFY(k.mesajlar.questions().isEmpty());
+    }
+
+    void baglantiKopar()
+    {
+        Kabuk k(TfrmListeMain::Giris::Baglan, kurulum(0, 1));
+        ModalSenaryo senaryo;
+        senaryo.sonra(kGiris, girisYap(QStringLiteral("P02"), QStringLiteral("abc"))).sonra(kSifre, [](QWidget *w) {
+            bul<QLineEdit>(w, "edtEskiSifre")->setText(QStringLiteral("abc"));
+            bul<QLineEdit>(w, "edtYeniSifre")->setText(QStringLiteral("p2"));
+            bul<QLineEdit>(w, "edtSifreTekrar")->setText(QStringLiteral("p2"));
+            bul<QPushButton>(w, "btnTamam")->click();
+        }).sonra(kRehber, ilkCariyiSec());
+        QVERIFY(k.ac());
+        QTRY_VERIFY(senaryo.bitti());
+        QPushButton *yenile = nullptr;
+        for (QPushButton *d : k.pencere.findChildren<QPushButton *>())
+            if (d->text() == QLatin1String("Yenile"))
+                yenile = d;
+        QVERIFY(yenile);
+
+        // Clicks go through the event loop, where the program's handler catches what escapes.
+        const auto tikla = [yenile] {
+            QMetaObject::invokeMethod(yenile, &QPushButton::click, Qt::QueuedConnection);
+            QCoreApplication::processEvents();
+        };
+
+        // The server drops the session: the next statement fails, the connection test
+        // reopens it, nothing is logged and the program goes on.
+        const QString gunluk = QCoreApplication::applicationDirPath() + QStringLiteral("/tst_girisakisi.log");
+        QFile::remove(gunluk);
+        const QStringList oncekiMesajlar = k.mesajlar.messageTexts();
+        oturumlariKes();
+        tikla();
+        QVERIFY(k.pencere.isVisible());
+        QVERIFY(k.data.dbSirket().isOpen());
+        tikla();
+        QCOMPARE(k.mesajlar.messageTexts(), oncekiMesajlar);
+        QVERIFY(!QFile::exists(gunluk));
+
+        // It drops again and the server takes no new connection: the program ends.
+        Database sunucu; // the switch cannot be thrown from inside the database
+        sunucu.open(test::TestDatabase::server());
+        Query(sunucu, QStringLiteral("ALTER DATABASE %1 ALLOW_CONNECTIONS false").arg(mDb->name())).exec();
+        oturumlariKes();
+        tikla();
+        Query(sunucu, QStringLiteral("ALTER DATABASE %1 ALLOW_CONNECTIONS true").arg(mDb->name())).exec();
+        QTRY_VERIFY(!k.pencere.isVisible());
+        QCOMPARE(k.mesajlar.messageTexts(),
+                 oncekiMesajlar + QStringList{QStringLiteral("Ana Makina ile bağlantı koptu. Daha sonra tekrar deneyiniz")});
+        QVERIFY(k.mesajlar.questions().isEmpty());
+    }
+
+private:
+    static Kabuk::Hazirla kurulum(int girisSekli, int terminal)
+    {
+        return [=](TProperties &props) {
+            mDbStatik->ayarlaraYaz(props);
+            KurulumKimligi{girisSekli, terminal}.yaz(props.ayarlarDosyasi());
+        };
+    }
+
+    int acikOturumlar(const QString &kod)
+    {
+        Query q(mAdmin, QStringLiteral("SELECT count(*) AS adet FROM tb_baglanti WHERE GIRISKODU = :K AND SONUC = 0 "
+                                       "AND CIKIS_ZAMANI IS NULL AND GIRIS_ZAMANI > CURRENT_TIMESTAMP - interval '1 hour'"));
+        q.bind(QStringLiteral("K"), kod).exec();
+        q.next();
+        return q.integer(QStringLiteral("adet"));
+    }
+
+    void oturumlariKes()
+    {
+        Query(mAdmin, QStringLiteral("SELECT pg_terminate_backend(pid) FROM pg_stat_activity "
+                                     "WHERE datname = current_database() AND pid <> pg_backend_pid()"))
+            .exec();
+    }
+
+    std::unique_ptr<test::TestDatabase> mDb;
+    Database mAdmin;
+
+public:
+    static test::TestDatabase *mDbStatik;
+};
+
+test::TestDatabase *TestGirisAkisi::mDbStatik = nullptr;
+
+int main(int argc, char *argv[])
+{
+    // The program's application object, so that errors escaping a click reach the handler.
+    B2bApplication app(argc, argv);
+    TestGirisAkisi test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_girisakisi.moc"
