@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -84,8 +85,6 @@ TfrmGirisEkrani::TfrmGirisEkrani(TProperties &props, GirisDenetimi &denetim, con
     mEdtSifre = new QLineEdit(this);
     mEdtSifre->setObjectName(QStringLiteral("edtSifre"));
     mEdtSifre->setEchoMode(QLineEdit::Password);
-    // Enter moves on from the code to the password, and from the password to "Giriş".
-    connect(mEdtKod, &QLineEdit::returnPressed, mEdtSifre, qOverload<>(&QWidget::setFocus));
 
     mChkLocal = new QCheckBox(QStringLiteral("Local"), this);
     mChkLocal->setObjectName(QStringLiteral("chkLocal"));
@@ -152,6 +151,17 @@ void TfrmGirisEkrani::showEvent(QShowEvent *event)
         return;
     mGosterildi = true;
     FormShow();
+}
+
+void TfrmGirisEkrani::keyPressEvent(QKeyEvent *event)
+{
+    // Enter moves on from the code to the password; from the password it presses "Giriş".
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && focusWidget() == mEdtKod) {
+        mEdtSifre->setFocus();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void TfrmGirisEkrani::FormShow()

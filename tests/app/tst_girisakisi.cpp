@@ -118,7 +118,17 @@ private slots:
     {
         Kabuk k(TfrmListeMain::Giris::Baglan, kurulum(1, 1));
         ModalSenaryo senaryo;
-        senaryo.sonra(kGiris, girisYap(QStringLiteral("120.01.0001"), QStringLiteral("demo123")));
+        // By keyboard: Enter moves from the code to the password, then logs in.
+        senaryo.sonra(kGiris, [](QWidget *w) {
+            auto *kod = bul<QLineEdit>(w, "edtKullaniciKodu");
+            auto *sifre = bul<QLineEdit>(w, "edtSifre");
+            QTest::keyClicks(kod, QStringLiteral("120.01.0001"));
+            QTest::keyClick(kod, Qt::Key_Return);
+            QCOMPARE(w->focusWidget(), sifre);
+            QVERIFY(w->isVisible());
+            QTest::keyClicks(sifre, QStringLiteral("demo123"));
+            QTest::keyClick(sifre, Qt::Key_Return);
+        });
         QVERIFY(k.ac());
         QCOMPARE(k.pencere.user().CariKodu, QStringLiteral("120.01.0001"));
         QCOMPARE(k.pencere.findChild<QLabel *>(QStringLiteral("stKodu"))->text(), QStringLiteral("Kodu : 120.01.0001"));

@@ -14,6 +14,8 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace b2b {
 
 namespace {
@@ -178,7 +180,8 @@ void TBaseRehberForm::TextEditCreate(const QString &field, const QString &captio
     mKutular.append(kutu);
 
     mModel->sutunEkle(field, caption);
-    mGrid->setColumnWidth(fPos, width);
+    // A caption wider than the designed width would be clipped: the column grows to fit it.
+    mGrid->setColumnWidth(fPos, std::max(width, mGrid->horizontalHeader()->sectionSizeHint(fPos)));
     mAlanlar.append(field);
     ++fPos;
 
