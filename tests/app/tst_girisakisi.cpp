@@ -1,10 +1,14 @@
 #include "kabuk.h"
 #include "testdatabase.h"
+#include "varlikservisi.h"
 
 #include "app/tfrmgirisekrani.h"
 #include "app/tfrmuserpasswordchange.h"
 #include "core/hatirlanangiris.h"
+#include "core/inifile.h"
 #include "core/kurulumkimligi.h"
+#include "core/reachability.h"
+#include "core/version.h"
 #include "db/query.h"
 #include "ui/common/b2bapplication.h"
 #include "ui/common/tbaserehberform.h"
@@ -206,6 +210,46 @@ private slots:
         QTRY_VERIFY(!k.pencere.isVisible());
         QCOMPARE(k.mesajlar.messageTexts(),
                  QStringList{QStringLiteral("Veritabanına bağlanılamadı,Daha sonra tekrar deneyiniz...")});
+    }
+
+    void varlikRaporu_data()
+    {
+        QTest::addColumn<bool>("tarvoHost");
+        QTest::newRow("hosted by the maker: no presence connection") << true;
+        QTest::newRow("own server: registers, then PNG per tick") << false;
+    }
+
+    void varlikRaporu()
+    {
+        QFETCH(bool, tarvoHost);
+        const int port = test::TestDatabase::server().port;
+        if (!PortKontrol(QStringLiteral("127.0.0.1"), port))
+            QSKIP("the test server does not listen on 127.0.0.1 (./scripts/test starts it with --tcp)");
+        test::VarlikServisi servis;
+        Kabuk k(TfrmListeMain::Giris::Baglan, [&](TProperties &props) {
+            mDbStatik->ayarlaraYaz(props, QString(), QStringLiteral("127.0.0.1"));
+            KurulumKimligi{1, 1}.yaz(props.ayarlarDosyasi());
+            IniYaz(props.ayarlarDosyasi(), QStringLiteral("Servis"), QStringLiteral("VarlikPortu"),
+                   QString::number(servis.port()));
+            props.TarvoHost = tarvoHost;
+        });
+        k.data.tmrKontrol().setInterval(50);
+        ModalSenaryo senaryo;
+        senaryo.sonra(kGiris, girisYap(QStringLiteral("120.01.0001"), QStringLiteral("demo123")));
+        QVERIFY(k.ac());
+        if (tarvoHost) {
+            QTest::qWait(300);
+            QVERIFY(!k.data.tmrKontrol().isActive());
+            QCOMPARE(servis.baglantiSayisi(), 0);
+        } else {
+            QTRY_VERIFY(servis.satirlar().size() >= 3);
+            QCOMPARE(servis.satirlar().first(), QStringLiteral("120.01.0001.t1.v") + programVersiyonu());
+            QCOMPARE(servis.satirlar().mid(1, 2), (QStringList{QStringLiteral("PNG"), QStringLiteral("PNG")}));
+            QCOMPARE(servis.baglantiSayisi(), 1);
+        }
+        k.mesajlar.answer(true);
+        k.pencere.close();
+        QTRY_VERIFY(!k.data.TCPClient().bagli());
     }
 
     void plasiyerCariSecer_data()

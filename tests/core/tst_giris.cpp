@@ -35,6 +35,7 @@ private slots:
     void girisSonuclari();
     void musteriGirisiKullaniciyiDoldurur();
     void plasiyerGirisiKullaniciyiDoldurur();
+    void baglantiAcilamazsa_data();
     void baglantiAcilamazsa();
     void baglantiAyarlariBozuk_data();
     void baglantiAyarlariBozuk();
@@ -64,6 +65,8 @@ void TestGiris::initTestCase()
     QStandardPaths::setTestModeEnabled(true);
     mDb = std::make_unique<test::TestDatabase>();
     mAdmin.open(mDb->info());
+    // A login whose password was never set: no login row at all.
+    Query(mAdmin, QStringLiteral("UPDATE tb_plasiyer SET sifre = NULL WHERE plasiyer_giris_kodu = 'P03'")).exec();
 }
 
 std::unique_ptr<TProperties> TestGiris::ayarlar(const QString &database) const
@@ -107,6 +110,7 @@ void TestGiris::girisSonuclari_data()
     QTest::newRow("office accepted") << QStringLiteral("OFIS") << dogru << 0 << 1 << 0;
     QTest::newRow("representative wrong password") << QStringLiteral("P01") << QStringLiteral("abc") << 0 << 1 << 7;
     QTest::newRow("representative inactive") << QStringLiteral("P99") << QStringLiteral("abc") << 0 << 1 << 2;
+    QTest::newRow("representative without a password") << QStringLiteral("P03") << QStringLiteral("abc") << 0 << 1 << 8;
     QTest::newRow("quotes in the code") << QStringLiteral("P01' OR '1'='1") << dogru << 0 << 1 << 7;
 }
 
@@ -182,18 +186,28 @@ void TestGiris::plasiyerGirisiKullaniciyiDoldurur()
     QVERIFY(ofis.SiparisMessage);
 }
 
+void TestGiris::baglantiAcilamazsa_data()
+{
+    QTest::addColumn<QString>("kod");
+    QTest::addColumn<int>("girisSekli");
+    QTest::newRow("customer installation") << QStringLiteral("120.01.0001") << 1;
+    QTest::newRow("representative installation") << QStringLiteral("P01") << 0;
+}
+
 void TestGiris::baglantiAcilamazsa()
 {
+    QFETCH(QString, kod);
+    QFETCH(int, girisSekli);
     TProgramUser user;
     {
         auto props = ayarlar(QStringLiteral("boyle_bir_veritabani_yok"));
         Database db;
         GirisDenetimi denetim(*props, db, user);
-        QCOMPARE(denetim.KullaniciGirisTest(QStringLiteral("P01"), QStringLiteral("demo123"), 0, 1, false), 1);
+        QCOMPARE(denetim.KullaniciGirisTest(kod, QStringLiteral("demo123"), girisSekli, 1, false), 1);
         QVERIFY(!db.isOpen());
     }
     // Without a hosted database the server's port is probed first; a socket folder is no host.
-    QCOMPARE(giris(QStringLiteral("P01"), QStringLiteral("demo123"), 0, 1, user, false), 3);
+    QCOMPARE(giris(kod, QStringLiteral("demo123"), girisSekli, 1, user, false), 3);
 }
 
 void TestGiris::baglantiAyarlariBozuk_data()

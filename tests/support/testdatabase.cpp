@@ -67,12 +67,12 @@ ConnectionInfo TestDatabase::info(const QString &applicationName) const
     return info;
 }
 
-void TestDatabase::ayarlaraYaz(const TProperties &props, const QString &database) const
+void TestDatabase::ayarlaraYaz(const TProperties &props, const QString &database, const QString &host) const
 {
     const ConnectionInfo baglanti = info();
     const QString key = props.anahtar();
     const std::pair<QString, QString> degerler[] = {
-        {QStringLiteral("Host"), baglanti.host},
+        {QStringLiteral("Host"), host.isEmpty() ? baglanti.host : host},
         {QStringLiteral("Port"), QString::number(baglanti.port)},
         {QStringLiteral("User"), baglanti.userName},
         {QStringLiteral("Password"), baglanti.password},

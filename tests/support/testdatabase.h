@@ -26,9 +26,10 @@ public:
     ConnectionInfo info(const QString &applicationName = QStringLiteral("test")) const;
     /**
      * Points the program's Ayarlar.ini (in the settings' folder) at this database, enciphered
-     * as an installation keeps it; database replaces the name when given.
+     * as an installation keeps it; database and host replace the name and the server's
+     * address when given (the test server also listens on 127.0.0.1).
      */
-    void ayarlaraYaz(const TProperties &props, const QString &database = QString()) const;
+    void ayarlaraYaz(const TProperties &props, const QString &database = QString(), const QString &host = QString()) const;
 
     /** The server itself, without a database of the test's own. */
     static ConnectionInfo server(const QString &database = QStringLiteral("postgres"));
