@@ -1,8 +1,10 @@
 // Writes the enciphered [Connect] values of Ayarlar.ini for an installation, and optionally
 // the installation's identity ([Kurulum]: customer or sales-representative installation, terminal).
 //   b2b-ayarlar --ini PATH --host H [--host-local H] --port P --user U --database D --password -
-//               [--kurulum musteri|plasiyer] [--terminal N]
-// The password is read from standard input so that it never shows in a process list.
+//               [--kurulum musteri|plasiyer] [--terminal N] [--hata-mail-sifre -]
+// Passwords are read from standard input, one line each in that order, so that they never
+// show in a process list. --hata-mail-sifre writes [HataMail] Pass, the error-report mail
+// account's password; the section's other keys are plain text.
 
 #include "core/cipher.h"
 #include "core/inifile.h"
@@ -35,11 +37,16 @@ int main(int argc, char *argv[])
     const QCommandLineOption kurulum(QStringLiteral("kurulum"), QStringLiteral("Kurulum türü: musteri veya plasiyer"),
                                      QStringLiteral("tür"));
     const QCommandLineOption terminal(QStringLiteral("terminal"), QStringLiteral("Terminal numarası (1-12)"), QStringLiteral("no"));
-    parser.addOptions({ini, host, hostLocal, port, user, database, password, kurulum, terminal});
+    const QCommandLineOption hataMailSifre(QStringLiteral("hata-mail-sifre"),
+                                           QStringLiteral("'-': hata bildirim e-posta şifresini standart girdiden oku"),
+                                           QStringLiteral("-"));
+    parser.addOptions({ini, host, hostLocal, port, user, database, password, kurulum, terminal, hataMailSifre});
     parser.process(app);
 
     QTextStream err(stderr);
-    if (!parser.isSet(ini) || !parser.isSet(host)) {
+    const bool baglanti = parser.isSet(host) || parser.isSet(hostLocal) || parser.isSet(port) || parser.isSet(user)
+                          || parser.isSet(database) || parser.isSet(password);
+    if (!parser.isSet(ini) || (baglanti && !parser.isSet(host))) {
         err << "--ini ve --host gerekli.\n";
         return 2;
     }
@@ -51,7 +58,8 @@ int main(int argc, char *argv[])
             return 2;
         }
     }
-    if (parser.isSet(password) && parser.value(password) != QLatin1String("-")) {
+    if ((parser.isSet(password) && parser.value(password) != QLatin1String("-"))
+        || (parser.isSet(hataMailSifre) && parser.value(hataMailSifre) != QLatin1String("-"))) {
         err << "Şifre komut satırında verilmez; --password - ile standart girdiden okunur.\n";
         return 2;
     }
@@ -77,13 +85,15 @@ int main(int argc, char *argv[])
     const QFileInfo file(parser.value(ini));
     const TProperties props(file.absolutePath());
     const QString key = props.anahtar();
-    const auto write = [&](const QString &name, const QString &value) {
-        if (!IniYaz(file.absoluteFilePath(), QStringLiteral("Connect"), name, IniSifreKodla(value, key))) {
+    const auto write = [&](const QString &name, const QString &value, const QString &section = QStringLiteral("Connect")) {
+        if (!IniYaz(file.absoluteFilePath(), section, name, IniSifreKodla(value, key))) {
             err << file.absoluteFilePath() << " yazılamadı.\n";
             std::exit(1);
         }
     };
-    write(QStringLiteral("Host"), parser.value(host));
+    QTextStream girdi(stdin);
+    if (parser.isSet(host))
+        write(QStringLiteral("Host"), parser.value(host));
     if (parser.isSet(hostLocal))
         write(QStringLiteral("Host_Local"), parser.value(hostLocal));
     const std::pair<const QCommandLineOption *, QString> connectKeys[] = {
@@ -93,7 +103,9 @@ int main(int argc, char *argv[])
             write(name, parser.value(*option));
     }
     if (parser.isSet(password))
-        write(QStringLiteral("Password"), QTextStream(stdin).readLine());
+        write(QStringLiteral("Password"), girdi.readLine());
+    if (parser.isSet(hataMailSifre))
+        write(QStringLiteral("Pass"), girdi.readLine(), QStringLiteral("HataMail"));
     if ((parser.isSet(kurulum) || parser.isSet(terminal)) && !kimlik.yaz(file.absoluteFilePath())) {
         err << file.absoluteFilePath() << " yazılamadı.\n";
         return 1;

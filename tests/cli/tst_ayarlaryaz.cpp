@@ -1,3 +1,4 @@
+#include "core/hatamailayarlari.h"
 #include "core/inifile.h"
 #include "core/kurulumkimligi.h"
 #include "core/tproperties.h"
@@ -43,8 +44,9 @@ void TestAyarlarYaz::writtenValuesReadBackThroughSettings()
                       QStringLiteral("6543"), QStringLiteral("--user"), QStringLiteral("b2b_kullanıcı"),
                       QStringLiteral("--database"), QStringLiteral("sirket"), QStringLiteral("--password"),
                       QStringLiteral("-"), QStringLiteral("--kurulum"), QStringLiteral("plasiyer"),
-                      QStringLiteral("--terminal"), QStringLiteral("4")},
-                     "Gizli;Şifre'1\n"),
+                      QStringLiteral("--terminal"), QStringLiteral("4"), QStringLiteral("--hata-mail-sifre"),
+                      QStringLiteral("-")},
+                     "Gizli;Şifre'1\nPosta şifresi\n"),
              0);
 
     // Nothing readable stays in the file.
@@ -53,6 +55,7 @@ void TestAyarlarYaz::writtenValuesReadBackThroughSettings()
     const QString content = QString::fromUtf8(file.readAll());
     QVERIFY(!content.contains(QLatin1String("Gizli")));
     QVERIFY(!content.contains(QLatin1String("sirket")));
+    QVERIFY(!content.contains(QLatin1String("Posta")));
 
     TProperties props(dir.path());
     QCOMPARE(props.HostName(), QStringLiteral("veri.örnek.local"));
@@ -65,6 +68,7 @@ void TestAyarlarYaz::writtenValuesReadBackThroughSettings()
     const KurulumKimligi kimlik = KurulumKimligi::oku(props);
     QVERIFY(kimlik.plasiyerKurulumu());
     QCOMPARE(kimlik.terminalNo, 4);
+    QCOMPARE(HataMailAyarlari::oku(props).sifre, QStringLiteral("Posta şifresi"));
 }
 
 void TestAyarlarYaz::refusesBadInput_data()
@@ -79,6 +83,8 @@ void TestAyarlarYaz::refusesBadInput_data()
         << QStringList{QStringLiteral("--host"), QStringLiteral("h"), QStringLiteral("--kurulum"), QStringLiteral("bayi")};
     QTest::newRow("terminal out of range")
         << QStringList{QStringLiteral("--host"), QStringLiteral("h"), QStringLiteral("--terminal"), QStringLiteral("13")};
+    QTest::newRow("mail password on the command line")
+        << QStringList{QStringLiteral("--hata-mail-sifre"), QStringLiteral("açık")};
 }
 
 void TestAyarlarYaz::refusesBadInput()
