@@ -27,7 +27,6 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMessageBox>
@@ -47,6 +46,22 @@
 namespace b2b {
 
 namespace {
+
+/** The status bar's panels: the first five show the current customer, the last PRG_BILGI. */
+struct DurumPaneli
+{
+    const char16_t *ad;
+    const char16_t *metin;
+    int genislik;
+};
+constexpr DurumPaneli kDurumPanelleri[] = {
+    {u"stKodu", u"Kodu : ", 160},
+    {u"stUnvani", u"Ünvanı : ", 380},
+    {u"stTerminalNo", u"Terminal No: ", 100},
+    {u"stK1", u"K1 : ", 80},
+    {u"stTel", u"Tel: ", 150},
+    {u"stPrgBilgi", u"", 0},
+};
 
 /** The representative's customer restriction as lookup conditions (server-configured SQL). */
 QList<SqlKosulu> plasiyerKisitlari(const TProgramUser &user)
@@ -447,20 +462,7 @@ void TfrmListeMain::altBolumleriOlustur()
 
     auto *stBarMain = new QStatusBar(this);
     stBarMain->setObjectName(QStringLiteral("StBarMain"));
-    const struct
-    {
-        const char16_t *ad;
-        const char16_t *metin;
-        int genislik;
-    } paneller[] = {
-        {u"stKodu", u"Kodu : ", 160},
-        {u"stUnvani", u"Ünvanı : ", 380},
-        {u"stTerminalNo", u"Terminal No: ", 100},
-        {u"stK1", u"K1 : ", 80},
-        {u"stTel", u"Tel: ", 150},
-        {u"stPrgBilgi", u"", 0},
-    };
-    for (const auto &p : paneller) {
+    for (const DurumPaneli &p : kDurumPanelleri) {
         auto *panel = new QLabel(QString::fromUtf16(p.metin), stBarMain);
         panel->setObjectName(QString::fromUtf16(p.ad));
         panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -525,8 +527,6 @@ void TfrmListeMain::FormCreate()
     baglam.cariKodu = [this] { return mUser.CariKodu; };
     baglam.cariAdi = [this] { return mUser.Cariisim; };
     baglam.versiyon = programVersiyonu();
-    const QFileInfo program(QCoreApplication::applicationFilePath());
-    baglam.gunlukDosyasi = program.dir().filePath(program.completeBaseName() + QStringLiteral(".log"));
     baglam.beklemeyiKapat = [this] { mPreloader.hide(); };
     baglam.baglantiKontrol = [this] { BaglantiKontrol(); };
     baglam.programiBitir = [this] { programiBitir(); };
@@ -639,6 +639,11 @@ void TfrmListeMain::programiBitir()
 
 void TfrmListeMain::closeEvent(QCloseEvent *event)
 {
+    // A close requested again after the program already closed (start-up and a queued end).
+    if (mKapandi) {
+        event->accept();
+        return;
+    }
     event->ignore();
     try {
         if (!FormCloseQuery())
@@ -650,6 +655,7 @@ void TfrmListeMain::closeEvent(QCloseEvent *event)
         return;
     }
     ProgramClose();
+    mKapandi = true;
     event->accept();
 }
 
@@ -883,11 +889,9 @@ void TfrmListeMain::CariSecimi()
         eylem(QStringLiteral("btnMusteriBilgi"))->setVisible(true);
         QString cariKodu;
         TRehber::RehberCreate(mData.dbSirket(), TRehberListType::rbCari, true, cariKodu, plasiyerKisitlari(mUser), this);
-        if (cariKodu.isEmpty()) {
+        // Without a customer the representative cannot work: the program ends.
+        if (cariKodu.isEmpty() || !MusteriYukle(cariKodu))
             mDurum.GirisBasarili = false;
-            return;
-        }
-        MusteriYukle(cariKodu);
         return;
     }
     if (mProps.CokluCari) {
@@ -961,25 +965,17 @@ bool TfrmListeMain::sunucuyaBagli() const
 // ---------------------------------------------------------------------------------------
 // Login, connection health and the current customer
 
-void TfrmListeMain::MusteriYukle(const QString &cariKodu)
+bool TfrmListeMain::MusteriYukle(const QString &cariKodu)
 {
     if (!mUser.MusteriYukle(mData.dbSirket(), cariKodu))
-        return;
+        return false;
     mLblMusteriAdi->setText(mUser.Cariisim + mProps.EkBilgi);
-    const struct
-    {
-        const char16_t *panel;
-        const char16_t *metin;
-        QString deger;
-    } paneller[] = {
-        {u"stKodu", u"Kodu : ", mUser.CariKodu},
-        {u"stUnvani", u"Ünvanı : ", mUser.Cariisim},
-        {u"stTerminalNo", u"Terminal No: ", QString::number(mUser.TerninalNo)},
-        {u"stK1", u"K1 : ", mUser.KosulKodu},
-        {u"stTel", u"Tel: ", mUser.CariTel},
-    };
-    for (const auto &p : paneller)
-        findChild<QLabel *>(QString::fromUtf16(p.panel))->setText(QString::fromUtf16(p.metin) + p.deger);
+    const QString degerler[] = {mUser.CariKodu, mUser.Cariisim, QString::number(mUser.TerninalNo), mUser.KosulKodu,
+                                mUser.CariTel};
+    for (std::size_t i = 0; i < std::size(degerler); ++i) {
+        const DurumPaneli &p = kDurumPanelleri[i];
+        findChild<QLabel *>(QString::fromUtf16(p.ad))->setText(QString::fromUtf16(p.metin) + degerler[i]);
+    }
 
     if (mPgcWorkArea->currentWidget() == sayfa(QStringLiteral("tabSepet")))
         SepetiAc();
@@ -987,6 +983,7 @@ void TfrmListeMain::MusteriYukle(const QString &cariKodu)
         Bul();
     else
         Temizle();
+    return true;
 }
 
 bool TfrmListeMain::BaglantiKontrol()
@@ -1014,8 +1011,9 @@ void TfrmListeMain::ProgramAktifMi()
     programiBitir();
 }
 
-// The one place the permissions act on the window; grids read cariYetkileri() when they
-// build their columns.
+// The one place the permissions act on the window. The column switches (pictures,
+// equivalents, stock quantity) and the aging button wait in cariYetkileri() for the grids
+// and pages that show them.
 void TfrmListeMain::YetkileriUygula(const CariYetkileri &yetkiler)
 {
     icSayfaGoster(sayfa(QStringLiteral("tabCariHareket")), yetkiler.HAREKET_GORME);

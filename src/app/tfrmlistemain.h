@@ -59,8 +59,11 @@ public:
     /** The program-wide error handler; the application object hands it what escapes an event. */
     HataYakalayici &hataYakalayici() { return *mHataYakalayici; }
 
-    /** MusteriYukle: makes the customer current, shows it and refreshes the visible work. */
-    void MusteriYukle(const QString &cariKodu);
+    /**
+     * MusteriYukle: makes the customer current, shows it and refreshes the visible work;
+     * false (and nothing changed) when the server does not know the code.
+     */
+    bool MusteriYukle(const QString &cariKodu);
     /**
      * BaglantiKontrol: closes and reopens the main connection. On failure the program ends
      * after its message and the result is false.
@@ -197,6 +200,7 @@ private:
     std::optional<int> mBaglantiId;
     std::function<int()> mSepetUrunSayisi;
     bool mGosterildi = false;
+    bool mKapandi = false;
 
     QTabWidget *mPgcWorkArea = nullptr;
     HizliCariPaneli *mPnlCari = nullptr;

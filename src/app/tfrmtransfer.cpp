@@ -81,14 +81,15 @@ void TfrmTransfer::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
     // After the window is on screen: each probe may wait up to its time-out.
     QTimer::singleShot(0, this, [this] {
-        const QString host = mProps.HostName();
-        durumGoster(mImgTarvoON, mImgTarvoOFF, PortKontrol(host, mProps.VarlikPortu()));
+        QString host;
         int sqlPortu = 0;
         try {
+            host = mProps.HostName();
             sqlPortu = mProps.Port();
         } catch (const std::exception &) {
-            // An unreadable port counts as closed.
+            // Unreadable connection settings: both ports count as closed.
         }
+        durumGoster(mImgTarvoON, mImgTarvoOFF, !host.isEmpty() && PortKontrol(host, mProps.VarlikPortu()));
         durumGoster(mImgSQLON, mImgSQLOFF, PortKontrol(host, sqlPortu));
     });
 }

@@ -64,7 +64,9 @@ int main(int argc, char *argv[])
         return 2;
     }
 
-    KurulumKimligi kimlik;
+    const QFileInfo file(parser.value(ini));
+    // Only what is given changes; the other half of the identity stays as it was.
+    KurulumKimligi kimlik = KurulumKimligi::oku(file.absoluteFilePath());
     if (parser.isSet(kurulum)) {
         const QString tur = parser.value(kurulum);
         if (tur != QLatin1String("musteri") && tur != QLatin1String("plasiyer")) {
@@ -82,7 +84,6 @@ int main(int argc, char *argv[])
         }
     }
 
-    const QFileInfo file(parser.value(ini));
     const TProperties props(file.absolutePath());
     const QString key = props.anahtar();
     const auto write = [&](const QString &name, const QString &value, const QString &section = QStringLiteral("Connect")) {

@@ -11,8 +11,12 @@ const QString kBolum = QStringLiteral("Kurulum");
 
 KurulumKimligi KurulumKimligi::oku(const TProperties &props)
 {
+    return oku(props.ayarlarDosyasi());
+}
+
+KurulumKimligi KurulumKimligi::oku(const QString &dosya)
+{
     KurulumKimligi kimlik;
-    const QString dosya = props.ayarlarDosyasi();
     kimlik.girisSekli = IniOku(dosya, kBolum, QStringLiteral("GirisSekli"), QStringLiteral("1")).trimmed() == QLatin1String("0") ? 0 : 1;
     bool sayi = false;
     const int terminal = IniOku(dosya, kBolum, QStringLiteral("TerminalNo"), QStringLiteral("1")).trimmed().toInt(&sayi);

@@ -20,6 +20,8 @@ struct KurulumKimligi
     bool plasiyerKurulumu() const { return girisSekli == 0; }
 
     static KurulumKimligi oku(const TProperties &props);
+    /** The identity kept in the given Ayarlar.ini. */
+    static KurulumKimligi oku(const QString &ayarlarDosyasi);
     /** Writes both values into the given Ayarlar.ini; false when it cannot be written. */
     bool yaz(const QString &ayarlarDosyasi) const;
 };

@@ -18,10 +18,18 @@ namespace {
 const QByteArray kCharset = QByteArrayLiteral("iso-8859-9");
 const QByteArray kCrLf = QByteArrayLiteral("\r\n");
 
-/** ISO-8859-9 bytes: it shares the Turkish letters and all of ASCII with Windows-1254. */
+/**
+ * ISO-8859-9 bytes. It shares ASCII and the Turkish letters with Windows-1254; the
+ * Windows-only marks at 0x80-0x9F (€, typographic quotes ...) are control codes there.
+ */
 QByteArray iso88599(const QString &text)
 {
-    return Windows1254(text);
+    QByteArray bytes = Windows1254(text);
+    for (char &b : bytes) {
+        if (uchar(b) >= 0x80 && uchar(b) <= 0x9F)
+            b = '?';
+    }
+    return bytes;
 }
 
 bool yazdirilabilirAscii(const QString &text)

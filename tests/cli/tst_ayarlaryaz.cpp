@@ -69,6 +69,15 @@ void TestAyarlarYaz::writtenValuesReadBackThroughSettings()
     QVERIFY(kimlik.plasiyerKurulumu());
     QCOMPARE(kimlik.terminalNo, 4);
     QCOMPARE(HataMailAyarlari::oku(props).sifre, QStringLiteral("Posta şifresi"));
+
+    // Each half of the identity changes alone.
+    QCOMPARE(runTool({QStringLiteral("--ini"), ini, QStringLiteral("--terminal"), QStringLiteral("7")}), 0);
+    QVERIFY(KurulumKimligi::oku(props).plasiyerKurulumu());
+    QCOMPARE(KurulumKimligi::oku(props).terminalNo, 7);
+    QCOMPARE(runTool({QStringLiteral("--ini"), ini, QStringLiteral("--kurulum"), QStringLiteral("musteri")}), 0);
+    QVERIFY(!KurulumKimligi::oku(props).plasiyerKurulumu());
+    QCOMPARE(KurulumKimligi::oku(props).terminalNo, 7);
+    QCOMPARE(props.ServisHost(), QStringLiteral("10.0.0.5"));
 }
 
 void TestAyarlarYaz::refusesBadInput_data()

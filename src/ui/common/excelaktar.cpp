@@ -56,7 +56,8 @@ public:
 
     ~ExcelYazici()
     {
-        // Only after a failure before kapat(): the file is then not written at all.
+        // Only after a failure before kapat(): closing writes what was added, and the
+        // caller removes that partial file.
         if (mKitap)
             workbook_close(mKitap);
     }
@@ -178,9 +179,11 @@ void ExcelAktar(QTableView &grid, QWidget *parent, const KayitDosyasiSorusu &dos
     const QString dosya = dosyaSor(parent);
     if (dosya.isEmpty() || !grid.model())
         return;
+    const QString hedef = xlsxAdi(dosya);
     try {
-        yaz(grid, xlsxAdi(dosya));
+        yaz(grid, hedef);
     } catch (const std::exception &e) {
+        QFile::remove(hedef);
         MesajGoster(QStringLiteral("Hata : ") + QString::fromUtf8(e.what()), 1);
     }
 }
