@@ -6,6 +6,7 @@
 #include "core/tproperties.h"
 #include "core/version.h"
 #include "db/dberror.h"
+#include "ui/common/arayuzcevirisi.h"
 #include "ui/common/b2bapplication.h"
 #include "ui/common/dialogmessageservice.h"
 #include "ui/common/tformarkaplan.h"
@@ -24,6 +25,8 @@ int main(int argc, char *argv[])
     QIcon::setFallbackThemeName(QStringLiteral("Adwaita"));
 
     DialogMessageService mesajlar;
+    // Qt's own dialogs and buttons in Turkish; a failure is shown and the program goes on.
+    ArayuzCevirisi ceviri;
 
     SingleInstance tekKopya(SingleInstance::anahtar(QCoreApplication::applicationFilePath()));
     try {

@@ -3,6 +3,7 @@
 #include "core/tprogramuser.h"
 #include "core/tproperties.h"
 #include "db/query.h"
+#include "ui/common/shelltheme.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -60,6 +61,7 @@ OnlineMusteriSayfasi::OnlineMusteriSayfasi(Database &db, const TProperties &prop
         mModel->setHorizontalHeaderItem(i, new QStandardItem(QString::fromUtf16(sutunlar[i].baslik)));
 
     mTablo = new QTableView(this);
+    ShellTheme::izgaraStili(*mTablo, props);
     mTablo->setModel(mModel);
     mTablo->setEditTriggers(QAbstractItemView::NoEditTriggers);
     mTablo->setSelectionBehavior(QAbstractItemView::SelectRows);

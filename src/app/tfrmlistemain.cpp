@@ -11,6 +11,7 @@
 #include "core/girisdenetimi.h"
 #include "core/messageservice.h"
 #include "core/programaktif.h"
+#include "core/sunucuayarlari.h"
 #include "core/tproperties.h"
 #include "core/version.h"
 #include "db/dberror.h"
@@ -870,12 +871,47 @@ void TfrmListeMain::ZorunluSifreDegisimi()
 }
 
 void TfrmListeMain::SunucuMesajlariniYukle() {}  // server messages
-// Server settings and theme; the representative box closes the load.
+// The server's settings row; a failing column stops here and the error handler takes over,
+// so the remaining start-up steps are left out.
 void TfrmListeMain::SunucuAyarlariniYukle()
 {
     if (!sunucuyaBagli())
         return;
+    if (const std::optional<AyarEtkileri> etkiler = SunucuAyarlari(mData.dbSirket(), mProps)) {
+        mAyarEtkileri = *etkiler;
+        AyarEtkileriniUygula(*etkiler);
+    }
+    KullaniciTipiEkleri();
     mGrpTemsilci->yukle(mData.dbSirket(), mUser.CariPlasiyerKodu);
+}
+
+void TfrmListeMain::AyarEtkileriniUygula(const AyarEtkileri &etkiler)
+{
+    QAction *teccat = eylem(QStringLiteral("btnTaccat"));
+    teccat->setVisible(etkiler.ISKATALOG);
+    teccat->setText(etkiler.KATALOG_NAME);
+    findChild<QLabel *>(QStringLiteral("stPrgBilgi"))->setText(etkiler.PRG_BILGI);
+    findChild<QWidget *>(QStringLiteral("pnlMusteriAdi"))->setVisible(etkiler.MUSTERIISIM);
+    eylem(QStringLiteral("btnKampanya"))->setVisible(mProps.KampanyaSekmesi);
+    eylem(QStringLiteral("btnIade"))->setVisible(etkiler.IADE_AKTIF);
+}
+
+// What the user type adds whatever the settings row held.
+void TfrmListeMain::KullaniciTipiEkleri()
+{
+    if (mUser.KullaniciTipi == 2) {
+        eylem(QStringLiteral("btnSatisDestek"))->setVisible(true);
+        if (mUser.SiparisMessage)
+            mTmrSiparisOnay->start();
+        if (mUser.PosMessage)
+            mTimerPos->start();
+    }
+    if (PlasiyerMi()) {
+        eylem(QStringLiteral("btnPlasiyer"))->setVisible(true);
+        QAction *musteriBilgi = eylem(QStringLiteral("btnMusteriBilgi"));
+        musteriBilgi->setEnabled(true);
+        musteriBilgi->setVisible(true);
+    }
 }
 
 void TfrmListeMain::CariSecimi()
@@ -886,7 +922,6 @@ void TfrmListeMain::CariSecimi()
     if (PlasiyerMi()) {
         cariSecim->setEnabled(true);
         cariSecim->setVisible(true);
-        eylem(QStringLiteral("btnMusteriBilgi"))->setVisible(true);
         QString cariKodu;
         TRehber::RehberCreate(mData.dbSirket(), TRehberListType::rbCari, true, cariKodu, plasiyerKisitlari(mUser), this);
         // Without a customer the representative cannot work: the program ends.

@@ -5,6 +5,7 @@
 
 #include "core/cariyetkileri.h"
 #include "core/kurulumkimligi.h"
+#include "core/sunucuayarlari.h"
 #include "core/tprogramuser.h"
 
 #include <QMainWindow>
@@ -71,6 +72,8 @@ public:
     bool BaglantiKontrol();
     /** The customer permissions of a customer login, once loaded; grids read their column switches. */
     const std::optional<CariYetkileri> &cariYetkileri() const { return mYetkiler; }
+    /** The settings row's effects on pages that are built later (search grid, basket, payments). */
+    const AyarEtkileri &ayarEtkileri() const { return mAyarEtkileri; }
     /** Representative codes for the representative choice lists of the reports. */
     const QStringList &plasiyerListesi() const { return mPlasiyerListesi; }
 
@@ -154,6 +157,8 @@ private:
     void PlasiyerListesiYukle();
     void hizliCariSecildi(const QString &cariKodu);
     void OzelYaslandirmaGoster();
+    void AyarEtkileriniUygula(const AyarEtkileri &etkiler);
+    void KullaniciTipiEkleri();
     /** False in shell tests, which start without a server: steps that read it are left out. */
     bool sunucuyaBagli() const;
 
@@ -195,6 +200,7 @@ private:
     TProgramUser mUser;
     std::optional<CariYetkileri> mYetkiler;
     QStringList mPlasiyerListesi;
+    AyarEtkileri mAyarEtkileri;
     std::unique_ptr<HataYakalayici> mHataYakalayici;
     ProgramState mDurum;
     std::optional<int> mBaglantiId;

@@ -137,7 +137,10 @@ private slots:
         QCOMPARE(k.pencere.user().CariKodu, QStringLiteral("120.01.0001"));
         QCOMPARE(k.pencere.findChild<QLabel *>(QStringLiteral("stKodu"))->text(), QStringLiteral("Kodu : 120.01.0001"));
         QVERIFY(k.pencere.findChild<QLabel *>(QStringLiteral("lblMusteriAdi"))->text().startsWith(QStringLiteral("Güneşli")));
-        QVERIFY(!k.eylem(QStringLiteral("ackCariSecim"))->isVisible());
+        // The demo customer shares its AYNICARI with its branch: with linked accounts switched
+        // on by the server, it may switch between them.
+        QVERIFY(k.props.CokluCari);
+        QVERIFY(k.eylem(QStringLiteral("ackCariSecim"))->isVisible());
         QVERIFY(!k.pencere.durum().SifreDegistirmeZorunlu);
         QCOMPARE(HatirlananGiris::oku(k.props).bayiKodu, QStringLiteral("120.01.0001"));
         QVERIFY(k.mesajlar.messageTexts().isEmpty());

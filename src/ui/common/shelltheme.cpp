@@ -2,7 +2,10 @@
 
 #include "core/tproperties.h"
 
-#include <QWidget>
+#include <QAbstractItemView>
+#include <QHeaderView>
+#include <QTableView>
+#include <QTreeView>
 
 namespace b2b {
 
@@ -34,9 +37,11 @@ void ShellTheme::apply(QWidget &mainWindow, const TProperties &props)
     const QColor buttonStop = fromBgr(props.P_TopBarButtonColorStop);
     mainWindow.setStyleSheet(QStringLiteral(
         "#pnlUst { background: %1; }"
+        // The toolbars show the band's gradient through them, so that bars of any height match.
         "#pnlUst QToolBar { background: transparent; border: none; spacing: 2px; }"
-        "#pnlUst QToolButton { color: %2; background: transparent; border: 1px solid transparent;"
+        "#pnlUst QToolButton { color: %7; background: transparent; border: 1px solid transparent;"
         " border-radius: 3px; padding: 2px 4px; }"
+        "#pnlUst #tbrMain QToolButton { color: %2; }"
         // The overflow arrow of a toolbar too narrow for its buttons needs all of its room.
         "#pnlUst QToolBarExtension { padding: 0px; }"
         "#pnlUst QToolButton:hover, #pnlUst QToolButton:checked, #pnlUst QToolButton:pressed"
@@ -51,6 +56,37 @@ void ShellTheme::apply(QWidget &mainWindow, const TProperties &props)
                  gradient(fromBgr(props.P_NameBarColorStart), fromBgr(props.P_NameBarColorStop), false),
                  fromBgr(props.P_NameBarTextColor).name(),
                  fromBgr(props.P_FormTextColor).name()));
+}
+
+void ShellTheme::izgaraStili(QAbstractItemView &grid, const TProperties &props)
+{
+    QPalette palette = grid.palette();
+    palette.setColor(QPalette::Base, fromBgr(props.P_GridFirstColor));
+    palette.setColor(QPalette::AlternateBase, fromBgr(props.P_GridNextColor));
+    palette.setColor(QPalette::Highlight, fromBgr(props.P_GridActiveColor));
+    palette.setColor(QPalette::HighlightedText, fromBgr(props.P_GridActiveTextColor));
+    // A grid that has lost the focus keeps showing its selected row in the same colours.
+    palette.setColor(QPalette::Inactive, QPalette::Highlight, fromBgr(props.P_GridActiveColor));
+    palette.setColor(QPalette::Inactive, QPalette::HighlightedText, fromBgr(props.P_GridActiveTextColor));
+    grid.setPalette(palette);
+    grid.setAlternatingRowColors(true);
+
+    QHeaderView *header = nullptr;
+    if (auto *table = qobject_cast<QTableView *>(&grid))
+        header = table->horizontalHeader();
+    else if (auto *tree = qobject_cast<QTreeView *>(&grid))
+        header = tree->header();
+    if (header) {
+        QPalette headerPalette = header->palette();
+        headerPalette.setColor(QPalette::ButtonText, fromBgr(props.P_HeaderTextColor));
+        headerPalette.setColor(QPalette::WindowText, fromBgr(props.P_HeaderTextColor));
+        header->setPalette(headerPalette);
+    }
+
+    // Cell editors are children of the grid, so the rule reaches every delegate's editor.
+    grid.setStyleSheet(QStringLiteral("QLineEdit:focus, QAbstractSpinBox:focus, QComboBox:focus"
+                                      " { background-color: %1; }")
+                           .arg(fromBgr(props.P_ComponentsFocusColor).name()));
 }
 
 } // namespace b2b
