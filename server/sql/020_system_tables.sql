@@ -869,9 +869,9 @@ CREATE TABLE dbo.tb_reklamdetay (
     REKLAM_ID       integer NOT NULL,
     TERMINAL_NO     integer NOT NULL,
     MUSTERI_ID      varchar(35) NOT NULL,
-    GOSTERIM_ZAMANI timestamp NOT NULL DEFAULT CURRENT_TIMESTAMP
+    GOSTERIM_ZAMANI timestamp DEFAULT CURRENT_TIMESTAMP
 );
-COMMENT ON TABLE dbo.tb_reklamdetay IS 'When a periodic message was last shown to an addressee (customer or representative code) on a terminal.';
+COMMENT ON TABLE dbo.tb_reklamdetay IS 'When a periodic message was last shown to an addressee (customer or representative code) on a terminal; GOSTERIM_ZAMANI NULL: a channel-2 message handed out and not yet shown.';
 CREATE INDEX tb_reklamdetay_idx ON dbo.tb_reklamdetay (REKLAM_ID, TERMINAL_NO, MUSTERI_ID);
 
 CREATE TABLE dbo.tb_yuruyenyazi (

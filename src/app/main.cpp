@@ -12,7 +12,9 @@
 #include "ui/common/tformarkaplan.h"
 #include "ui/common/tfrmpreloader.h"
 
+#include <QDeadlineTimer>
 #include <QIcon>
+#include <QThread>
 
 using namespace b2b;
 
@@ -30,7 +32,13 @@ int main(int argc, char *argv[])
 
     SingleInstance tekKopya(SingleInstance::anahtar(QCoreApplication::applicationFilePath()));
     try {
-        if (!tekKopya.kaydol()) {
+        // After an update the new copy starts while the old one is still closing.
+        if (QCoreApplication::arguments().contains(QStringLiteral("--guncelleme-sonrasi"))) {
+            QDeadlineTimer sinir(15000);
+            while (!tekKopya.kaydol() && !sinir.hasExpired())
+                QThread::msleep(250);
+        }
+        if (!tekKopya.kayitli() && !tekKopya.kaydol()) {
             MesajGoster(QStringLiteral("Program zaten çalışıyor"), MesajTuru::Dikkat);
             return 0;
         }

@@ -9,9 +9,12 @@
 #include "tfrmuserpasswordchange.h"
 
 #include "core/girisdenetimi.h"
+#include "core/guncelleme.h"
+#include "core/mesajlar.h"
 #include "core/messageservice.h"
 #include "core/programaktif.h"
 #include "core/sunucuayarlari.h"
+#include "core/surumkontrol.h"
 #include "core/tproperties.h"
 #include "core/version.h"
 #include "db/dberror.h"
@@ -19,10 +22,14 @@
 #include "ui/common/b2bapplication.h"
 #include "ui/common/hatayakalayici.h"
 #include "ui/common/modalwatcher.h"
+#include "ui/common/plasiyerbildirimsayfasi.h"
 #include "ui/common/shelltheme.h"
 #include "ui/common/tformarkaplan.h"
+#include "ui/common/tfrmbildirim.h"
+#include "ui/common/tfrmguncelleme.h"
 #include "ui/common/tfrmpreloader.h"
 #include "ui/common/trehber.h"
+#include "ui/common/yuruyenyazibandi.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -30,6 +37,7 @@
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QProcess>
 #include <QMessageBox>
 #include <QScrollBar>
 #include <QStatusBar>
@@ -119,6 +127,10 @@ TfrmListeMain::TfrmListeMain(TProperties &props, TDataListeModul &dataModul, Tfr
     mTmrSiparisOnay = zamanlayici(QStringLiteral("tmrSiparisOnay"), 60);
     mTimerPos = zamanlayici(QStringLiteral("TimerPos"), 65);
     mTmrYuruyenYazi = zamanlayici(QStringLiteral("tmrYuruyenYazi"), 30);
+    connect(mTmrReklam, &QTimer::timeout, this, &TfrmListeMain::tmrReklamTimer);
+    connect(mTmrReklam2, &QTimer::timeout, this, &TfrmListeMain::tmrReklam2Timer);
+    connect(mTmrYuruyenYazi, &QTimer::timeout, this, &TfrmListeMain::tmrYuruyenYaziTimer);
+    connect(mTimerVersiyonKontrol, &QTimer::timeout, this, &TfrmListeMain::TimerVersiyonKontrolTimer);
     // The banner timers start at 18 s; the server's BannerSure replaces it.
     mTmrBannerLeft = zamanlayici(QStringLiteral("tmrBannerLeft"), 18);
     mTmrBannerRight = zamanlayici(QStringLiteral("tmrBannerRight"), 18);
@@ -424,6 +436,18 @@ void TfrmListeMain::sayfalariOlustur()
     sepetDuzeni->addWidget(mPnlCari);
     sepetDuzeni->addStretch();
 
+    auto *bildirimler = new PlasiyerBildirimSayfasi(mData.dbSirket());
+    auto *bildirimDuzeni = new QVBoxLayout(sayfa(QStringLiteral("tabPlasiyerBildirim")));
+    bildirimDuzeni->setContentsMargins(0, 0, 0, 0);
+    bildirimDuzeni->addWidget(bildirimler);
+
+    // The marquee runs above the search results when the server switches it on.
+    mYuruyenYaziBandi = new YuruyenYaziBandi;
+    mYuruyenYaziBandi->setObjectName(QStringLiteral("pnlYuruyenYazi"));
+    mYuruyenYaziBandi->hide();
+    auto *aramaDuzeni = qobject_cast<QVBoxLayout *>(sayfa(QStringLiteral("tabArama"))->layout());
+    aramaDuzeni->insertWidget(0, mYuruyenYaziBandi);
+
     auto *online = new OnlineMusteriSayfasi(mData.dbSirket(), mProps, mUser);
     auto *onlineDuzeni = new QVBoxLayout(sayfa(QStringLiteral("tabOnlineMusteri")));
     onlineDuzeni->setContentsMargins(0, 0, 0, 0);
@@ -622,6 +646,13 @@ void TfrmListeMain::GirisYap()
     GirisDenetimi denetim(mProps, mData.dbSirket(), mUser);
     TfrmGirisEkrani giris(mProps, denetim, mKurulum, mDurum, mPreloader, this);
     giris.setMusteriYukle([this](const QString &cariKodu) { MusteriYukle(cariKodu); });
+    giris.setGuncelleme([this] {
+        GuncellemeDenetimi denetim(GuncellemeAyarlari::oku(mProps));
+        if (!denetim.yeniSurumVar(programVersiyonu()))
+            return false;
+        GuncellemeSihirbazi(denetim);
+        return true;
+    });
     connect(&giris, &TfrmGirisEkrani::yardimIstendi, this, &TfrmListeMain::UzakDestek);
     giris.exec();
     if (mDurum.GirisBasarili)
@@ -870,7 +901,6 @@ void TfrmListeMain::ZorunluSifreDegisimi()
     TfrmUserPasswordChange(mData.dbSirket(), mUser, true, this).exec();
 }
 
-void TfrmListeMain::SunucuMesajlariniYukle() {}  // server messages
 // The server's settings row; a failing column stops here and the error handler takes over,
 // so the remaining start-up steps are left out.
 void TfrmListeMain::SunucuAyarlariniYukle()
@@ -894,6 +924,14 @@ void TfrmListeMain::AyarEtkileriniUygula(const AyarEtkileri &etkiler)
     findChild<QWidget *>(QStringLiteral("pnlMusteriAdi"))->setVisible(etkiler.MUSTERIISIM);
     eylem(QStringLiteral("btnKampanya"))->setVisible(mProps.KampanyaSekmesi);
     eylem(QStringLiteral("btnIade"))->setVisible(etkiler.IADE_AKTIF);
+    mYuruyenYaziBandi->setVisible(etkiler.YURUYENYAZI);
+    if (etkiler.YURUYENYAZI) {
+        const MesajAlicisi alici = MesajAlicisi::kullanici(mUser);
+        mYuruyenYazi = std::make_unique<YuruyenYazi>(
+            [this, alici] { return YuruyenYazilar(mData.dbSirket(), alici); }, mProps.YYaziTekrar, mProps.YaziHizi);
+        mTmrYuruyenYazi->setInterval(YuruyenYazi::IlkAralik);
+        mTmrYuruyenYazi->start();
+    }
 }
 
 // What the user type adds whatever the settings row held.
@@ -972,7 +1010,6 @@ void TfrmListeMain::KullaniciIzinleriVeKilitler()
 }
 bool TfrmListeMain::OzelYaslandirmaDolu() { return false; } // the customer's custom aging report has content
 void TfrmListeMain::BildirimSesiYukle() {}       // notification sound for staff users
-void TfrmListeMain::SurumKontrol() {}            // required version, update wizard ("Güncelleme başarısız..")
 int TfrmListeMain::AcikSiparisBakiyeSayisi() { return 0; } // open order balances
 void TfrmListeMain::StokHareketMenusunuAyarla() {} // "Stok Hareket" enabled exactly when visible
 bool TfrmListeMain::PlasiyerMi() const { return mUser.plasiyerMi(); }
@@ -991,6 +1028,104 @@ bool TfrmListeMain::AramaKriteriDolu() const { return false; } // any search cri
 void TfrmListeMain::VadeUyarilari() {}            // overdue warning, cheque and note warning
 void TfrmListeMain::KatalogListesiYukle() {}
 void TfrmListeMain::OemSayfasiYukle() {}
+
+// ---------------------------------------------------------------------------------------
+// Messages, marquee and version
+
+void TfrmListeMain::SunucuMesajlariniYukle()
+{
+    if (!sunucuyaBagli())
+        return;
+    try {
+        if (const std::optional<Mesaj> mesaj = GirisMesaji(mData.dbSirket(), MesajAlicisi::kullanici(mUser)))
+            BildirimGoster(*mesaj);
+    } catch (const std::exception &e) {
+        MesajGoster(QStringLiteral("Hata : ") + hataMetni(e), MesajTuru::Dikkat);
+    }
+}
+
+void TfrmListeMain::BildirimGoster(const Mesaj &mesaj)
+{
+    const MesajAlicisi alici = MesajAlicisi::kullanici(mUser);
+    TfrmBildirim pencere(mesaj, mProps.MesajBaslik, mProps.Company,
+                         [this, alici](const Mesaj &gosterilen) { GosterimKaydet(mData.dbSirket(), alici, gosterilen); },
+                         this);
+    pencere.exec();
+}
+
+void TfrmListeMain::periyodikMesaj(QTimer *zamanlayici, PeriyodikMesajOkuyucu oku)
+{
+    zamanlayici->stop();
+    try {
+        if (const std::optional<Mesaj> mesaj = oku(mData.dbSirket(), MesajAlicisi::kullanici(mUser)))
+            BildirimGoster(*mesaj);
+    } catch (const std::exception &) {
+        // Periodic messages stay silent; the next tick asks again.
+    }
+    zamanlayici->start();
+}
+
+void TfrmListeMain::tmrReklamTimer()
+{
+    periyodikMesaj(mTmrReklam, &PeriyodikMesaj);
+}
+
+void TfrmListeMain::tmrReklam2Timer()
+{
+    periyodikMesaj(mTmrReklam2, &PeriyodikMesaj2);
+}
+
+void TfrmListeMain::tmrYuruyenYaziTimer()
+{
+    mTmrYuruyenYazi->stop();
+    if (!mYuruyenYazi)
+        return;
+    const YuruyenYazi::Adim adim = mYuruyenYazi->tik();
+    if (adim.gecikme)
+        mYuruyenYaziBandi->setGecikme(*adim.gecikme);
+    if (adim.yazi)
+        mYuruyenYaziBandi->setYazi(*adim.yazi);
+    if (adim.aralik > 0) {
+        mTmrYuruyenYazi->setInterval(adim.aralik);
+        mTmrYuruyenYazi->start();
+    }
+}
+
+void TfrmListeMain::GuncellemeSihirbazi(GuncellemeDenetimi &denetim)
+{
+    const QString program = QCoreApplication::applicationFilePath();
+    TfrmGuncelleme sihirbaz(denetim, programVersiyonu(), program, [this, program] {
+        // The new copy waits for this one to give its place back.
+        QProcess::startDetached(program, {QStringLiteral("--guncelleme-sonrasi")});
+        programiBitir();
+    }, this);
+    sihirbaz.exec();
+}
+
+void TfrmListeMain::SurumKontrol()
+{
+    if (!sunucuyaBagli() || !surumFarkli(mData.dbSirket(), programVersiyonu()))
+        return;
+    GuncellemeDenetimi denetim(GuncellemeAyarlari::oku(mProps));
+    GuncellemeSihirbazi(denetim);
+    if (!mDurum.GirisBasarili)
+        return; // updated: the new copy takes over
+    MesajGoster(QStringLiteral("Güncelleme başarısız.."), MesajTuru::Dikkat);
+    mDurum.GirisBasarili = false;
+}
+
+void TfrmListeMain::TimerVersiyonKontrolTimer()
+{
+    mTimerVersiyonKontrol->stop();
+    if (!surumFarkli(mData.dbSirket(), programVersiyonu())) {
+        mTimerVersiyonKontrol->start();
+        return;
+    }
+    MesajGoster(QStringLiteral("Uygulamada yeni versiyon güncellemesi yapılacak.."), MesajTuru::Dikkat);
+    GuncellemeDenetimi denetim(GuncellemeAyarlari::oku(mProps));
+    GuncellemeSihirbazi(denetim);
+    programiBitir();
+}
 
 bool TfrmListeMain::sunucuyaBagli() const
 {

@@ -25,7 +25,13 @@ class QWheelEvent;
 
 namespace b2b {
 
+class Database;
+class GuncellemeDenetimi;
 class HataYakalayici;
+class YuruyenYazi;
+class YuruyenYaziBandi;
+struct Mesaj;
+struct MesajAlicisi;
 class HizliCariPaneli;
 class TDataListeModul;
 class TFormArkaplan;
@@ -158,6 +164,16 @@ private:
     void hizliCariSecildi(const QString &cariKodu);
     void OzelYaslandirmaGoster();
     void AyarEtkileriniUygula(const AyarEtkileri &etkiler);
+
+    // Messages, marquee and version
+    using PeriyodikMesajOkuyucu = std::optional<Mesaj> (*)(Database &, const MesajAlicisi &);
+    void BildirimGoster(const Mesaj &mesaj);
+    void periyodikMesaj(QTimer *zamanlayici, PeriyodikMesajOkuyucu oku);
+    void tmrReklamTimer();
+    void tmrReklam2Timer();
+    void tmrYuruyenYaziTimer();
+    void GuncellemeSihirbazi(GuncellemeDenetimi &denetim);
+    void TimerVersiyonKontrolTimer();
     void KullaniciTipiEkleri();
     /** False in shell tests, which start without a server: steps that read it are left out. */
     bool sunucuyaBagli() const;
@@ -212,6 +228,8 @@ private:
     HizliCariPaneli *mPnlCari = nullptr;
     TemsilciKutusu *mGrpTemsilci = nullptr;
     QLabel *mLblMusteriAdi = nullptr;
+    YuruyenYaziBandi *mYuruyenYaziBandi = nullptr;
+    std::unique_ptr<YuruyenYazi> mYuruyenYazi;
     QWidget *mOncekiSayfa = nullptr;
     QActionGroup *mAnaDugmeler = nullptr;
     QLabel *mLblAktifSure = nullptr;

@@ -28,7 +28,8 @@ namespace {
 
 /**
  * Plays the user in the modal windows of the start-up: each step waits until a modal
- * window of its class is active, then acts on it.
+ * window of its class is active, then acts on it. Server messages are read and closed
+ * whenever they come.
  */
 class ModalSenaryo : public QObject
 {
@@ -39,6 +40,11 @@ public:
     {
         connect(&mZamanlayici, &QTimer::timeout, this, [this] {
             QWidget *pencere = QApplication::activeModalWidget();
+            if (pencere && pencere->isVisible() && pencere->inherits("b2b::TfrmBildirim")) {
+                ++mBildirimler;
+                qobject_cast<QDialog *>(pencere)->accept();
+                return;
+            }
             if (mAdimlar.isEmpty() || !pencere || !pencere->isVisible() || !pencere->inherits(mAdimlar.first().first))
                 return;
             const Is is = mAdimlar.takeFirst().second;
@@ -53,10 +59,12 @@ public:
         return *this;
     }
     bool bitti() const { return mAdimlar.isEmpty(); }
+    int bildirimler() const { return mBildirimler; }
 
 private:
     QTimer mZamanlayici;
     QList<QPair<const char *, Is>> mAdimlar;
+    int mBildirimler = 0;
 };
 
 template<typename T>
@@ -144,6 +152,8 @@ private slots:
         QVERIFY(!k.pencere.durum().SifreDegistirmeZorunlu);
         QCOMPARE(HatirlananGiris::oku(k.props).bayiKodu, QStringLiteral("120.01.0001"));
         QVERIFY(k.mesajlar.messageTexts().isEmpty());
+        // The demo holds a login message for every customer.
+        QCOMPARE(senaryo.bildirimler(), 1);
 
         // The close logs the session out.
         k.mesajlar.answer(true);

@@ -33,7 +33,7 @@ void HttpStandIn::serve(QTcpSocket *socket)
                           + "Connection: close\r\n";
     if (!answer.location.isEmpty())
         response += "Location: " + answer.location + "\r\n";
-    socket->write(response + "\r\n" + answer.body);
+    socket->write(response + "\r\n" + (answer.cutAfter < 0 ? answer.body : answer.body.left(answer.cutAfter)));
     socket->disconnectFromHost();
 }
 

@@ -22,6 +22,8 @@ public:
         int status = 200;
         QByteArray body;
         QByteArray location;
+        /** When not negative, the connection closes after this many bytes of the body. */
+        qsizetype cutAfter = -1;
     };
 
     HttpStandIn();
