@@ -1350,9 +1350,39 @@ SELECT ci.kod, CASE WHEN n % 2 = 0 THEN ci.pls ELSE ci.kod END,
 ------------------------------------------------------------------------------------------
 
 -- Banners and footer pictures: twelve current per place (more than a page of ten), a few
--- expired and a few still to come. Pictures are left empty.
+-- expired and a few still to come. Pictures are uncompressed 24-bit BMPs built here: a
+-- gradient between two colours of the row's own, reversed in a middle band, so that
+-- rotation is visible. Every pixel row of a band is the same, so a band is one hex row
+-- repeated.
+CREATE FUNCTION pg_temp.bmp_le(v integer, bytes integer) RETURNS text
+LANGUAGE sql IMMUTABLE AS $$
+  SELECT string_agg(lpad(to_hex((v >> (8 * i)) & 255), 2, '0'), '' ORDER BY i) FROM generate_series(0, bytes - 1) i
+$$;
+-- Hex of one pixel row (blue, green, red per pixel) from colour a to colour b, padded to 4 bytes.
+CREATE FUNCTION pg_temp.bmp_satir(w integer, a integer[], b integer[]) RETURNS text
+LANGUAGE sql IMMUTABLE AS $$
+  SELECT string_agg(lpad(to_hex(a[3] + (b[3] - a[3]) * x / (w - 1)), 2, '0')
+                 || lpad(to_hex(a[2] + (b[2] - a[2]) * x / (w - 1)), 2, '0')
+                 || lpad(to_hex(a[1] + (b[1] - a[1]) * x / (w - 1)), 2, '0'), '' ORDER BY x)
+         || repeat('00', (4 - w * 3 % 4) % 4)
+    FROM generate_series(0, w - 1) x
+$$;
+CREATE FUNCTION pg_temp.bmp_resim(w integer, h integer, seed integer) RETURNS bytea
+LANGUAGE sql IMMUTABLE AS $$
+  WITH renk AS (
+    SELECT ARRAY[40 + seed * 73 % 180, 40 + seed * 151 % 180, 40 + seed * 37 % 180] AS a,
+           ARRAY[255 - seed * 59 % 150, 255 - seed * 113 % 150, 255 - seed * 29 % 150] AS b),
+  satir AS (SELECT pg_temp.bmp_satir(w, a, b) AS duz, pg_temp.bmp_satir(w, b, a) AS ters FROM renk),
+  boyut AS (SELECT (w * 3 + 3) / 4 * 4 * h AS veri)
+  SELECT decode('424d' || pg_temp.bmp_le(54 + veri, 4) || '00000000' || pg_temp.bmp_le(54, 4)
+                || pg_temp.bmp_le(40, 4) || pg_temp.bmp_le(w, 4) || pg_temp.bmp_le(h, 4) || '0100' || '1800'
+                || pg_temp.bmp_le(0, 4) || pg_temp.bmp_le(veri, 4) || pg_temp.bmp_le(2835, 4)
+                || pg_temp.bmp_le(2835, 4) || pg_temp.bmp_le(0, 4) || pg_temp.bmp_le(0, 4)
+                || repeat(duz, h / 3) || repeat(ters, h - 2 * (h / 3)) || repeat(duz, h / 3), 'hex')
+    FROM satir, boyut
+$$;
 INSERT INTO tb_banner (RESIM, ARAMATEXT, MARKA, LINK, ISLINK, KONUM, SIRA, BASLAMA_ZAMANI, BITIS_ZAMANI)
-SELECT NULL,
+SELECT pg_temp.bmp_resim(345, 152, n + CASE k.konum WHEN 'L' THEN 0 ELSE 40 END),
        CASE WHEN n % 3 <> 0 THEN (ARRAY['FREN BALATASI', 'AMORTİSÖR', 'TRİGER SETİ', 'YAĞ FİLTRESİ', 'BUJİ'])[1 + n % 5] END,
        CASE WHEN n % 3 = 1 THEN (SELECT marka FROM l_marka WHERE bid = n % 16) END,
        CASE WHEN n % 3 = 0 THEN 'https://www.altincark.example.com/kampanya/' || n END,
@@ -1363,7 +1393,7 @@ SELECT NULL,
   FROM (VALUES ('L'), ('R')) k(konum) CROSS JOIN generate_series(1, 17) n
  ORDER BY k.konum, n;
 INSERT INTO tb_footer (RESIM, ARAMATEXT, MARKA, LINK, ISLINK, SIRA, BASLAMA_ZAMANI, BITIS_ZAMANI)
-SELECT NULL,
+SELECT pg_temp.bmp_resim(1280, 54, n + 80),
        CASE WHEN n % 2 = 1 THEN (ARRAY['RADYATÖR', 'DEBRİYAJ SETİ', 'ALTERNATÖR', 'SİLECEK'])[1 + n % 4] END,
        CASE WHEN n % 2 = 1 THEN (SELECT marka FROM l_marka WHERE bid = (n * 3) % 16) END,
        CASE WHEN n % 2 = 0 THEN 'https://www.altincark.example.com/duyuru/' || n END,

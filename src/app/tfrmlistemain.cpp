@@ -17,9 +17,12 @@
 #include "core/surumkontrol.h"
 #include "core/tproperties.h"
 #include "core/version.h"
+#include "db/connectioninfo.h"
 #include "db/dberror.h"
 #include "db/query.h"
 #include "ui/common/b2bapplication.h"
+#include "ui/common/bannerpaneli.h"
+#include "ui/common/footerbandi.h"
 #include "ui/common/hatayakalayici.h"
 #include "ui/common/modalwatcher.h"
 #include "ui/common/plasiyerbildirimsayfasi.h"
@@ -37,8 +40,8 @@
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QProcess>
 #include <QMessageBox>
+#include <QProcess>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QTabBar>
@@ -132,9 +135,6 @@ TfrmListeMain::TfrmListeMain(TProperties &props, TDataListeModul &dataModul, Tfr
     connect(mTmrYuruyenYazi, &QTimer::timeout, this, &TfrmListeMain::tmrYuruyenYaziTimer);
     connect(mTimerVersiyonKontrol, &QTimer::timeout, this, &TfrmListeMain::TimerVersiyonKontrolTimer);
     // The banner timers start at 18 s; the server's BannerSure replaces it.
-    mTmrBannerLeft = zamanlayici(QStringLiteral("tmrBannerLeft"), 18);
-    mTmrBannerRight = zamanlayici(QStringLiteral("tmrBannerRight"), 18);
-    mTmrFooter = zamanlayici(QStringLiteral("tmrFooter"), 18);
 
     // The wheel rule and the footer arrows watch events of child widgets.
     qApp->installEventFilter(this);
@@ -441,12 +441,19 @@ void TfrmListeMain::sayfalariOlustur()
     bildirimDuzeni->setContentsMargins(0, 0, 0, 0);
     bildirimDuzeni->addWidget(bildirimler);
 
-    // The marquee runs above the search results when the server switches it on.
+    // The banners at the top of the search page and the marquee above its results, both
+    // shown when the server switches them on.
+    auto *aramaDuzeni = qobject_cast<QVBoxLayout *>(sayfa(QStringLiteral("tabArama"))->layout());
+    mBannerPaneli = new BannerPaneli([this] { return ConnectionInfo::bannerBaglantisi(mProps); });
+    mBannerPaneli->setObjectName(QStringLiteral("pnlBanner"));
+    mBannerPaneli->hide();
+    connect(mBannerPaneli, &BannerPaneli::aramaIstendi, this, &TfrmListeMain::BannerAramasi);
+    connect(mBannerPaneli, &BannerPaneli::aramaKutulariTemizlensin, this, &TfrmListeMain::AramaKutulariniTemizle);
+    aramaDuzeni->insertWidget(0, mBannerPaneli);
     mYuruyenYaziBandi = new YuruyenYaziBandi;
     mYuruyenYaziBandi->setObjectName(QStringLiteral("pnlYuruyenYazi"));
     mYuruyenYaziBandi->hide();
-    auto *aramaDuzeni = qobject_cast<QVBoxLayout *>(sayfa(QStringLiteral("tabArama"))->layout());
-    aramaDuzeni->insertWidget(0, mYuruyenYaziBandi);
+    aramaDuzeni->insertWidget(1, mYuruyenYaziBandi);
 
     auto *online = new OnlineMusteriSayfasi(mData.dbSirket(), mProps, mUser);
     auto *onlineDuzeni = new QVBoxLayout(sayfa(QStringLiteral("tabOnlineMusteri")));
@@ -462,28 +469,14 @@ void TfrmListeMain::sayfalariOlustur()
 void TfrmListeMain::altBolumleriOlustur()
 {
     // Footer band for the footer banner; shown when the server settings switch it on.
-    auto *pnlFooter = new QWidget(this);
-    pnlFooter->setObjectName(QStringLiteral("pnlFooter"));
-    pnlFooter->setFixedHeight(54);
-    auto *footerDuzeni = new QHBoxLayout(pnlFooter);
-    footerDuzeni->setContentsMargins(0, 0, 0, 0);
-    mImgFooter = new QLabel(pnlFooter);
-    mImgFooter->setObjectName(QStringLiteral("imgFooter"));
-    mImgFooter->setScaledContents(true);
-    footerDuzeni->addWidget(mImgFooter);
-    const auto ok = [this](const QString &ad, Qt::ArrowType yon) {
-        auto *button = new QToolButton(mImgFooter);
-        button->setObjectName(ad);
-        button->setArrowType(yon);
-        button->setAutoRaise(true);
-        button->resize(22, 22);
-        return button;
-    };
-    mBtnFooterGeri = ok(QStringLiteral("btnFooterGeri"), Qt::LeftArrow);
-    mBtnFooterIleri = ok(QStringLiteral("btnFooterIleri"), Qt::RightArrow);
-    pnlFooter->hide();
-    mPnlFooter = pnlFooter;
-    centralWidget()->layout()->addWidget(pnlFooter);
+    mFooter = new FooterBandi([this] { return ConnectionInfo::bannerBaglantisi(mProps); }, this);
+    mFooter->setObjectName(QStringLiteral("pnlFooter"));
+    mFooter->hide();
+    connect(mFooter, &FooterBandi::aramaIstendi, this, [this](const QString &aramaText, const QString &marka) {
+        BannerAramasi(aramaText, marka);
+        AramaKutulariniTemizle();
+    });
+    centralWidget()->layout()->addWidget(mFooter);
 
     auto *stBarMain = new QStatusBar(this);
     stBarMain->setObjectName(QStringLiteral("StBarMain"));
@@ -720,8 +713,10 @@ void TfrmListeMain::ProgramClose()
     mData.tmrKontrol().stop();
     mData.TCPClient().kes();
     for (QTimer *timer : {mTmrTakipListesi, mTmrReklam, mTmrReklam2, mTmrSiparisOnay, mTmrYuruyenYazi,
-                          mTmrBannerLeft, mTmrBannerRight, mTmrFooter, mTimerPos})
+                          mTimerPos})
         timer->stop();
+    mBannerPaneli->durdur();
+    mFooter->durdur();
     mData.dbSirket().close();
     // The window state is stored here once the settings store it.
 }
@@ -762,20 +757,7 @@ bool TfrmListeMain::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::Wheel)
         return FormMouseWheel(watched, static_cast<QWheelEvent *>(event));
-    if (event->type() == QEvent::Resize && watched == mImgFooter)
-        FormResize();
     return false;
-}
-
-void TfrmListeMain::FormResize()
-{
-    // The search page's banner panel, once built, places its arrows the same way from 250 on.
-    const int genislik = mImgFooter->width();
-    if (genislik < 900)
-        return;
-    const int y = (mImgFooter->height() - mBtnFooterGeri->height()) / 2;
-    mBtnFooterGeri->move(genislik - 64, y);
-    mBtnFooterIleri->move(genislik - 40, y);
 }
 
 bool TfrmListeMain::FormMouseWheel(QObject *watched, QWheelEvent *event)
@@ -877,7 +859,7 @@ void TfrmListeMain::HizliArama()
 void TfrmListeMain::FooterAcKapa()
 {
     if (mProps.FooterIsActive)
-        mPnlFooter->setVisible(!mPnlFooter->isVisible());
+        mFooter->setVisible(!mFooter->isVisible());
 }
 
 void TfrmListeMain::KisayolTuslari()
@@ -924,6 +906,12 @@ void TfrmListeMain::AyarEtkileriniUygula(const AyarEtkileri &etkiler)
     findChild<QWidget *>(QStringLiteral("pnlMusteriAdi"))->setVisible(etkiler.MUSTERIISIM);
     eylem(QStringLiteral("btnKampanya"))->setVisible(mProps.KampanyaSekmesi);
     eylem(QStringLiteral("btnIade"))->setVisible(etkiler.IADE_AKTIF);
+    mFooter->setVisible(etkiler.ALTBANNER);
+    if (etkiler.ALTBANNER)
+        mFooter->baslat(mProps.BannerSure, mProps.FootherTekrar);
+    mBannerPaneli->setVisible(etkiler.USTBANNER);
+    if (etkiler.USTBANNER)
+        mBannerPaneli->baslat(mProps.BannerSure, mProps.BannerLeftTekrar);
     mYuruyenYaziBandi->setVisible(etkiler.YURUYENYAZI);
     if (etkiler.YURUYENYAZI) {
         const MesajAlicisi alici = MesajAlicisi::kullanici(mUser);
@@ -1025,6 +1013,8 @@ void TfrmListeMain::SepetDuzenlemesiniKaydet() {}
 void TfrmListeMain::StokRaporuYukle() {}          // "Bugün Giren Ürünler"
 void TfrmListeMain::CariHareketSifirla() {}       // clears the statement page, its totals and its loaded marker
 bool TfrmListeMain::AramaKriteriDolu() const { return false; } // any search criterion is filled
+void TfrmListeMain::BannerAramasi(const QString &, const QString &) {} // quick-search and brand boxes, then "Bul"
+void TfrmListeMain::AramaKutulariniTemizle() {} // clears the quick-search and brand boxes
 void TfrmListeMain::VadeUyarilari() {}            // overdue warning, cheque and note warning
 void TfrmListeMain::KatalogListesiYukle() {}
 void TfrmListeMain::OemSayfasiYukle() {}

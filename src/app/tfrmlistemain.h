@@ -25,7 +25,9 @@ class QWheelEvent;
 
 namespace b2b {
 
+class BannerPaneli;
 class Database;
+class FooterBandi;
 class GuncellemeDenetimi;
 class HataYakalayici;
 class YuruyenYazi;
@@ -121,7 +123,6 @@ private:
     void tmrAktifTimer();
     void ModalBegin();
     void ModalEnd();
-    void FormResize();
     bool FormMouseWheel(QObject *watched, QWheelEvent *event);
     void pgcWorkAreaChange();
 
@@ -186,6 +187,8 @@ private:
     void StokRaporuYukle();
     void CariHareketSifirla();
     bool AramaKriteriDolu() const;
+    void BannerAramasi(const QString &aramaText, const QString &marka);
+    void AramaKutulariniTemizle();
     void VadeUyarilari();
     void KatalogListesiYukle();
     void OemSayfasiYukle();
@@ -233,10 +236,8 @@ private:
     QWidget *mOncekiSayfa = nullptr;
     QActionGroup *mAnaDugmeler = nullptr;
     QLabel *mLblAktifSure = nullptr;
-    QWidget *mPnlFooter = nullptr;
-    QLabel *mImgFooter = nullptr;
-    QWidget *mBtnFooterGeri = nullptr;
-    QWidget *mBtnFooterIleri = nullptr;
+    BannerPaneli *mBannerPaneli = nullptr;
+    FooterBandi *mFooter = nullptr;
     QList<TfrmTusBilgisi::Satir> mGenelTuslar;
     QList<TfrmTusBilgisi::Satir> mPlasiyerTuslari;
 
@@ -249,9 +250,6 @@ private:
     QTimer *mTmrSiparisOnay = nullptr;
     QTimer *mTimerPos = nullptr;
     QTimer *mTmrYuruyenYazi = nullptr;
-    QTimer *mTmrBannerLeft = nullptr;
-    QTimer *mTmrBannerRight = nullptr;
-    QTimer *mTmrFooter = nullptr;
 };
 
 } // namespace b2b

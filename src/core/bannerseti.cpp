@@ -1,0 +1,149 @@
+#include "bannerseti.h"
+
+#include "db/database.h"
+#include "db/query.h"
+
+#include <QThread>
+
+#include <exception>
+
+namespace b2b {
+
+namespace {
+
+// The count and the procedures share one rule: current from the start time until the end of
+// the day of the end date.
+const QString kBannerSayisi = QStringLiteral(
+    "SELECT COUNT(*) AS ADET FROM TB_BANNER WHERE BASLAMA_ZAMANI <= CURRENT_TIMESTAMP "
+    "AND BITIS_ZAMANI >= CURRENT_DATE AND KONUM = :KONUM");
+const QString kFooterSayisi = QStringLiteral(
+    "SELECT COUNT(*) AS ADET FROM TB_FOOTER WHERE BASLAMA_ZAMANI <= CURRENT_TIMESTAMP "
+    "AND BITIS_ZAMANI >= CURRENT_DATE");
+
+void sayfaOku(Database &db, const QString &konum, int ipos, QList<BannerKaydi> &kayitlar)
+{
+    Query query(db, konum.isEmpty() ? QStringLiteral("EXEC ap_GetFooterTr :IPOS")
+                                    : QStringLiteral("EXEC ap_GetBannerTr :KONUM,:IPOS"));
+    if (!konum.isEmpty())
+        query.bind(QStringLiteral("KONUM"), konum);
+    query.bind(QStringLiteral("IPOS"), ipos).exec();
+    while (query.next()) {
+        kayitlar.append({query.integer(QStringLiteral("INCKEYNO")), query.value(QStringLiteral("RESIM")).toByteArray(),
+                         query.text(QStringLiteral("ARAMATEXT")), query.text(QStringLiteral("MARKA")),
+                         query.text(QStringLiteral("LINK")), query.text(QStringLiteral("ISLINK"))});
+    }
+}
+
+} // namespace
+
+int BannerSeti::sayfaSayisi(int adet)
+{
+    return adet <= SayfaBoyu ? 1 : adet / SayfaBoyu + 1;
+}
+
+BannerSeti BannerSeti::oku(const ConnectionInfo &baglanti, const QString &konum)
+{
+    BannerSeti set;
+    set.konum = konum;
+    Database db;
+    try {
+        db.open(baglanti);
+    } catch (const std::exception &) {
+        return set;
+    }
+    set.baglandi = true;
+    try {
+        Query sayi(db, konum.isEmpty() ? kFooterSayisi : kBannerSayisi);
+        if (!konum.isEmpty())
+            sayi.bind(QStringLiteral("KONUM"), konum);
+        sayi.exec();
+        const int adet = sayi.next() ? sayi.integer(QStringLiteral("ADET")) : 0;
+        if (adet > 0) {
+            for (int sayfa = 0; sayfa < sayfaSayisi(adet); ++sayfa)
+                sayfaOku(db, konum, sayfa * SayfaBoyu, set.kayitlar);
+        }
+    } catch (const std::exception &) {
+        // The place shows what was read; the next reload tries again.
+    }
+    return set;
+}
+
+BannerYukleyici::BannerYukleyici(const ConnectionInfo &baglanti, const QString &konum)
+    : mBaglanti(baglanti)
+    , mKonum(konum)
+{}
+
+void BannerYukleyici::baslat(const ConnectionInfo &baglanti, const QString &konum, QObject *alici,
+                             std::function<void(const BannerSeti &)> bitince)
+{
+    auto *yukleyici = new BannerYukleyici(baglanti, konum);
+    auto *thread = new QThread;
+    yukleyici->moveToThread(thread);
+    connect(thread, &QThread::started, yukleyici, &BannerYukleyici::calistir);
+    // Queued: the set reaches the receiver on its own thread, and never once it is gone.
+    connect(yukleyici, &BannerYukleyici::yuklendi, alici, std::move(bitince), Qt::QueuedConnection);
+    connect(yukleyici, &BannerYukleyici::yuklendi, thread, &QThread::quit);
+    connect(thread, &QThread::finished, yukleyici, &QObject::deleteLater);
+    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    thread->start();
+}
+
+void BannerYukleyici::calistir()
+{
+    emit yuklendi(BannerSeti::oku(mBaglanti, mKonum));
+}
+
+BannerDonusu::BannerDonusu(int tekrarLimiti)
+    : mLimit(tekrarLimiti)
+{}
+
+BannerDonusu::Adim BannerDonusu::tick()
+{
+    if (mYukleniyor)
+        return Adim::Goster;
+    if (!mAcik)
+        return Adim::Yukle;
+    sonraki();
+    ++mSayac;
+    // At or past the limit: a load that could not start is tried again on the next turn.
+    return mSayac >= mLimit ? Adim::Yukle : Adim::Goster;
+}
+
+void BannerDonusu::yuklemeBasladi()
+{
+    mYukleniyor = true;
+    mSayac = 1;
+}
+
+void BannerDonusu::yuklendi(const BannerSeti &set)
+{
+    mYukleniyor = false;
+    if (!set.baglandi)
+        return;
+    mSet = set;
+    mAcik = true;
+    mSatir = 0;
+    if (mSet.kayitlar.size() <= KucukSetBoyu)
+        mLimit = KucukSetLimiti;
+}
+
+void BannerDonusu::sonraki()
+{
+    if (!mSet.kayitlar.isEmpty())
+        mSatir = (mSatir + 1) % int(mSet.kayitlar.size());
+}
+
+void BannerDonusu::onceki()
+{
+    if (mSatir > 0)
+        --mSatir;
+}
+
+const BannerKaydi *BannerDonusu::gecerli() const
+{
+    if (!acik() || mSet.kayitlar.isEmpty())
+        return nullptr;
+    return &mSet.kayitlar.at(mSatir);
+}
+
+} // namespace b2b
