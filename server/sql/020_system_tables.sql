@@ -829,7 +829,7 @@ CREATE TABLE dbo.tb_banner (
     BASLAMA_ZAMANI  timestamp NOT NULL,
     BITIS_ZAMANI    timestamp NOT NULL
 );
-COMMENT ON TABLE dbo.tb_banner IS 'Banners of the search page, left (L) or right (R): picture (JPEG), what a double click does (ISLINK A search ARAMATEXT/MARKA, W open LINK), validity from BASLAMA_ZAMANI to the end of the day of BITIS_ZAMANI.';
+COMMENT ON TABLE dbo.tb_banner IS 'Banners of the search page, left (L) or right (R): picture (any format Qt reads; the demo uses BMP), what a double click does (ISLINK A search ARAMATEXT/MARKA, W open LINK), validity from BASLAMA_ZAMANI to the end of the day of BITIS_ZAMANI.';
 CREATE INDEX tb_banner_konum_idx ON dbo.tb_banner (KONUM, BITIS_ZAMANI, BASLAMA_ZAMANI);
 
 CREATE TABLE dbo.tb_footer (
