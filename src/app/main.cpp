@@ -2,6 +2,7 @@
 #include "tdatalistemodul.h"
 #include "tfrmlistemain.h"
 
+#include "core/guncelleme.h"
 #include "core/messageservice.h"
 #include "core/tproperties.h"
 #include "core/version.h"
@@ -33,7 +34,7 @@ int main(int argc, char *argv[])
     SingleInstance tekKopya(SingleInstance::anahtar(QCoreApplication::applicationFilePath()));
     try {
         // After an update the new copy starts while the old one is still closing.
-        if (QCoreApplication::arguments().contains(QStringLiteral("--guncelleme-sonrasi"))) {
+        if (QCoreApplication::arguments().contains(YenidenBaslatmaArgumani)) {
             QDeadlineTimer sinir(15000);
             while (!tekKopya.kaydol() && !sinir.hasExpired())
                 QThread::msleep(250);

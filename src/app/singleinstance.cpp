@@ -55,7 +55,10 @@ SingleInstance::~SingleInstance()
 
 bool SingleInstance::kaydol()
 {
-    if (!mBellek.create(sizeof(Blok))) {
+    if (mKayitli)
+        return true;
+    // A repeated try (after an update the old copy is still closing) keeps the block it found.
+    if (!mBellek.isAttached() && !mBellek.create(sizeof(Blok))) {
         if (mBellek.error() != QSharedMemory::AlreadyExists)
             throw std::runtime_error(mBellek.errorString().toStdString());
         if (!mBellek.attach()) {

@@ -32,6 +32,7 @@ public:
      * system's text when the block can be neither created nor found.
      */
     bool kaydol();
+    // May be called again after a refusal: the block is read afresh each time.
     bool kayitli() const { return mKayitli; }
 
     /** Stores the main window's handle in the block. */

@@ -41,7 +41,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMessageBox>
-#include <QProcess>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QTabBar>
@@ -134,9 +134,8 @@ TfrmListeMain::TfrmListeMain(TProperties &props, TDataListeModul &dataModul, Tfr
     connect(mTmrReklam2, &QTimer::timeout, this, &TfrmListeMain::tmrReklam2Timer);
     connect(mTmrYuruyenYazi, &QTimer::timeout, this, &TfrmListeMain::tmrYuruyenYaziTimer);
     connect(mTimerVersiyonKontrol, &QTimer::timeout, this, &TfrmListeMain::TimerVersiyonKontrolTimer);
-    // The banner timers start at 18 s; the server's BannerSure replaces it.
 
-    // The wheel rule and the footer arrows watch events of child widgets.
+    // The wheel rule watches events of child widgets.
     qApp->installEventFilter(this);
     FormCreate();
 }
@@ -553,7 +552,7 @@ void TfrmListeMain::FormCreate()
         uygulama->setHataYakalayici(mHataYakalayici.get());
     connect(&mData.tmrKontrol(), &QTimer::timeout, this, &TfrmListeMain::tmrKontrolTimer);
 
-    // Theme of this build; the server's colours are applied again once they are loaded.
+    // Theme of this build's colours.
     ShellTheme::apply(*this, mProps);
     connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
         if (state == Qt::ApplicationActive)
@@ -718,7 +717,7 @@ void TfrmListeMain::ProgramClose()
     mBannerPaneli->durdur();
     mFooter->durdur();
     mData.dbSirket().close();
-    // The window state is stored here once the settings store it.
+    // The window state is stored here once the grids it keeps exist.
 }
 
 // ---------------------------------------------------------------------------------------
@@ -889,10 +888,16 @@ void TfrmListeMain::SunucuAyarlariniYukle()
 {
     if (!sunucuyaBagli())
         return;
-    if (const std::optional<AyarEtkileri> etkiler = SunucuAyarlari(mData.dbSirket(), mProps)) {
-        mAyarEtkileri = *etkiler;
-        AyarEtkileriniUygula(*etkiler);
+    bool satirVar = false;
+    try {
+        satirVar = SunucuAyarlari(mData.dbSirket(), mProps, mAyarEtkileri);
+    } catch (const std::exception &) {
+        // What was read before the failing column still acts on the window.
+        AyarEtkileriniUygula(mAyarEtkileri);
+        throw;
     }
+    if (satirVar)
+        AyarEtkileriniUygula(mAyarEtkileri);
     KullaniciTipiEkleri();
     mGrpTemsilci->yukle(mData.dbSirket(), mUser.CariPlasiyerKodu);
 }
@@ -911,7 +916,7 @@ void TfrmListeMain::AyarEtkileriniUygula(const AyarEtkileri &etkiler)
         mFooter->baslat(mProps.BannerSure, mProps.FootherTekrar);
     mBannerPaneli->setVisible(etkiler.USTBANNER);
     if (etkiler.USTBANNER)
-        mBannerPaneli->baslat(mProps.BannerSure, mProps.BannerLeftTekrar);
+        mBannerPaneli->baslat(mProps.BannerSure, mProps.BannerLeftTekrar, mProps.BannerRightTekrar);
     mYuruyenYaziBandi->setVisible(etkiler.YURUYENYAZI);
     if (etkiler.YURUYENYAZI) {
         const MesajAlicisi alici = MesajAlicisi::kullanici(mUser);
@@ -1081,15 +1086,14 @@ void TfrmListeMain::tmrYuruyenYaziTimer()
     }
 }
 
-void TfrmListeMain::GuncellemeSihirbazi(GuncellemeDenetimi &denetim)
+bool TfrmListeMain::GuncellemeSihirbazi(GuncellemeDenetimi &denetim)
 {
     const QString program = QCoreApplication::applicationFilePath();
     TfrmGuncelleme sihirbaz(denetim, programVersiyonu(), program, [this, program] {
-        // The new copy waits for this one to give its place back.
-        QProcess::startDetached(program, {QStringLiteral("--guncelleme-sonrasi")});
-        programiBitir();
+        if (ProgramiYenidenBaslat(program))
+            programiBitir();
     }, this);
-    sihirbaz.exec();
+    return sihirbaz.exec() == QDialog::Accepted;
 }
 
 void TfrmListeMain::SurumKontrol()
@@ -1097,8 +1101,7 @@ void TfrmListeMain::SurumKontrol()
     if (!sunucuyaBagli() || !surumFarkli(mData.dbSirket(), programVersiyonu()))
         return;
     GuncellemeDenetimi denetim(GuncellemeAyarlari::oku(mProps));
-    GuncellemeSihirbazi(denetim);
-    if (!mDurum.GirisBasarili)
+    if (GuncellemeSihirbazi(denetim))
         return; // updated: the new copy takes over
     MesajGoster(QStringLiteral("Güncelleme başarısız.."), MesajTuru::Dikkat);
     mDurum.GirisBasarili = false;
@@ -1107,10 +1110,11 @@ void TfrmListeMain::SurumKontrol()
 void TfrmListeMain::TimerVersiyonKontrolTimer()
 {
     mTimerVersiyonKontrol->stop();
-    if (!surumFarkli(mData.dbSirket(), programVersiyonu())) {
-        mTimerVersiyonKontrol->start();
+    // A failing check (the error handler takes it) does not end the checking.
+    auto devam = qScopeGuard([this] { mTimerVersiyonKontrol->start(); });
+    if (!surumFarkli(mData.dbSirket(), programVersiyonu()))
         return;
-    }
+    devam.dismiss();
     MesajGoster(QStringLiteral("Uygulamada yeni versiyon güncellemesi yapılacak.."), MesajTuru::Dikkat);
     GuncellemeDenetimi denetim(GuncellemeAyarlari::oku(mProps));
     GuncellemeSihirbazi(denetim);

@@ -173,7 +173,8 @@ private:
     void tmrReklamTimer();
     void tmrReklam2Timer();
     void tmrYuruyenYaziTimer();
-    void GuncellemeSihirbazi(GuncellemeDenetimi &denetim);
+    /** True when the update was installed and the new copy started. */
+    bool GuncellemeSihirbazi(GuncellemeDenetimi &denetim);
     void TimerVersiyonKontrolTimer();
     void KullaniciTipiEkleri();
     /** False in shell tests, which start without a server: steps that read it are left out. */

@@ -63,7 +63,8 @@ BannerSeti BannerSeti::oku(const ConnectionInfo &baglanti, const QString &konum)
                 sayfaOku(db, konum, sayfa * SayfaBoyu, set.kayitlar);
         }
     } catch (const std::exception &) {
-        // The place shows what was read; the next reload tries again.
+        // A load that fails half-way leaves the place as it was; the next reload tries again.
+        set.baglandi = false;
     }
     return set;
 }

@@ -30,7 +30,7 @@ struct BannerSeti
 
     QString konum;
     QList<BannerKaydi> kayitlar;
-    /** False when no connection could be opened: the place keeps the set it had. */
+    /** False when the load failed (no connection, or a statement failed): the place keeps the set it had. */
     bool baglandi = false;
 
     /** Pages of ten for a count: one up to ten banners, else count / 10 + 1. */

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
+#include <QHostAddress>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkAccessManager>
@@ -64,6 +65,13 @@ std::optional<GuncellemeBilgisi> manifestOku(const QByteArray &govde, const QUrl
         return std::nullopt;
     return GuncellemeBilgisi{versiyon, manifestAdresi.resolved(paket), QByteArray::fromHex(sha256.toLatin1()),
                              imza.decoded};
+}
+
+bool guvenliKanal(const QUrl &adres)
+{
+    const QString host = adres.host();
+    return adres.scheme() == QLatin1String("https") || host == QLatin1String("localhost")
+           || QHostAddress(host).isLoopback();
 }
 
 bool imzaDogru(const QByteArray &paket, const QByteArray &imza, const QByteArray &pem)
@@ -124,6 +132,10 @@ std::optional<GuncellemeBilgisi> GuncellemeDenetimi::yeniSurumVar(const QString 
 QString GuncellemeDenetimi::guncelle(const GuncellemeBilgisi &bilgi, const QString &programYolu,
                                      const Ilerleme &ilerleme)
 {
+    // Without a signature key the checksum comes through the same channel as the package:
+    // only an encrypted one (or this machine) keeps both from being replaced on the way.
+    if (mAyarlar.acikAnahtar.isEmpty() && !(guvenliKanal(mAyarlar.manifestAdresi()) && guvenliKanal(bilgi.paket)))
+        return QStringLiteral("Güncelleme sunucusu https değil ve imza anahtarı tanımlı değil; güncelleme yapılmadı.");
     QByteArray paket;
     QString hata = indir(bilgi.paket, paket, true, ilerleme);
     if (hata.isEmpty())
@@ -226,7 +238,10 @@ QString GuncellemeyiKur(const QByteArray &paket, const QString &versiyon, const 
 
 bool ProgramiYenidenBaslat(const QString &programYolu)
 {
-    return QProcess::startDetached(programYolu, QCoreApplication::arguments().mid(1));
+    QStringList argumanlar = QCoreApplication::arguments().mid(1);
+    if (!argumanlar.contains(YenidenBaslatmaArgumani))
+        argumanlar.append(YenidenBaslatmaArgumani);
+    return QProcess::startDetached(programYolu, argumanlar);
 }
 
 } // namespace b2b

@@ -87,7 +87,13 @@ private:
  */
 QString GuncellemeyiKur(const QByteArray &paket, const QString &versiyon, const QString &programYolu);
 
-/** Starts programYolu again with this run's arguments; false when it could not be started. */
+/** Tells the new copy that the old one is still closing: it waits for its single-instance place. */
+inline constexpr QLatin1StringView YenidenBaslatmaArgumani{"--guncelleme-sonrasi"};
+
+/**
+ * Starts programYolu again with this run's arguments and YenidenBaslatmaArgumani; false when
+ * it could not be started.
+ */
 bool ProgramiYenidenBaslat(const QString &programYolu);
 
 } // namespace b2b

@@ -34,14 +34,13 @@ private:
 
 } // namespace
 
-std::optional<AyarEtkileri> SunucuAyarlari(Database &db, TProperties &p)
+bool SunucuAyarlari(Database &db, TProperties &p, AyarEtkileri &e)
 {
     Query q(db, QStringLiteral("select * from tb_ayarlar"), CommandTimeout::RunTime);
     q.exec();
     if (!q.next())
-        return std::nullopt;
+        return false;
     const AyarSatiri s(q);
-    AyarEtkileri e;
 
     // The row's order, one column at a time: a failure leaves what came before in place.
     p.katalogAdresi = s.metin("teccat_adres");
@@ -151,7 +150,7 @@ std::optional<AyarEtkileri> SunucuAyarlari(Database &db, TProperties &p)
     p.MuadilGelsin = s.eFlag("MUADILGELSIN");
     p.SiparisUyarisi = s.eFlag("SIPARIS_UYARISI");
     e.USTBANNER = s.eFlag("USTBANNER");
-    return e;
+    return true;
 }
 
 double DovizKuru(Database &db, int dovizId)

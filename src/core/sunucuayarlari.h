@@ -35,7 +35,7 @@ struct AyarEtkileri
     /** PNG of the card-payment page as stored; a corrupt or missing one gives a null QImage and no picture. */
     QByteArray POS_IMAGE;
     /** Customer name bar shown. */
-    bool MUSTERIISIM = false;
+    bool MUSTERIISIM = true;
     /** Marquee band shown and tmrYuruyenYazi started; otherwise the band is hidden. */
     bool YURUYENYAZI = false;
     /** Footer band shown and its timer started (FooterIsActive); otherwise the band is hidden. */
@@ -49,11 +49,11 @@ struct AyarEtkileri
 };
 
 /**
- * Reads the single row of tb_ayarlar into props, column by column. No row: nothing changes
- * and the result is empty. A failing column (for example one missing from the server's table)
- * throws DbError; the columns before it stay applied.
+ * Reads the single row of tb_ayarlar into props and the window effects into etkiler, column
+ * by column; false when there is no row (nothing changes). A failing column (for example one
+ * missing from the server's table) throws DbError; what was read before it stays in both.
  */
-std::optional<AyarEtkileri> SunucuAyarlari(Database &db, TProperties &props);
+bool SunucuAyarlari(Database &db, TProperties &props, AyarEtkileri &etkiler);
 
 /** Rate of the currency from TB_DOVIZ; 0 when there is no such currency. */
 double DovizKuru(Database &db, int dovizId);

@@ -367,6 +367,9 @@ private slots:
 
         ilk.reset();
         QCOMPARE(kopyaSayisi(okuyucu), 0);
+        // The refused copy tries again, as one started by an update does: now it runs.
+        QVERIFY(ikinci.kaydol());
+        QCOMPARE(kopyaSayisi(okuyucu), 1);
     }
 
     void tekKopyaKalintisi()

@@ -239,6 +239,15 @@ private slots:
         QCOMPARE(donusu.gecerli() ? donusu.gecerli()->incKeyNo : 0, boy ? satir + 1 : 0);
     }
 
+    /** A statement that fails after the connection opened counts as a failed load. */
+    void yarimKalanYukleme()
+    {
+        test::TestDatabase bos(true); // no tables: the count fails on an open connection
+        const BannerSeti set = BannerSeti::oku(bos.info(QStringLiteral("banner")), QStringLiteral("L"));
+        QVERIFY(!set.baglandi);
+        QVERIFY(set.kayitlar.isEmpty());
+    }
+
     /** A load that could not connect keeps what the place had; a first one is tried again. */
     void baglanamayanYukleme()
     {

@@ -118,6 +118,7 @@ private slots:
     void guncelle_data();
     void guncelle();
     void ikinciGuncellemeOncekiniSaklar();
+    void sifresizKanalAnahtarsizReddedilir();
     void eskiSurumSilinemezseProgramYerinde();
 
 private:
@@ -322,6 +323,16 @@ void TestGuncelleme::ikinciGuncellemeOncekiniSaklar()
     QCOMPARE(VersiyonAl(programYolu()), QStringLiteral("1.0.0.3"));
     QCOMPARE(VersiyonAl(programYolu() + QStringLiteral(".old")), QStringLiteral("1.0.0.2"));
     QVERIFY(!denetim.yeniSurumVar(VersiyonAl(programYolu())));
+}
+
+void TestGuncelleme::sifresizKanalAnahtarsizReddedilir()
+{
+    // An address of another machine over plain HTTP and no key: nothing is even downloaded.
+    GuncellemeDenetimi denetim(ayarlar(QStringLiteral("http://192.0.2.10/guncelleme")));
+    const GuncellemeBilgisi bilgi{QStringLiteral("1.0.0.2"), QUrl(QStringLiteral("http://192.0.2.10/guncelleme/b2b")),
+                                  QByteArray(32, '\0'), {}};
+    QVERIFY(denetim.guncelle(bilgi, programYolu()).contains(QStringLiteral("https değil")));
+    QCOMPARE(dosyaIcerigi(programYolu()), mEskiProgram);
 }
 
 void TestGuncelleme::eskiSurumSilinemezseProgramYerinde()

@@ -40,6 +40,8 @@ QVariant alan(const QString &ad, const TProperties &p, const AyarEtkileri &e)
         {QStringLiteral("SeriOtomatik"), [](auto &p, auto &) { return QVariant(p.SeriOtomatik); }},
         {QStringLiteral("FooterIsActive"), [](auto &p, auto &) { return QVariant(p.FooterIsActive); }},
         {QStringLiteral("ISKATALOG"), [](auto &, auto &e) { return QVariant(e.ISKATALOG); }},
+        {QStringLiteral("PRG_BILGI"), [](auto &, auto &e) { return QVariant(e.PRG_BILGI); }},
+        {QStringLiteral("IadeUrl"), [](auto &p, auto &) { return QVariant(p.IadeUrl); }},
         {QStringLiteral("MUSTERIISIM"), [](auto &, auto &e) { return QVariant(e.MUSTERIISIM); }},
         {QStringLiteral("USTBANNER"), [](auto &, auto &e) { return QVariant(e.USTBANNER); }},
     };
@@ -79,6 +81,8 @@ private slots:
 private:
     void guncelle(const QString &sutun, const QVariant &deger);
     std::optional<AyarEtkileri> yukle();
+    /** What the last load read, also when it stopped at a column. */
+    AyarEtkileri mEtkiler;
 
     std::unique_ptr<test::TestDatabase> mTestDb;
     Database mDb;
@@ -114,7 +118,10 @@ void TestSunucuAyarlari::guncelle(const QString &sutun, const QVariant &deger)
 
 std::optional<AyarEtkileri> TestSunucuAyarlari::yukle()
 {
-    return SunucuAyarlari(mDb, *mProps);
+    mEtkiler = AyarEtkileri();
+    if (!SunucuAyarlari(mDb, *mProps, mEtkiler))
+        return std::nullopt;
+    return mEtkiler;
 }
 
 void TestSunucuAyarlari::demoSatiriOkunur()
@@ -246,6 +253,8 @@ void TestSunucuAyarlari::eksikSutundaDurur_data()
                                      << "AktarimSirketi";
     QTest::newRow("the banner count") << "BANNER_TEKRAR" << "FATURA_MESAJ" << "FaturaMesaj" << "VADE_MESAJ"
                                       << "Vade_Mesaj";
+    QTest::newRow("a window effect before it stays") << "IS_COKLUSUBE" << "PRG_BILGI" << "PRG_BILGI" << "IADEURL"
+                                                    << "IadeUrl";
     QTest::newRow("last column") << "USTBANNER" << "SANALPOS_WEB_ADRESYENI" << "SanalPosUrl" << QString()
                                  << QString();
 }
@@ -271,11 +280,10 @@ void TestSunucuAyarlari::eksikSutundaDurur()
         QCOMPARE(e.kind(), DbError::Kind::Usage);
         QVERIFY2(e.text().contains(dusen, Qt::CaseInsensitive), qPrintable(e.text()));
     }
-    const AyarEtkileri bos;
     if (!onceki.isEmpty())
-        QCOMPARE(alan(oncekiAlan, *mProps, bos), QVariant(yeni));
+        QCOMPARE(alan(oncekiAlan, *mProps, mEtkiler), QVariant(yeni));
     if (!sonraki.isEmpty())
-        QCOMPARE(alan(sonrakiAlan, *mProps, bos), QVariant(QString()));
+        QCOMPARE(alan(sonrakiAlan, *mProps, mEtkiler), QVariant(QString()));
 }
 
 void TestSunucuAyarlari::dovizKuru()

@@ -109,7 +109,7 @@ private slots:
         QSignalSpy aramalar(&panel, &BannerPaneli::aramaIstendi);
         QSignalSpy temizlemeler(&panel, &BannerPaneli::aramaKutulariTemizlensin);
         panel.show();
-        panel.baslat(60, 100);
+        panel.baslat(60, 100, 100);
         QTRY_COMPARE(gosterilen(panel, QStringLiteral("imgBannerLeft")), QColor(Qt::red).rgb());
         QTRY_VERIFY(timer(panel, QStringLiteral("tmrBannerLeft")).isActive());
 
@@ -147,7 +147,7 @@ private slots:
         BannerPaneli panel([this] { return baglanti(); });
         panel.resize(1000, 152);
         panel.show();
-        panel.baslat(0, 100);
+        panel.baslat(0, 100, 100);
         QTRY_COMPARE(gosterilen(panel, QStringLiteral("imgBannerLeft")), renkSirasi(0).rgb());
         if (sagBaglanir)
             QTRY_COMPARE(gosterilen(panel, QStringLiteral("imgBannerRight")), renkSirasi(5).rgb());
@@ -219,7 +219,7 @@ private slots:
             widget = std::move(bant);
         } else {
             auto panel = std::make_unique<BannerPaneli>(bozuk);
-            panel->baslat(30, 100);
+            panel->baslat(30, 100, 100);
             widget = std::move(panel);
         }
         QCOMPARE(mesajlar.messageTexts(), beklenen);

@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QPixmap>
 #include <QResizeEvent>
+#include <QScopeGuard>
 #include <QTimer>
 #include <QToolButton>
 #include <QUrl>
@@ -19,7 +20,12 @@ BannerYeri::BannerYeri(const QString &konum, const QString &hataOneki, const QSt
     , mKonum(konum)
     , mHataOneki(hataOneki)
     , mBaglanti(std::move(baglanti))
-    , mAcici([](const QString &link) { QDesktopServices::openUrl(QUrl::fromUserInput(link)); })
+    , mAcici([](const QString &link) {
+        // Only web pages: a link from the server must not start local programs or files.
+        const QUrl adres = QUrl::fromUserInput(link);
+        if (adres.scheme() == QLatin1String("http") || adres.scheme() == QLatin1String("https"))
+            QDesktopServices::openUrl(adres);
+    })
     , mTimer(new QTimer(this))
 {
     mTimer->setObjectName(timerAdi);
@@ -108,6 +114,11 @@ void BannerYeri::onceki()
 void BannerYeri::mouseDoubleClickEvent(QMouseEvent *)
 {
     mTimer->stop();
+    // Rotation goes on whatever the search does.
+    const auto devam = qScopeGuard([this] {
+        timeriBaslat();
+        emit ciftTiklandi();
+    });
     if (const BannerKaydi *gecerli = mDonusu.gecerli()) {
         const BannerKaydi kayit = *gecerli;
         if (kayit.isLink == QLatin1String("A") && (!kayit.aramaText.isEmpty() || !kayit.marka.isEmpty()))
@@ -115,8 +126,6 @@ void BannerYeri::mouseDoubleClickEvent(QMouseEvent *)
         else if (kayit.isLink == QLatin1String("W") && !kayit.link.isEmpty())
             mAcici(kayit.link.left(LinkUzunlugu));
     }
-    timeriBaslat();
-    emit ciftTiklandi();
 }
 
 QToolButton *bannerOku(QWidget *parent, const QString &ad, bool ileri)
@@ -165,10 +174,10 @@ BannerPaneli::BannerPaneli(BannerBaglantisi baglanti, QWidget *parent)
     connect(mIleri, &QToolButton::clicked, this, [this] { oklar(true); });
 }
 
-void BannerPaneli::baslat(int bannerSure, int tekrarLimiti)
+void BannerPaneli::baslat(int bannerSure, int solTekrar, int sagTekrar)
 {
-    mLeft->baslat(bannerSure, tekrarLimiti);
-    mRight->baslat(bannerSure, tekrarLimiti);
+    mLeft->baslat(bannerSure, solTekrar);
+    mRight->baslat(bannerSure, sagTekrar);
 }
 
 void BannerPaneli::durdur()

@@ -85,7 +85,7 @@ class BannerPaneli : public QWidget
 public:
     explicit BannerPaneli(BannerBaglantisi baglanti, QWidget *parent = nullptr);
 
-    void baslat(int bannerSure, int tekrarLimiti);
+    void baslat(int bannerSure, int solTekrar, int sagTekrar);
     void durdur();
     void setBaglantiAcici(const BaglantiAcici &acici);
 

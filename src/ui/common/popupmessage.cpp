@@ -17,11 +17,13 @@ PopupMessage::PopupMessage(const QString &mesaj, const QString &sayi, const QPix
     setFixedSize(300, 90);
 
     auto *baslik = new QLabel(QStringLiteral("%1 (%2)").arg(QStringLiteral("Uyari"), sayi), this);
+    baslik->setTextFormat(Qt::PlainText);
     baslik->setObjectName(QStringLiteral("lblBaslik"));
     QFont font = baslik->font();
     font.setBold(true);
     baslik->setFont(font);
     auto *metin = new QLabel(mesaj, this);
+    metin->setTextFormat(Qt::PlainText);
     metin->setObjectName(QStringLiteral("lblMesaj"));
     metin->setWordWrap(true);
     auto *simge = new QLabel(this);

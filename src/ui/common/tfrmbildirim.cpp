@@ -32,7 +32,9 @@ TfrmBildirim::TfrmBildirim(const Mesaj &mesaj, const QString &baslik, const QStr
     auto *panel = new QFrame(this);
     panel->setObjectName(QStringLiteral("pnlMesaj"));
     panel->setFrameStyle(QFrame::Box | QFrame::Plain);
+    // Server texts are shown as they are, never as markup.
     auto *baslikEtiketi = new QLabel(baslik, panel);
+    baslikEtiketi->setTextFormat(Qt::PlainText);
     baslikEtiketi->setObjectName(QStringLiteral("lblBaslik"));
     QFont font = baslikEtiketi->font();
     font.setBold(true);
@@ -40,6 +42,7 @@ TfrmBildirim::TfrmBildirim(const Mesaj &mesaj, const QString &baslik, const QStr
     baslikEtiketi->setFont(font);
     baslikEtiketi->setAlignment(Qt::AlignCenter);
     auto *metin = new QLabel(mMesaj.metin, panel);
+    metin->setTextFormat(Qt::PlainText);
     metin->setObjectName(QStringLiteral("lblMesaj"));
     metin->setWordWrap(true);
     metin->setAlignment(Qt::AlignHCenter | Qt::AlignTop);

@@ -33,7 +33,8 @@ void YuruyenYaziBandi::setYazi(const QString &yazi)
 {
     mAdim.stop();
     mYazi = yazi;
-    setToolTip(yazi);
+    // Always markup with the text escaped: a hint that merely looks like markup would be read as such.
+    setToolTip(QStringLiteral("<p>%1</p>").arg(yazi.toHtmlEscaped()));
     mKonum = width();
     update();
     if (!mYazi.isEmpty())
