@@ -96,6 +96,14 @@ bool icSayfaGorunur(QWidget *icSayfa)
     return pgc->isTabVisible(pgc->indexOf(icSayfa));
 }
 
+/** An inner page filled by one widget of its owner. */
+void sayfayaYerlestir(QWidget *icSayfa, QWidget *icerik)
+{
+    auto *duzen = new QVBoxLayout(icSayfa);
+    duzen->setContentsMargins(0, 0, 0, 0);
+    duzen->addWidget(icerik);
+}
+
 void icSayfaGoster(QWidget *icSayfa, bool gorunur)
 {
     QTabWidget *pgc = sahipSayfaKontrolu(icSayfa);
@@ -435,10 +443,7 @@ void TfrmListeMain::sayfalariOlustur()
     sepetDuzeni->addWidget(mPnlCari);
     sepetDuzeni->addStretch();
 
-    auto *bildirimler = new PlasiyerBildirimSayfasi(mData.dbSirket());
-    auto *bildirimDuzeni = new QVBoxLayout(sayfa(QStringLiteral("tabPlasiyerBildirim")));
-    bildirimDuzeni->setContentsMargins(0, 0, 0, 0);
-    bildirimDuzeni->addWidget(bildirimler);
+    sayfayaYerlestir(sayfa(QStringLiteral("tabPlasiyerBildirim")), new PlasiyerBildirimSayfasi(mData.dbSirket()));
 
     // The banners at the top of the search page and the marquee above its results, both
     // shown when the server switches them on.
@@ -454,10 +459,7 @@ void TfrmListeMain::sayfalariOlustur()
     mYuruyenYaziBandi->hide();
     aramaDuzeni->insertWidget(1, mYuruyenYaziBandi);
 
-    auto *online = new OnlineMusteriSayfasi(mData.dbSirket(), mProps, mUser);
-    auto *onlineDuzeni = new QVBoxLayout(sayfa(QStringLiteral("tabOnlineMusteri")));
-    onlineDuzeni->setContentsMargins(0, 0, 0, 0);
-    onlineDuzeni->addWidget(online);
+    sayfayaYerlestir(sayfa(QStringLiteral("tabOnlineMusteri")), new OnlineMusteriSayfasi(mData.dbSirket(), mProps, mUser));
 
     mPgcWorkArea->setCurrentWidget(sayfa(QStringLiteral("tabArama")));
     mOncekiSayfa = mPgcWorkArea->currentWidget();
