@@ -122,6 +122,11 @@ SELECT ONCEKI_KOD FROM TB_STOKSABIT WHERE STOK_KODU = :'oncekili';
 \echo '--- basket and follow list'
 SELECT inckeyno,miktar,kayit_id,cep_isk,sp_not,OZELFIYAT from tb_sepet where stok_kodu = :'stok' and cari_kodu = :'cari';
 SELECT inckeyno,miktar,cep_isk,kayit_id,sp_not,OZELFIYAT from tb_sepet where stok_kodu = :'stok' and cari_kodu = :'cari';
+SELECT * FROM ap_StokBilgiGetir(:'stok', :'cari');
+SELECT * FROM ap_BekleyenSiparisMiktar(:'fisstok', :'fiscari');
+SELECT * FROM ap_StokDigerSepetMiktar(:'stok', :'cari');
+SELECT * FROM ap_GetStokBilgi((SELECT min(STOK_KODU) FROM tb_stoksabit WHERE STOK_NOTU <> ''));
+SELECT * FROM ap_TedarikciStokAciklama((SELECT min(STOK_KODU) FROM tb_tedarikcistok), true);
 insert into tb_sepet
 (cari_kodu,stok_kodu,miktar,plasiyermi,plasiyer_kodu,terminal_no,cep_isk,kayit_id,sp_not,OZELFIYAT)
 values
