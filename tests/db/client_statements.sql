@@ -83,6 +83,8 @@ AND CARI_KOD IN (SELECT o.giriskodu FROM vw_online_baglanti o WHERE o.datname = 
 ORDER BY CARI_KOD;
 
 \echo '--- search, grids, hints, details'
+SELECT count(*) AS bulunan, min(ARAMA_SIRA) AS ilk FROM ap_Liste('BALATA ÖN', '', :'cari', '1%', '', '', '', '', '', '', ' ', false, false, false);
+SELECT STOK_KODU, IMG, length(STOK_IMG) AS resim, STOKICON, LISTE_FIAT, NETMALIYET, KDVNETMALIYET, SIZIN_FIAT, ISKFIAT FROM ap_ListeNew('', '', :'cari', '', '', '', '', '', '', ' (''' || :'resimli' || ''')', '', false, false, true);
 INSERT INTO TB_ARAMA(KULLID,TERMINALNO,KISIT1,SONUC,AKTIFSURE,LOGINID)
 
 VALUES(:'cari',1,'[Hızlı Arama]->{FREN} ',12,35.0,1) RETURNING ID, ZAMANI IS NOT NULL AS zamani_var;

@@ -1,0 +1,293 @@
+-- Product search: ap_Liste (list view) and ap_ListeNew (catalogue view). Both run the one
+-- matcher af_AramaEslesme and the one row builder af_AramaSonuc.
+SET search_path = dbo, public;
+
+-- Substring search over a large catalogue runs on trigram indexes of the comparison forms
+-- (ARAMA_* are generated columns, so the server keeps them current). Without pg_trgm the
+-- search still works, only by scanning.
+DO $$
+BEGIN
+  IF EXISTS (SELECT 1 FROM pg_extension WHERE extname = 'pg_trgm') THEN
+    EXECUTE 'CREATE INDEX IF NOT EXISTS tb_stoksabit_aramakodu_trgm ON dbo.tb_stoksabit USING gin (ARAMA_KODU public.gin_trgm_ops)';
+    EXECUTE 'CREATE INDEX IF NOT EXISTS tb_stoksabit_aramauretici_trgm ON dbo.tb_stoksabit USING gin (ARAMA_URETICI public.gin_trgm_ops)';
+    EXECUTE 'CREATE INDEX IF NOT EXISTS tb_stoksabit_aramaadi_trgm ON dbo.tb_stoksabit USING gin (ARAMA_ADI public.gin_trgm_ops)';
+    EXECUTE 'CREATE INDEX IF NOT EXISTS tb_stokoem_aramaoem_trgm ON dbo.tb_stokoem USING gin (ARAMA_OEM public.gin_trgm_ops)';
+  END IF;
+END
+$$;
+-- The equivalents flag of vw_liste looks a product's group up with the group id as a
+-- parameter, which the partial index (MUADILID <> 0) cannot serve; without this every found
+-- row would scan the catalogue.
+CREATE INDEX IF NOT EXISTS tb_stoksabit_muadilid_idx ON dbo.tb_stoksabit (MUADILID);
+CREATE INDEX IF NOT EXISTS tb_stoksabit_kod2_idx ON dbo.tb_stoksabit (KOD_2);
+CREATE INDEX IF NOT EXISTS tb_stoksabit_kod4e_idx ON dbo.tb_stoksabit (STOK_KODU) WHERE KOD_4 = 'E';
+CREATE INDEX IF NOT EXISTS tb_stoksabit_kod5e_idx ON dbo.tb_stoksabit (STOK_KODU) WHERE KOD_5 = 'E';
+
+-- A typed text as a LIKE pattern piece that matches only itself.
+CREATE OR REPLACE FUNCTION dbo.af_LikeKacis(metin text)
+RETURNS text LANGUAGE sql IMMUTABLE PARALLEL SAFE
+AS $$ SELECT replace(replace(replace(coalesce(metin, ''), '\', '\\'), '%', '\%'), '_', '\_'); $$;
+
+-- The words of a quick-search text in comparison form, each misspelt form listed in
+-- tb_robot replaced by its correct word.
+CREATE OR REPLACE FUNCTION dbo.af_AramaKelimeleri(metin text)
+RETURNS text[] LANGUAGE sql STABLE PARALLEL SAFE
+AS $$
+  SELECT coalesce(array_agg(coalesce(r.d_kelime, k.kelime) ORDER BY k.sira), '{}')
+    FROM regexp_split_to_table(dbo.af_EngChange(coalesce(metin, ''), ''), '\s+') WITH ORDINALITY AS k(kelime, sira)
+    LEFT JOIN LATERAL (
+           SELECT dbo.af_EngChange(x.d_kelime, '') AS d_kelime
+             FROM dbo.tb_robot x
+            WHERE k.kelime = ANY (regexp_split_to_array(dbo.af_EngChange(x.y_kelime, ''), '[\s,;]+'))
+            ORDER BY x.inckeyno LIMIT 1) r ON true
+   WHERE k.kelime <> '';
+$$;
+
+-- The product codes of a complementary list " ('A','B')": the quoted codes, '' inside a
+-- code standing for a quote. Anything else in the text is ignored.
+CREATE OR REPLACE FUNCTION dbo.af_KodListesi(liste text)
+RETURNS text[] LANGUAGE sql IMMUTABLE PARALLEL SAFE
+AS $$
+  SELECT coalesce(array_agg(replace(m[1], '''''', '''')), '{}')
+    FROM regexp_matches(coalesce(liste, ''), '''((?:[^'']|'''')*)''', 'g') AS m;
+$$;
+
+-- The products a search finds, each with its relevance class DERECE:
+--   0 the stock code equals the typed code, 1 the producer code or an OEM number equals it,
+--   2 a stock or producer code starts with it, 3 a code or OEM number contains it,
+--   4 found by the name words only (or no text typed).
+-- The quick text matches codes in their comparison form (case, Turkish letters and the
+-- separators space - . / ignored) anywhere in the stock code, producer code or an OEM
+-- number; or the name when every corrected word appears in it, in any order.
+-- Other criteria: MARKA supplier (case-insensitive); ANAGRUP main category, "10%" a code
+-- prefix, a text without a trailing % (code-editor tenants) the category code itself or a
+-- producer code containing it; ALTGRUP1 sub-category, ALTGRUP2 sub-group 2, where "E" is the
+-- tenant marker kept on the stock card in KOD_4 and KOD_5; vehicle make and model; MUADIL an
+-- equivalence-group key; TAMAMLAYICI a list of quoted codes; KMP a campaign running today;
+-- YENI new products. Only active products. Values reach the statement as parameters only.
+CREATE OR REPLACE FUNCTION dbo.af_AramaEslesme(p_metin text, p_marka text, p_anagrup text, p_altgrup1 text,
+                                               p_altgrup2 text, p_aracmarka text, p_aracmodel text,
+                                               p_muadil text, p_tamamlayici text, p_kmp boolean, p_yeni boolean)
+RETURNS TABLE (STOK_KODU varchar, DERECE integer)
+LANGUAGE plpgsql STABLE ROWS 200
+AS $$
+DECLARE
+  kod constant text := dbo.af_KodTemizle(coalesce(p_metin, ''));
+  kod_deseni constant text := '%' || dbo.af_LikeKacis(kod) || '%';
+  kelimeler constant text[] := dbo.af_AramaKelimeleri(p_metin);
+  desenler text[];
+  ana constant text := coalesce(btrim(p_anagrup), '');
+  alt1 constant text := coalesce(btrim(p_altgrup1), '');
+  alt2 constant text := coalesce(btrim(p_altgrup2), '');
+  aracmarka constant text := coalesce(btrim(p_aracmarka), '');
+  aracmodel constant text := coalesce(btrim(p_aracmodel), '');
+  muadil constant text := coalesce(btrim(p_muadil), '');
+  adaylar text[] := '{}';
+  kosul text := '';
+  derece text := '4';
+BEGIN
+  desenler := ARRAY(SELECT '%' || dbo.af_LikeKacis(w) || '%' FROM unnest(kelimeler) AS w);
+
+  -- Each way the text can match is its own indexed branch; their union is the candidate set.
+  IF kod <> '' THEN
+    adaylar := adaylar || ARRAY[
+      'SELECT x.STOK_KODU FROM dbo.tb_stoksabit x WHERE x.ARAMA_KODU LIKE $1',
+      'SELECT x.STOK_KODU FROM dbo.tb_stoksabit x WHERE x.ARAMA_URETICI LIKE $1',
+      'SELECT o.STOK_KODU FROM dbo.tb_stokoem o WHERE o.ARAMA_OEM LIKE $1'];
+    derece := 'CASE WHEN s.ARAMA_KODU = $2 THEN 0'
+              ' WHEN s.ARAMA_URETICI = $2 OR EXISTS (SELECT 1 FROM dbo.tb_stokoem o'
+              ' WHERE o.STOK_KODU = s.STOK_KODU AND o.ARAMA_OEM = $2) THEN 1'
+              ' WHEN s.ARAMA_KODU LIKE $3 OR s.ARAMA_URETICI LIKE $3 THEN 2'
+              ' WHEN s.ARAMA_KODU LIKE $1 OR s.ARAMA_URETICI LIKE $1 OR EXISTS (SELECT 1 FROM dbo.tb_stokoem o'
+              ' WHERE o.STOK_KODU = s.STOK_KODU AND o.ARAMA_OEM LIKE $1) THEN 3 ELSE 4 END';
+  END IF;
+  IF cardinality(desenler) > 0 THEN
+    adaylar := adaylar || ('SELECT x.STOK_KODU FROM dbo.tb_stoksabit x WHERE '
+               || (SELECT string_agg(format('x.ARAMA_ADI LIKE $4[%s]', i), ' AND ')
+                     FROM generate_subscripts(desenler, 1) AS i));
+  END IF;
+  IF cardinality(adaylar) > 0 THEN
+    kosul := kosul || ' AND s.STOK_KODU IN (' || array_to_string(adaylar, ' UNION ') || ')';
+  END IF;
+
+  IF coalesce(btrim(p_marka), '') <> '' THEN
+    kosul := kosul || ' AND s.MARKA IN (SELECT m.MARKA FROM dbo.tb_marka m WHERE dbo.af_EngChange(m.MARKA, '''') = $5)';
+  END IF;
+  IF ana LIKE '%\%' AND left(ana, -1) NOT LIKE '%\%%' THEN
+    kosul := kosul || ' AND s.GRUP_KODU LIKE $6';
+  ELSIF ana <> '' AND dbo.af_KodTemizle(ana) <> '' THEN
+    kosul := kosul || ' AND (s.GRUP_KODU = $7 OR s.ARAMA_URETICI LIKE $8)';
+  ELSIF ana <> '' THEN
+    kosul := kosul || ' AND s.GRUP_KODU = $7';
+  END IF;
+  IF alt1 = 'E' THEN
+    kosul := kosul || ' AND s.KOD_4 = ''E''';
+  ELSIF alt1 <> '' THEN
+    kosul := kosul || ' AND s.KOD_1 = $9';
+  END IF;
+  IF alt2 = 'E' THEN
+    kosul := kosul || ' AND s.KOD_5 = ''E''';
+  ELSIF alt2 <> '' THEN
+    kosul := kosul || ' AND s.KOD_2 = $10';
+  END IF;
+  IF aracmarka <> '' OR aracmodel <> '' THEN
+    kosul := kosul || ' AND s.STOK_KODU IN (SELECT a.STOK_KODU FROM dbo.tb_stokarac a WHERE true'
+             || CASE WHEN aracmarka <> '' THEN ' AND a.ARAC_MARKA = $11' ELSE '' END
+             || CASE WHEN aracmodel <> '' THEN ' AND a.ARAC_MODEL = $12' ELSE '' END || ')';
+  END IF;
+  IF muadil <> '' THEN
+    kosul := kosul || ' AND s.MUADILID <> 0 AND s.MUADILID = $13';
+  END IF;
+  IF coalesce(btrim(p_tamamlayici), '') <> '' THEN
+    kosul := kosul || ' AND s.STOK_KODU = ANY ($14)';
+  END IF;
+  IF p_kmp THEN
+    kosul := kosul || ' AND s.STOK_KODU IN (SELECT k.STOK_KODU FROM dbo.tb_kampanya k'
+                      ' WHERE CURRENT_DATE BETWEEN k.BASLANGIC AND k.BITIS)';
+  END IF;
+  IF p_yeni THEN
+    kosul := kosul || ' AND s.YENI = ''E''';
+  END IF;
+
+  RETURN QUERY EXECUTE
+    'SELECT s.STOK_KODU, ' || derece || ' FROM dbo.tb_stoksabit s WHERE s.AKTIF = ''E''' || kosul
+    USING kod_deseni, kod, dbo.af_LikeKacis(kod) || '%', desenler,
+          dbo.af_EngChange(btrim(p_marka), ''), dbo.af_LikeKacis(left(ana, -1)) || '%',
+          ana, '%' || dbo.af_LikeKacis(dbo.af_KodTemizle(ana)) || '%', alt1, alt2, aracmarka, aracmodel,
+          CASE WHEN muadil ~ '^[0-9]{1,9}$' THEN muadil::integer END,
+          dbo.af_KodListesi(p_tamamlayici);
+END
+$$;
+
+-- One result row of the search grids. STOK_IMG (the picture itself) is filled by the
+-- catalogue view only.
+CREATE TYPE dbo.ty_aramasatiri AS (
+    STOK_KODU varchar, STOK_ADI varchar, URETICI_KODU varchar, ORJINAL_KOD varchar, MARKA varchar,
+    ACIKLAMA varchar, ACIKLAMA1 varchar, ACIKLAMA2 varchar, ARAC_MARKA varchar,
+    GRUP_KODU varchar, KOD_1 varchar, KOD_2 varchar, KULL1S varchar, RAF_KODU varchar,
+    OLCU_BR1 varchar, BR1_PAYDA numeric, BR2_PAYDA numeric, KDV_ORANI numeric, KISIT integer, UYARI text,
+    YENI char(1), RENK1 integer,
+    IMG integer, STOKNOT integer, STOKICON varchar, MUADIL integer, MUADIL_GRUP integer, MUADIL_KOD varchar,
+    TAMAMLAYICI integer, TSTOKDURUM integer, KAMPANYA integer, KMP_ACIKLAMA varchar, KMP_NET_FIAT numeric,
+    KMP_ORAN numeric,
+    STOK_DURUM varchar, STOK_DURUM1 varchar, STOK_DURUM2 varchar, STOK_DURUM3 varchar,
+    STOK_BAKIYE numeric, STOK_BAKIYE1 numeric, STOK_BAKIYE2 numeric, STOK_BAKIYE3 numeric,
+    GIRISMIK numeric, CIKISMIK numeric,
+    DOVIZ_ID integer, DOV_FIAT numeric, DOVIZ_ACIKLAMA varchar,
+    LISTE_FIAT numeric, LISTE_FIATKDV numeric, SATIS1 numeric, STOKPUAN numeric, STOKPUANDEGER numeric,
+    ORAN1 numeric, ORAN2 numeric, ORAN3 numeric, ORAN4 numeric, ORAN5 numeric, ORAN6 numeric, ORAN7 numeric,
+    NETMALIYET numeric, KDVNETMALIYET numeric, SIZIN_FIAT numeric, ISKFIAT numeric,
+    ARAMA_SIRA bigint, STOK_IMG bytea
+);
+COMMENT ON TYPE dbo.ty_aramasatiri IS 'Row of ap_Liste / ap_ListeNew: product, indicators, stock per location and the customer''s prices.';
+
+-- The found products with everything the grids, hints and the information panel read,
+-- priced for p_cari: discount rates of the customer's condition for the supplier (a
+-- percentage campaign takes the sixth), net cost by the rule of af_CariNetFiyat (which the
+-- basket uses) on the rates already at hand, as calling it per row would read them all
+-- again, net cost with VAT, sizin_fiat = net cost with VAT times the customer's kl_carpan
+-- (its resale price), ISKFIAT = sizin_fiat times kl_iskcarpan (a missing or 0 multiplier
+-- counts as 1). STOKICON: 1 bought this year, 2 bought last year, 3 in this customer's
+-- basket, 4 in other customers' baskets. Order: ARAMA_SIRA, from relevance class, then
+-- name, then code. STOKDURUM "S1".."S8" keeps the products of that state at the first
+-- location; blank or another value keeps all.
+CREATE OR REPLACE FUNCTION dbo.af_AramaSonuc(p_metin text, p_marka text, p_cari text, p_anagrup text,
+                                             p_altgrup1 text, p_altgrup2 text, p_aracmarka text,
+                                             p_aracmodel text, p_muadil text, p_tamamlayici text,
+                                             p_stokdurum text, p_kmp boolean, p_yeni boolean, p_resim boolean)
+RETURNS SETOF dbo.ty_aramasatiri
+LANGUAGE sql STABLE
+AS $$
+  SELECT s.STOK_KODU, s.STOK_ADI, s.URETICI_KODU, s.URETICI_KODU, s.MARKA,
+         s.ACIKLAMA, s.ACIKLAMA1, s.ACIKLAMA2, s.ARAC_MARKA,
+         s.GRUP_KODU, s.KOD_1, s.KOD_2, s.KULL1S, s.RAF_KODU,
+         s.OLCU_BR1, s.BR1_PAYDA, s.BR2_PAYDA, s.KDV_ORANI, s.KISIT, s.UYARI, s.YENI, s.RENK1,
+         v.IMG, v.STOKNOT, ik.kod::varchar, v.MUADIL, v.MUADIL_GRUP, v.MUADIL_KOD,
+         v.TAMAMLAYICI, v.TSTOKDURUM, km.KAMPANYA, km.KMP_ACIKLAMA, km.KMP_NET_FIAT, km.KMP_ORAN,
+         v.STOK_DURUM, v.STOK_DURUM1, v.STOK_DURUM2, v.STOK_DURUM3,
+         v.STOK_BAKIYE, v.STOK_BAKIYE1, v.STOK_BAKIYE2, v.STOK_BAKIYE3,
+         coalesce(d1.GIRIS_MIK, 0), coalesce(d1.CIKIS_MIK, 0),
+         s.DOVIZ_ID, s.DOV_FIAT, dv.DOVIZ_ACIKLAMA,
+         s.LISTE_FIAT, round(s.LISTE_FIAT * (1 + s.KDV_ORANI / 100), 4),
+         coalesce(e.SATIS_FIAT1, s.LISTE_FIAT), s.STOKPUAN, s.STOKPUAN * s.BR1_PAYDA,
+         i.ORAN1, i.ORAN2, i.ORAN3, i.ORAN4, i.ORAN5,
+         k6.oran, i.ORAN7,
+         f.net, f.kdvli, f.sizin, round(f.sizin * coalesce(nullif(c.kl_iskcarpan, 0), 1), 4),
+         row_number() OVER (ORDER BY a.DERECE, s.STOK_ADI, s.STOK_KODU),
+         CASE WHEN p_resim THEN (SELECT r.BILGI FROM dbo.TBLEVRAK r WHERE r.KOD = s.STOK_KODU
+                                  ORDER BY (lower(r.DOSYAADI) ~ '\.jpe?g$') DESC, r.INCKEYNO LIMIT 1) END
+    FROM dbo.af_AramaEslesme(p_metin, p_marka, p_anagrup, p_altgrup1, p_altgrup2, p_aracmarka, p_aracmodel,
+                             p_muadil, p_tamamlayici, p_kmp, p_yeni) a
+    JOIN dbo.tb_stoksabit s ON s.STOK_KODU = a.STOK_KODU
+    -- Per found product: OFFSET 0 keeps the planner from joining the whole view first.
+    CROSS JOIN LATERAL (SELECT * FROM dbo.vw_liste x WHERE x.STOK_KODU = s.STOK_KODU OFFSET 0) v
+    LEFT JOIN dbo.tb_carisabit c ON c.cari_kod = p_cari
+    LEFT JOIN dbo.tb_doviz dv ON dv.DOVIZ_ID = s.DOVIZ_ID
+    LEFT JOIN dbo.TBLSTSABIT e ON e.STOK_KODU = s.STOK_KODU
+    LEFT JOIN dbo.tb_depolar l1 ON l1.SIRA = 1
+    LEFT JOIN dbo.tb_stokdepo d1 ON d1.STOK_KODU = s.STOK_KODU AND d1.DEPO_KODU = l1.DEPO_KODU
+    CROSS JOIN LATERAL dbo.af_KosulIskonto(c.kosul_kodu, s.MARKA) i
+    CROSS JOIN LATERAL dbo.af_Kampanya(s.STOK_KODU) km
+    CROSS JOIN LATERAL (SELECT CASE WHEN km.KAMPANYA = 2 THEN km.KMP_ORAN ELSE i.ORAN6 END AS oran) k6
+    CROSS JOIN LATERAL (SELECT n.net, n.kdvli,
+                               round(n.kdvli * coalesce(nullif(c.kl_carpan, 0), 1), 4) AS sizin
+                          FROM (SELECT x.net, round(x.net * (1 + s.KDV_ORANI / 100), 4) AS kdvli
+                                  FROM (SELECT CASE WHEN km.KAMPANYA = 1 AND km.KMP_NET_FIAT > 0
+                                                    THEN km.KMP_NET_FIAT::numeric(18,4)
+                                                    ELSE dbo.af_NetFiyat(s.LISTE_FIAT, i.ORAN1, i.ORAN2, i.ORAN3,
+                                                                         i.ORAN4, i.ORAN5, k6.oran, i.ORAN7)
+                                               END AS net) x) n) f
+    CROSS JOIN LATERAL (
+           SELECT concat(
+                    CASE WHEN EXISTS (SELECT 1 FROM dbo.TBLSTHAR h
+                                       WHERE h.STHAR_CARIKOD = p_cari AND h.STOK_KODU = s.STOK_KODU
+                                         AND h.STHAR_GCKOD = 'C' AND h.STHAR_FTIRSIP IN ('1', '3')
+                                         AND h.STHAR_TARIH >= date_trunc('year', CURRENT_DATE)::date) THEN '1' END,
+                    CASE WHEN EXISTS (SELECT 1 FROM dbo.TBLSTHAR h
+                                       WHERE h.STHAR_CARIKOD = p_cari AND h.STOK_KODU = s.STOK_KODU
+                                         AND h.STHAR_GCKOD = 'C' AND h.STHAR_FTIRSIP IN ('1', '3')
+                                         AND h.STHAR_TARIH >= (date_trunc('year', CURRENT_DATE) - interval '1 year')::date
+                                         AND h.STHAR_TARIH < date_trunc('year', CURRENT_DATE)::date) THEN '2' END,
+                    CASE WHEN EXISTS (SELECT 1 FROM dbo.tb_sepet b
+                                       WHERE b.cari_kodu = p_cari AND b.stok_kodu = s.STOK_KODU) THEN '3' END,
+                    CASE WHEN EXISTS (SELECT 1 FROM dbo.tb_sepet b
+                                       WHERE b.stok_kodu = s.STOK_KODU
+                                         AND b.cari_kodu IS DISTINCT FROM p_cari) THEN '4' END) AS kod) ik
+   WHERE v.STOK_DURUM = coalesce((SELECT d.kod FROM (VALUES ('S1', '1VAR'), ('S2', '2KRT'), ('S3', '3YOL'),
+                                                             ('S4', '4SU'), ('S5', '5YOK'), ('S6', '3ARA'),
+                                                             ('S7', '3MAL'), ('S8', '3TOP')) AS d(deger, kod)
+                                   WHERE d.deger = btrim(p_stokdurum)), v.STOK_DURUM)
+   ORDER BY a.DERECE, s.STOK_ADI, s.STOK_KODU;
+$$;
+
+-- The search of the list view: "EXEC ap_Liste :METIN,:MARKA,:CARIKOD,:ANAGRUP,:ALTGRUP1,
+-- :ALTGRUP2,:ARACMARKA,:ARACMODEL,:MUADIL,:TAMAMLAYICI,:STOKDURUM,:KMP,:YENI,:ISPLASIYER".
+-- Representatives and customers get the same rows; prices always follow CARIKOD.
+CREATE OR REPLACE FUNCTION dbo.ap_Liste(METIN text, MARKA text, CARIKOD text, ANAGRUP text, ALTGRUP1 text,
+                                        ALTGRUP2 text, ARACMARKA text, ARACMODEL text, MUADIL text,
+                                        TAMAMLAYICI text, STOKDURUM text, KMP boolean, YENI boolean,
+                                        ISPLASIYER boolean)
+RETURNS SETOF dbo.ty_aramasatiri
+LANGUAGE sql STABLE
+AS $$
+  SELECT * FROM dbo.af_AramaSonuc($1, $2, $3, $4, $5, $6, $7, $8, $9, $10, $11,
+                                  coalesce($12, false), coalesce($13, false), false)
+   ORDER BY ARAMA_SIRA;
+$$;
+COMMENT ON FUNCTION dbo.ap_Liste(text, text, text, text, text, text, text, text, text, text, text, boolean, boolean, boolean) IS
+'Product search of the list view: matching products ordered by relevance (exact code, then producer/OEM code, code prefix, code part, name words), priced for CARIKOD.';
+
+-- The catalogue view: the same rows with the product's picture in STOK_IMG (a JPEG first).
+CREATE OR REPLACE FUNCTION dbo.ap_ListeNew(METIN text, MARKA text, CARIKOD text, ANAGRUP text, ALTGRUP1 text,
+                                           ALTGRUP2 text, ARACMARKA text, ARACMODEL text, MUADIL text,
+                                           TAMAMLAYICI text, STOKDURUM text, KMP boolean, YENI boolean,
+                                           ISPLASIYER boolean)
+RETURNS SETOF dbo.ty_aramasatiri
+LANGUAGE sql STABLE
+AS $$
+  SELECT * FROM dbo.af_AramaSonuc($1, $2, $3, $4, $5, $6, $7, $8, $9, $10, $11,
+                                  coalesce($12, false), coalesce($13, false), true)
+   ORDER BY ARAMA_SIRA;
+$$;
+COMMENT ON FUNCTION dbo.ap_ListeNew(text, text, text, text, text, text, text, text, text, text, text, boolean, boolean, boolean) IS
+'Product search of the catalogue view: the rows of ap_Liste plus the picture STOK_IMG.';

@@ -1,0 +1,390 @@
+#include "db/database.h"
+#include "db/query.h"
+#include "testdatabase.h"
+
+#include <QtTest>
+
+#include <cmath>
+#include <memory>
+
+using namespace b2b;
+
+namespace {
+
+/** The fourteen values the search page sends, as the editors leave them. */
+struct Kriter
+{
+    QString metin{};
+    QString marka{};
+    QString cariKod = QStringLiteral("T.0001");
+    QString anaGrup{};
+    QString altGrup1{};
+    QString altGrup2{};
+    QString aracMarka{};
+    QString aracModel{};
+    QString muadil{};
+    QString tamamlayici{};
+    QString stokDurum{};
+    bool kmp = false;
+    bool yeni = false;
+    bool plasiyer = false;
+};
+
+/** The products of the fixture; every name word, code and group is its own, so demo rows never match by chance. */
+const QStringList kFixture = {QStringLiteral("ZR 0986.452-041"), QStringLiteral("ZR-0986452041-B"),
+                              QStringLiteral("ZR-C"), QStringLiteral("ZR-D-XZR0986452041"), QStringLiteral("ZR-E"),
+                              QStringLiteral("ZR-F"), QStringLiteral("ZR-ŞLT-01"), QStringLiteral("ZR-H"),
+                              QStringLiteral("ZR-I")};
+const QString urunA = kFixture[0], urunB = kFixture[1], urunC = kFixture[2], urunD = kFixture[3], urunE = kFixture[4],
+              urunF = kFixture[5], urunG = kFixture[6], urunH = kFixture[7], urunI = kFixture[8];
+
+} // namespace
+
+Q_DECLARE_METATYPE(Kriter)
+
+/**
+ * The server side of the product search: what ap_Liste and ap_ListeNew find for each
+ * criterion, in which order, at which customer's prices, and that typed text never
+ * changes the statement.
+ */
+class TestAramaProsedurleri : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void matching_data();
+    void matching();
+    void relevanceOrder();
+    void customerPrices_data();
+    void customerPrices();
+    void purchaseBasketCodes_data();
+    void purchaseBasketCodes();
+    void catalogueViewAddsPicture();
+    void hostileInput_data();
+    void hostileInput();
+
+private:
+    /** Runs the search as the client does and returns the fixture's rows in result order. */
+    QStringList ara(const Kriter &k, const QString &prosedur = QStringLiteral("ap_Liste"));
+    /** The row of one product, priced for a customer; null when the search misses it. */
+    std::unique_ptr<Query> satir(const QString &stokKodu, const QString &cariKod,
+                                 const QString &prosedur = QStringLiteral("ap_Liste"));
+    std::unique_ptr<Query> calistir(const Kriter &k, const QString &prosedur);
+    int urunSayisi();
+
+    std::unique_ptr<test::TestDatabase> mTestDb;
+    Database mDb;
+    int mUrunSayisi = 0;
+};
+
+void TestAramaProsedurleri::initTestCase()
+{
+    mTestDb = std::make_unique<test::TestDatabase>();
+    mDb.open(mTestDb->info());
+    // Codes are chosen so that one typed code "ZR0986452041" hits each relevance class:
+    // urunA the stock code, urunC the producer code, urunB a code prefix, urunD and urunE a code part (urunE by its
+    // OEM number), urunF only a name word. urunH and urunI tell a literal %, _ apart from a wildcard.
+    Query(mDb, QStringLiteral(R"(
+        INSERT INTO tb_marka (MARKA, ACIKLAMA) VALUES ('ZRMARKA', 'Deneme'), ('ZRİKİNCİ', 'Öteki');
+        INSERT INTO tb_kosul VALUES ('TK1', 'Deneme koşulu'), ('TK2', 'Öteki koşul');
+        INSERT INTO tb_kosuliskonto (KOSUL_KODU, MARKA, ORAN1, ORAN2, ORAN3, ORAN4, ORAN5, ORAN6, ORAN7) VALUES
+         ('TK1', '', 10, 5, 0, 0, 0, 0, 0), ('TK1', 'ZRMARKA', 20, 10, 5, 2, 1, 0, 3), ('TK2', '', 15, 0, 0, 0, 0, 0, 0);
+        INSERT INTO tb_carisabit (cari_kod, cari_isim, kosul_kodu, kl_carpan, kl_iskcarpan) VALUES
+         ('T.0001', 'Deneme Bayi', 'TK1', 1.25, 0.9), ('T.0002', 'Öteki Bayi', 'TK2', NULL, NULL);
+        INSERT INTO tb_stoksabit (STOK_KODU, STOK_ADI, URETICI_KODU, MARKA, GRUP_KODU, KOD_1, KOD_2, KOD_4, KOD_5,
+                                  YENI, MUADILID, LISTE_FIAT, KDV_ORANI, TEDARIK_DURUMU) VALUES
+         ('ZR 0986.452-041', 'ZIRNIK AMORTİSÖR TAKOZU ÖN', 'ZR7/881 Ğ', 'ZRMARKA', '97', '9701', 'Z1', 'E', NULL, 'E', 987001, 200, 20, '5YOK'),
+         ('ZR-0986452041-B', 'ZIRNIK ÖN TAKOZ AMORTİSÖR', 'ZR8', 'ZRMARKA', '97', '9702', 'Z2', NULL, NULL, 'H', 987001, 120, 20, '5YOK'),
+         ('ZR-C', 'KELEPÇE GENİŞ', 'zr-0986-452/041', 'ZRİKİNCİ', '99', NULL, NULL, NULL, NULL, 'H', 0, 80.5, 10, '5YOK'),
+         ('ZR-D-XZR0986452041', 'KELEPÇE A', NULL, 'ZRİKİNCİ', '99', NULL, NULL, NULL, NULL, 'H', 0, 10, 20, '5YOK'),
+         ('ZR-E', 'KELEPÇE B', NULL, 'ZRİKİNCİ', '99', NULL, NULL, NULL, NULL, 'H', 0, 10, 20, '5YOK'),
+         ('ZR-F', 'ZIRNIK ZR0986452041 UYUMLU KELEPÇE', NULL, 'ZRİKİNCİ', '99', NULL, NULL, NULL, NULL, 'H', 0, 10, 20, '5YOK'),
+         ('ZR-ŞLT-01', 'ZIRNIK ÇİFT GÖZLÜ IŞIK ŞALTERİ', NULL, 'ZRMARKA', '98', NULL, NULL, NULL, 'E', 'H', 0, 60, 20, '4SU'),
+         ('ZR-H', 'ZIRNIK 100% PAMUK_İP O''BRIEN \ YOL', NULL, 'ZRİKİNCİ', '99', NULL, NULL, NULL, NULL, 'H', 0, 10, 20, '5YOK'),
+         ('ZR-I', 'ZIRNIK 1000 PAMUKXIP OXBRIEN YOL', NULL, 'ZRİKİNCİ', '99', NULL, NULL, NULL, NULL, 'H', 0, 10, 20, '5YOK');
+        INSERT INTO tb_stokoem (STOK_KODU, OEM_NO) VALUES ('ZR-E', 'OE ZR 0986 452 041 9');
+        INSERT INTO tb_stokdepo (STOK_KODU, DEPO_KODU, BAKIYE, KRITIK_MIKTAR) VALUES
+         ('ZR 0986.452-041', 1, 50, 2), ('ZR-0986452041-B', 1, 1, 5);
+        INSERT INTO tb_aracmodel VALUES ('ZRARAC', 'MODEL 1'), ('ZRARAC', 'MODEL 2');
+        INSERT INTO tb_stokarac VALUES ('ZR 0986.452-041', 'ZRARAC', 'MODEL 1'), ('ZR-0986452041-B', 'ZRARAC', 'MODEL 2');
+        INSERT INTO tb_kampanya (STOK_KODU, TIPI, ACIKLAMA, NET_FIAT, ORAN, BASLANGIC, BITIS) VALUES
+         ('ZR-ŞLT-01', 1, 'Net fiyat', 50, 0, CURRENT_DATE - 1, CURRENT_DATE + 10),
+         ('ZR-0986452041-B', 2, 'Yüzde', 0, 7, CURRENT_DATE - 1, CURRENT_DATE + 10);
+        INSERT INTO tb_robot (d_kelime, y_kelime) VALUES ('ZIRNIK', 'ZRNIK ZIRNK');
+        INSERT INTO tb_sepet (cari_kodu, stok_kodu, miktar) VALUES
+         ('T.0001', 'ZR 0986.452-041', 2), ('T.0002', 'ZR 0986.452-041', 1), ('T.0002', 'ZR-ŞLT-01', 4);
+        INSERT INTO TBLSTHAR (STOK_KODU, STHAR_TARIH, STHAR_GCMIK, STHAR_GCKOD, STHAR_FTIRSIP, STHAR_CARIKOD) VALUES
+         ('ZR 0986.452-041', CURRENT_DATE, 1, 'C', '1', 'T.0001'),
+         ('ZR-0986452041-B', date_trunc('year', CURRENT_DATE)::date - 100, 1, 'C', '3', 'T.0001');
+        INSERT INTO TBLEVRAK (KOD, DOSYAADI, BILGI) VALUES
+         ('ZR 0986.452-041', 'A.bmp', '\x424d00'), ('ZR 0986.452-041', 'A.jpg', '\xffd8ffe0');
+    )")).exec();
+    mUrunSayisi = urunSayisi();
+}
+
+int TestAramaProsedurleri::urunSayisi()
+{
+    Query q(mDb, QStringLiteral("SELECT count(*) AS adet FROM tb_stoksabit"));
+    q.exec();
+    return q.next() ? q.integer(QStringLiteral("adet")) : -1;
+}
+
+void TestAramaProsedurleri::cleanupTestCase()
+{
+    mDb.close();
+    mTestDb.reset();
+}
+
+std::unique_ptr<Query> TestAramaProsedurleri::calistir(const Kriter &k, const QString &prosedur)
+{
+    auto q = std::make_unique<Query>(
+        mDb, QStringLiteral("EXEC ") + prosedur
+                 + QStringLiteral(" :METIN,:MARKA,:CARIKOD,:ANAGRUP,:ALTGRUP1,:ALTGRUP2,:ARACMARKA,:ARACMODEL,"
+                                  ":MUADIL,:TAMAMLAYICI,:STOKDURUM,:KMP,:YENI,:ISPLASIYER"));
+    q->bind(QStringLiteral("METIN"), k.metin)
+        .bind(QStringLiteral("MARKA"), k.marka)
+        .bind(QStringLiteral("CARIKOD"), k.cariKod)
+        .bind(QStringLiteral("ANAGRUP"), k.anaGrup)
+        .bind(QStringLiteral("ALTGRUP1"), k.altGrup1)
+        .bind(QStringLiteral("ALTGRUP2"), k.altGrup2)
+        .bind(QStringLiteral("ARACMARKA"), k.aracMarka)
+        .bind(QStringLiteral("ARACMODEL"), k.aracModel)
+        .bind(QStringLiteral("MUADIL"), k.muadil)
+        .bind(QStringLiteral("TAMAMLAYICI"), k.tamamlayici)
+        .bind(QStringLiteral("STOKDURUM"), k.stokDurum)
+        .bind(QStringLiteral("KMP"), k.kmp)
+        .bind(QStringLiteral("YENI"), k.yeni)
+        .bind(QStringLiteral("ISPLASIYER"), k.plasiyer)
+        .exec();
+    return q;
+}
+
+QStringList TestAramaProsedurleri::ara(const Kriter &k, const QString &prosedur)
+{
+    auto q = calistir(k, prosedur);
+    QStringList kodlar;
+    while (q->next()) {
+        const QString kod = q->text(QStringLiteral("STOK_KODU"));
+        if (kFixture.contains(kod))
+            kodlar.append(kod);
+    }
+    return kodlar;
+}
+
+std::unique_ptr<Query> TestAramaProsedurleri::satir(const QString &stokKodu, const QString &cariKod,
+                                                    const QString &prosedur)
+{
+    Kriter k;
+    k.cariKod = cariKod;
+    // The full code in quotes, a complementary list of one, pins the row down.
+    k.tamamlayici = QStringLiteral(" ('%1')").arg(stokKodu);
+    auto q = calistir(k, prosedur);
+    return q->next() ? std::move(q) : nullptr;
+}
+
+void TestAramaProsedurleri::matching_data()
+{
+    QTest::addColumn<Kriter>("kriter");
+    QTest::addColumn<QStringList>("beklenen");
+
+    const QStringList kodSinifi = {urunA, urunB, urunC, urunD, urunE};
+    QTest::newRow("code with spaces, dots and dashes") << Kriter{.metin = QStringLiteral("zr 0986-452.041")} << kodSinifi;
+    QTest::newRow("code with slashes") << Kriter{.metin = QStringLiteral("zr/0986/452/041")} << kodSinifi;
+    QTest::newRow("code typed solid also finds the name word")
+        << Kriter{.metin = QStringLiteral("ZR0986452041")} << QStringList{urunA, urunB, urunC, urunD, urunE, urunF};
+    QTest::newRow("producer code part") << Kriter{.metin = QStringLiteral("zr7 881 ğ")} << QStringList{urunA};
+    QTest::newRow("OEM number part") << Kriter{.metin = QStringLiteral("0986.452.0419")} << QStringList{urunE};
+    QTest::newRow("Turkish code typed plain") << Kriter{.metin = QStringLiteral("zr slt 01")} << QStringList{urunG};
+    QTest::newRow("name typed plain, lower case") << Kriter{.metin = QStringLiteral("cift gozlu")} << QStringList{urunG};
+    QTest::newRow("name typed with Turkish letters") << Kriter{.metin = QStringLiteral("ÇİFT GÖZLÜ ışık")} << QStringList{urunG};
+    QTest::newRow("Turkish letters typed, plain stored") << Kriter{.metin = QStringLiteral("zırnık çift")} << QStringList{urunG};
+    QTest::newRow("words in any order") << Kriter{.metin = QStringLiteral("ŞALTERİ IŞIK ZIRNIK")} << QStringList{urunG};
+    QTest::newRow("every word must appear") << Kriter{.metin = QStringLiteral("takozu amortisör")} << QStringList{urunA};
+    QTest::newRow("word part") << Kriter{.metin = QStringLiteral("takoz amortisor")} << QStringList{urunA, urunB};
+    QTest::newRow("one word missing") << Kriter{.metin = QStringLiteral("takoz şalteri")} << QStringList{};
+    QTest::newRow("misspelt word corrected") << Kriter{.metin = QStringLiteral("zrnık şalteri")} << QStringList{urunG};
+    QTest::newRow("other misspelt form") << Kriter{.metin = QStringLiteral("ZIRNK ÇİFT")} << QStringList{urunG};
+
+    QTest::newRow("supplier ignoring case and Turkish letters")
+        << Kriter{.marka = QStringLiteral("zrikinci")} << QStringList{urunC, urunD, urunE, urunF, urunH, urunI};
+    QTest::newRow("supplier and text") << Kriter{.metin = QStringLiteral("zırnık"), .marka = QStringLiteral("ZRMARKA")}
+                                       << QStringList{urunA, urunB, urunG};
+    QTest::newRow("main category pattern") << Kriter{.anaGrup = QStringLiteral("97%")} << QStringList{urunA, urunB};
+    QTest::newRow("main category from the code editor")
+        << Kriter{.anaGrup = QStringLiteral("zr7/881")} << QStringList{urunA};
+    QTest::newRow("sub-category") << Kriter{.altGrup1 = QStringLiteral("9701")} << QStringList{urunA};
+    QTest::newRow("sub-group 2") << Kriter{.altGrup2 = QStringLiteral("Z2")} << QStringList{urunB};
+    QTest::newRow("tenant marker in sub-category")
+        << Kriter{.metin = QStringLiteral("ZIRNIK"), .altGrup1 = QStringLiteral("E")} << QStringList{urunA};
+    QTest::newRow("tenant marker in sub-group 2")
+        << Kriter{.metin = QStringLiteral("ZIRNIK"), .altGrup2 = QStringLiteral("E")} << QStringList{urunG};
+    QTest::newRow("vehicle make") << Kriter{.aracMarka = QStringLiteral("ZRARAC")} << QStringList{urunA, urunB};
+    QTest::newRow("vehicle make and model")
+        << Kriter{.aracMarka = QStringLiteral("ZRARAC"), .aracModel = QStringLiteral("MODEL 2")} << QStringList{urunB};
+    QTest::newRow("equivalence group") << Kriter{.muadil = QStringLiteral("987001")} << QStringList{urunA, urunB};
+    QTest::newRow("complementary list")
+        << Kriter{.tamamlayici = QStringLiteral(" ('ZR 0986.452-041','ZR-ŞLT-01')")} << QStringList{urunA, urunG};
+    QTest::newRow("stock state S1") << Kriter{.metin = QStringLiteral("ZIRNIK"), .stokDurum = QStringLiteral("S1")}
+                                    << QStringList{urunA};
+    QTest::newRow("stock state S2") << Kriter{.metin = QStringLiteral("ZIRNIK"), .stokDurum = QStringLiteral("S2")}
+                                    << QStringList{urunB};
+    QTest::newRow("stock state S4") << Kriter{.metin = QStringLiteral("ZIRNIK"), .stokDurum = QStringLiteral("S4")}
+                                    << QStringList{urunG};
+    QTest::newRow("stock state S5") << Kriter{.metin = QStringLiteral("ZIRNIK"), .stokDurum = QStringLiteral("S5")}
+                                    << QStringList{urunF, urunH, urunI};
+    QTest::newRow("blank stock state keeps all")
+        << Kriter{.metin = QStringLiteral("ZIRNIK"), .stokDurum = QStringLiteral(" ")} << QStringList{urunA, urunB, urunF, urunG, urunH, urunI};
+    QTest::newRow("campaign") << Kriter{.metin = QStringLiteral("ZIRNIK"), .kmp = true} << QStringList{urunB, urunG};
+    QTest::newRow("new products") << Kriter{.metin = QStringLiteral("ZIRNIK"), .yeni = true} << QStringList{urunA};
+}
+
+void TestAramaProsedurleri::matching()
+{
+    QFETCH(Kriter, kriter);
+    QFETCH(QStringList, beklenen);
+
+    QStringList bulunan = ara(kriter);
+    bulunan.sort();
+    beklenen.sort();
+    QCOMPARE(bulunan, beklenen);
+}
+
+void TestAramaProsedurleri::relevanceOrder()
+{
+    // Exact stock code, exact producer code, code prefix, code part by name, name word last.
+    QCOMPARE(ara(Kriter{.metin = QStringLiteral("ZR0986452041")}), (QStringList{urunA, urunC, urunB, urunD, urunE, urunF}));
+}
+
+void TestAramaProsedurleri::customerPrices_data()
+{
+    QTest::addColumn<QString>("cari");
+    QTest::addColumn<QString>("stok");
+    QTest::addColumn<QList<double>>("oranlar");
+    QTest::addColumn<double>("kampanyaNet");
+    QTest::addColumn<double>("carpan");
+    QTest::addColumn<double>("iskCarpan");
+
+    const QList<double> tk1Marka = {20, 10, 5, 2, 1, 0, 3};
+    QTest::newRow("supplier row of the condition") << QStringLiteral("T.0001") << urunA << tk1Marka << 0.0 << 1.25 << 0.9;
+    QTest::newRow("general row for another supplier")
+        << QStringLiteral("T.0001") << urunC << QList<double>{10, 5, 0, 0, 0, 0, 0} << 0.0 << 1.25 << 0.9;
+    QTest::newRow("percentage campaign is the sixth rate")
+        << QStringLiteral("T.0001") << urunB << QList<double>{20, 10, 5, 2, 1, 7, 3} << 0.0 << 1.25 << 0.9;
+    QTest::newRow("net-price campaign replaces the chain")
+        << QStringLiteral("T.0001") << urunG << tk1Marka << 50.0 << 1.25 << 0.9;
+    QTest::newRow("other customer, other condition, no multipliers")
+        << QStringLiteral("T.0002") << urunA << QList<double>{15, 0, 0, 0, 0, 0, 0} << 0.0 << 1.0 << 1.0;
+    QTest::newRow("other customer with the campaign rate")
+        << QStringLiteral("T.0002") << urunB << QList<double>{15, 0, 0, 0, 0, 7, 0} << 0.0 << 1.0 << 1.0;
+}
+
+void TestAramaProsedurleri::customerPrices()
+{
+    QFETCH(QString, cari);
+    QFETCH(QString, stok);
+    QFETCH(QList<double>, oranlar);
+    QFETCH(double, kampanyaNet);
+    QFETCH(double, carpan);
+    QFETCH(double, iskCarpan);
+
+    auto q = satir(stok, cari);
+    QVERIFY(q);
+    const double liste = q->real(QStringLiteral("LISTE_FIAT"));
+    const double kdv = q->real(QStringLiteral("KDV_ORANI"));
+    double net = liste;
+    for (int i = 0; i < 7; ++i) {
+        QCOMPARE(q->real(QStringLiteral("ORAN%1").arg(i + 1)), oranlar[i]);
+        net *= 1 - oranlar[i] / 100;
+    }
+    if (kampanyaNet > 0)
+        net = kampanyaNet;
+    const auto yakin = [](double a, double b) { return std::abs(a - b) < 0.0006; };
+    const double kdvli = net * (1 + kdv / 100);
+    QVERIFY2(yakin(q->real(QStringLiteral("netmaliyet")), net), qPrintable(q->text(QStringLiteral("netmaliyet"))));
+    QVERIFY(yakin(q->real(QStringLiteral("KDVNETMALIYET")), kdvli));
+    QVERIFY(yakin(q->real(QStringLiteral("sizin_fiat")), kdvli * carpan));
+    QVERIFY(std::abs(q->real(QStringLiteral("ISKFIAT")) - kdvli * carpan * iskCarpan) < 0.001);
+
+    // The basket prices a line with af_CariNetFiyat; the grid must show the same net cost.
+    Query sepet(mDb, QStringLiteral("SELECT dbo.af_CariNetFiyat(:STOK, :CARI) AS net"));
+    sepet.bind(QStringLiteral("STOK"), stok).bind(QStringLiteral("CARI"), cari).exec();
+    QVERIFY(sepet.next());
+    QCOMPARE(q->text(QStringLiteral("netmaliyet")), sepet.text(QStringLiteral("net")));
+}
+
+void TestAramaProsedurleri::purchaseBasketCodes_data()
+{
+    QTest::addColumn<QString>("cari");
+    QTest::addColumn<QString>("stok");
+    QTest::addColumn<QString>("kod");
+
+    QTest::newRow("bought this year, own basket, other basket") << QStringLiteral("T.0001") << urunA << QStringLiteral("134");
+    QTest::newRow("bought last year") << QStringLiteral("T.0001") << urunB << QStringLiteral("2");
+    QTest::newRow("only in another basket") << QStringLiteral("T.0001") << urunG << QStringLiteral("4");
+    QTest::newRow("nothing") << QStringLiteral("T.0001") << urunC << QString();
+    QTest::newRow("own and other basket") << QStringLiteral("T.0002") << urunA << QStringLiteral("34");
+    QTest::newRow("only own basket") << QStringLiteral("T.0002") << urunG << QStringLiteral("3");
+}
+
+void TestAramaProsedurleri::purchaseBasketCodes()
+{
+    QFETCH(QString, cari);
+    QFETCH(QString, stok);
+    QFETCH(QString, kod);
+
+    auto q = satir(stok, cari);
+    QVERIFY(q);
+    QCOMPARE(q->text(QStringLiteral("STOKICON")), kod);
+}
+
+void TestAramaProsedurleri::catalogueViewAddsPicture()
+{
+    const Kriter k{.metin = QStringLiteral("ZIRNIK")};
+    QCOMPARE(ara(k, QStringLiteral("ap_ListeNew")), ara(k));
+
+    auto liste = satir(urunA, QStringLiteral("T.0001"));
+    QVERIFY(liste);
+    QCOMPARE(liste->integer(QStringLiteral("IMG")), 1);
+    QVERIFY(liste->value(QStringLiteral("STOK_IMG")).isNull());
+    auto katalog = satir(urunA, QStringLiteral("T.0001"), QStringLiteral("ap_ListeNew"));
+    QVERIFY(katalog);
+    QCOMPARE(katalog->value(QStringLiteral("STOK_IMG")).toByteArray(), QByteArray::fromHex("ffd8ffe0"));
+    auto resimsiz = satir(urunC, QStringLiteral("T.0001"), QStringLiteral("ap_ListeNew"));
+    QVERIFY(resimsiz);
+    QVERIFY(resimsiz->value(QStringLiteral("STOK_IMG")).isNull());
+}
+
+void TestAramaProsedurleri::hostileInput_data()
+{
+    QTest::addColumn<Kriter>("kriter");
+    QTest::addColumn<QStringList>("beklenen");
+
+    QTest::newRow("percent sign is no wildcard") << Kriter{.metin = QStringLiteral("100%")} << QStringList{urunH};
+    QTest::newRow("underscore is no wildcard") << Kriter{.metin = QStringLiteral("PAMUK_İP")} << QStringList{urunH};
+    QTest::newRow("quote") << Kriter{.metin = QStringLiteral("o'brien")} << QStringList{urunH};
+    QTest::newRow("backslash") << Kriter{.metin = QStringLiteral("\\ yol")} << QStringList{urunH};
+    QTest::newRow("statement in the text") << Kriter{.metin = QStringLiteral("'; DROP TABLE tb_stoksabit; --")}
+                                           << QStringList{};
+    QTest::newRow("always-true condition") << Kriter{.metin = QStringLiteral("%' OR '1'='1")} << QStringList{};
+    QTest::newRow("very long text") << Kriter{.metin = QString(5000, QLatin1Char('Z'))} << QStringList{};
+    QTest::newRow("quote in the supplier") << Kriter{.marka = QStringLiteral("x' OR 'a'='a")} << QStringList{};
+    QTest::newRow("condition after the complementary list")
+        << Kriter{.tamamlayici = QStringLiteral(" ('ZR-C') OR 1=1 --")} << QStringList{urunC};
+    QTest::newRow("text as equivalence key") << Kriter{.muadil = QStringLiteral("1 OR 1=1")} << QStringList{};
+    QTest::newRow("wildcard as vehicle model")
+        << Kriter{.aracMarka = QStringLiteral("ZRARAC"), .aracModel = QStringLiteral("%")} << QStringList{};
+}
+
+void TestAramaProsedurleri::hostileInput()
+{
+    QFETCH(Kriter, kriter);
+    QFETCH(QStringList, beklenen);
+
+    QCOMPARE(ara(kriter), beklenen);
+    QCOMPARE(urunSayisi(), mUrunSayisi);
+}
+
+QTEST_GUILESS_MAIN(TestAramaProsedurleri)
+#include "tst_aramaprosedurleri.moc"
