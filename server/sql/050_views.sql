@@ -45,13 +45,15 @@ SELECT s.STOK_KODU, s.STOK_ADI, s.URETICI_KODU, s.MARKA,
        CASE WHEN EXISTS (SELECT 1 FROM dbo.TBLEVRAK e WHERE e.KOD = s.STOK_KODU) THEN 1 ELSE 0 END AS IMG,
        CASE WHEN EXISTS (SELECT 1 FROM dbo.tb_tedarikcistok t
                           WHERE t.STOK_KODU = s.STOK_KODU AND t.MIKTAR > 0) THEN 1 ELSE 0 END AS TSTOKDURUM,
+       -- "m.MUADILID <> 0" lets the lookups use the partial index on the groups.
        CASE WHEN s.MUADILID = 0 THEN 0
             WHEN EXISTS (SELECT 1 FROM dbo.tb_stoksabit m
                            JOIN dbo.tb_depolar ml ON ml.SIRA = 1
                            JOIN dbo.tb_stokdepo md ON md.STOK_KODU = m.STOK_KODU AND md.DEPO_KODU = ml.DEPO_KODU
-                          WHERE m.MUADILID = s.MUADILID AND m.STOK_KODU <> s.STOK_KODU AND md.BAKIYE > 0) THEN 1
+                          WHERE m.MUADILID <> 0 AND m.MUADILID = s.MUADILID AND m.STOK_KODU <> s.STOK_KODU
+                            AND md.BAKIYE > 0) THEN 1
             WHEN EXISTS (SELECT 1 FROM dbo.tb_stoksabit m
-                          WHERE m.MUADILID = s.MUADILID AND m.STOK_KODU <> s.STOK_KODU) THEN 2
+                          WHERE m.MUADILID <> 0 AND m.MUADILID = s.MUADILID AND m.STOK_KODU <> s.STOK_KODU) THEN 2
             ELSE 0 END AS MUADIL,
        CASE WHEN EXISTS (SELECT 1 FROM dbo.tb_tamamlayici_urundetay t
                           WHERE t.stok_kodu = s.STOK_KODU) THEN 1 ELSE 0 END AS TAMAMLAYICI,

@@ -15,10 +15,6 @@ BEGIN
   END IF;
 END
 $$;
--- The equivalents flag of vw_liste looks a product's group up with the group id as a
--- parameter, which the partial index (MUADILID <> 0) cannot serve; without this every found
--- row would scan the catalogue.
-CREATE INDEX IF NOT EXISTS tb_stoksabit_muadilid_idx ON dbo.tb_stoksabit (MUADILID);
 CREATE INDEX IF NOT EXISTS tb_stoksabit_kod2_idx ON dbo.tb_stoksabit (KOD_2);
 CREATE INDEX IF NOT EXISTS tb_stoksabit_kod4e_idx ON dbo.tb_stoksabit (STOK_KODU) WHERE KOD_4 = 'E';
 CREATE INDEX IF NOT EXISTS tb_stoksabit_kod5e_idx ON dbo.tb_stoksabit (STOK_KODU) WHERE KOD_5 = 'E';
