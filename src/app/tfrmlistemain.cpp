@@ -642,9 +642,10 @@ void TfrmListeMain::GirisYap()
     giris.setMusteriYukle([this](const QString &cariKodu) { MusteriYukle(cariKodu); });
     giris.setGuncelleme([this] {
         GuncellemeDenetimi denetim(GuncellemeAyarlari::oku(mProps));
-        if (!denetim.yeniSurumVar(programVersiyonu()))
+        const std::optional<GuncellemeBilgisi> yeni = denetim.yeniSurumVar(programVersiyonu());
+        if (!yeni)
             return false;
-        GuncellemeSihirbazi(denetim);
+        GuncellemeSihirbazi(denetim, yeni);
         return true;
     });
     connect(&giris, &TfrmGirisEkrani::yardimIstendi, this, &TfrmListeMain::UzakDestek);
@@ -1088,13 +1089,13 @@ void TfrmListeMain::tmrYuruyenYaziTimer()
     }
 }
 
-bool TfrmListeMain::GuncellemeSihirbazi(GuncellemeDenetimi &denetim)
+bool TfrmListeMain::GuncellemeSihirbazi(GuncellemeDenetimi &denetim, const std::optional<GuncellemeBilgisi> &bulunan)
 {
     const QString program = QCoreApplication::applicationFilePath();
     TfrmGuncelleme sihirbaz(denetim, programVersiyonu(), program, [this, program] {
         if (ProgramiYenidenBaslat(program))
             programiBitir();
-    }, this);
+    }, bulunan, this);
     return sihirbaz.exec() == QDialog::Accepted;
 }
 

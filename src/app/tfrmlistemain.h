@@ -4,6 +4,7 @@
 #include "tfrmtusbilgisi.h"
 
 #include "core/cariyetkileri.h"
+#include "core/guncelleme.h"
 #include "core/kurulumkimligi.h"
 #include "core/sunucuayarlari.h"
 #include "core/tprogramuser.h"
@@ -28,7 +29,6 @@ namespace b2b {
 class BannerPaneli;
 class Database;
 class FooterBandi;
-class GuncellemeDenetimi;
 class HataYakalayici;
 class YuruyenYazi;
 class YuruyenYaziBandi;
@@ -174,7 +174,7 @@ private:
     void tmrReklam2Timer();
     void tmrYuruyenYaziTimer();
     /** True when the update was installed and the new copy started. */
-    bool GuncellemeSihirbazi(GuncellemeDenetimi &denetim);
+    bool GuncellemeSihirbazi(GuncellemeDenetimi &denetim, const std::optional<GuncellemeBilgisi> &bulunan = std::nullopt);
     void TimerVersiyonKontrolTimer();
     void KullaniciTipiEkleri();
     /** False in shell tests, which start without a server: steps that read it are left out. */

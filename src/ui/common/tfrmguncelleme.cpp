@@ -13,12 +13,14 @@
 namespace b2b {
 
 TfrmGuncelleme::TfrmGuncelleme(GuncellemeDenetimi &denetim, const QString &calisanVersiyon,
-                               const QString &programYolu, std::function<void()> yenidenBaslat, QWidget *parent)
+                               const QString &programYolu, std::function<void()> yenidenBaslat,
+                               std::optional<GuncellemeBilgisi> bulunan, QWidget *parent)
     : QDialog(parent)
     , mDenetim(denetim)
     , mCalisanVersiyon(calisanVersiyon)
     , mProgramYolu(programYolu)
     , mYenidenBaslat(std::move(yenidenBaslat))
+    , mBulunan(std::move(bulunan))
 {
     setObjectName(QStringLiteral("frmGuncelleme"));
     setWindowTitle(QStringLiteral("Program Güncelleme"));
@@ -63,7 +65,7 @@ void TfrmGuncelleme::reject()
 
 void TfrmGuncelleme::calistir()
 {
-    const auto bilgi = mDenetim.yeniSurumVar(mCalisanVersiyon);
+    const auto bilgi = mBulunan ? mBulunan : mDenetim.yeniSurumVar(mCalisanVersiyon);
     QString hata = QStringLiteral("Güncelleme sunucusunda yeni bir sürüm bulunamadı.");
     if (bilgi) {
         mLblYeniVersiyon->setText(bilgi->versiyon);

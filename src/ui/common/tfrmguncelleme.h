@@ -1,8 +1,11 @@
 #pragma once
 
+#include "core/guncelleme.h"
+
 #include <QDialog>
 
 #include <functional>
+#include <optional>
 
 class QLabel;
 class QProgressBar;
@@ -10,7 +13,6 @@ class QPushButton;
 
 namespace b2b {
 
-class GuncellemeDenetimi;
 
 /**
  * The update wizard "Program Güncelleme". Once shown it asks the update server for a newer
@@ -22,8 +24,10 @@ class TfrmGuncelleme : public QDialog
 {
     Q_OBJECT
 public:
+    /** bulunan: what a check just before found, so the wizard does not ask the server again. */
     TfrmGuncelleme(GuncellemeDenetimi &denetim, const QString &calisanVersiyon, const QString &programYolu,
-                   std::function<void()> yenidenBaslat, QWidget *parent = nullptr);
+                   std::function<void()> yenidenBaslat, std::optional<GuncellemeBilgisi> bulunan = std::nullopt,
+                   QWidget *parent = nullptr);
 
 public slots:
     /** Closing the wizard also stops a running download. */
@@ -40,6 +44,7 @@ private:
     const QString mCalisanVersiyon;
     const QString mProgramYolu;
     std::function<void()> mYenidenBaslat;
+    std::optional<GuncellemeBilgisi> mBulunan;
     bool mBasladi = false;
 
     QLabel *mLblYeniVersiyon = nullptr;
