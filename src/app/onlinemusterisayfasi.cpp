@@ -67,6 +67,8 @@ OnlineMusteriSayfasi::OnlineMusteriSayfasi(Database &db, const TProperties &prop
     mTablo->setSelectionBehavior(QAbstractItemView::SelectRows);
     mTablo->setAlternatingRowColors(true);
     mTablo->verticalHeader()->hide();
+    // Captions whole before the first refresh too.
+    mTablo->resizeColumnsToContents();
 
     auto *ust = new QHBoxLayout;
     ust->addWidget(yenileDugmesi);
