@@ -1,6 +1,8 @@
--- Times ap_Liste against a plain sequential LIKE scan for the typical searches of a dealer.
--- Server time = planning + execution time of EXPLAIN (ANALYZE, TIMING OFF) of the whole
--- statement, rows and every result column included, transfer to the client excluded.
+-- Times ap_Liste against a plain sequential LIKE scan for the typical searches of a dealer:
+-- the first page as the client reads it (af_AramaImleci, then 200 rows moved through the
+-- cursor; from the call to the 200th row), and the whole result (planning + execution time
+-- of EXPLAIN (ANALYZE, TIMING OFF) of the whole statement). Server time: every result
+-- column is computed, transfer to the client is excluded.
 SET search_path = dbo, public;
 \set ON_ERROR_STOP on
 \pset footer off
@@ -39,11 +41,26 @@ DECLARE
   v record;
   plan json;
   tekrar int;
+  imlec refcursor := 'bench_imleci';
+  basla timestamptz;
+  satir bigint;
   cari constant text := (SELECT c.cari_kod FROM dbo.tb_carisabit c WHERE c.kosul_kodu IS NOT NULL
                           ORDER BY c.cari_kod LIMIT 1);
 BEGIN
   FOR v IN SELECT * FROM vaka ORDER BY tur LOOP
     -- a first, untimed run reads the pages into the cache
+    FOR tekrar IN 0..2 LOOP
+      basla := clock_timestamp();
+      PERFORM dbo.af_AramaImleci(imlec, 'ap_Liste', v.metin, v.marka, cari, v.anagrup, '', '', '', '', '', '', '',
+                                 false, false, false);
+      MOVE FORWARD 200 FROM imlec;
+      GET DIAGNOSTICS satir = ROW_COUNT;
+      IF tekrar > 0 THEN
+        INSERT INTO olcum VALUES (v.tur, 'first 200',
+          extract(epoch FROM clock_timestamp() - basla) * 1000, satir);
+      END IF;
+      CLOSE imlec;
+    END LOOP;
     FOR tekrar IN 0..2 LOOP
       EXECUTE 'EXPLAIN (ANALYZE, TIMING OFF, FORMAT JSON) SELECT * FROM dbo.ap_Liste($1, $2, $3, $4, '''', '''', '''', '''', '''', '''', '''', false, false, false)'
          INTO plan USING v.metin, v.marka, cari, v.anagrup;
@@ -75,7 +92,7 @@ BEGIN
 END
 $$;
 
-\echo 'Server time in ms (planning + execution), 1,000,000 products; rows = median rows found.'
+\echo 'Server time in ms, 1,000,000 products; rows = median rows found; ratios = LIKE scan time / search time.'
 WITH t AS (
   SELECT o.tur, o.yol,
          percentile_cont(0.5) WITHIN GROUP (ORDER BY o.ms) AS med,
@@ -85,11 +102,16 @@ WITH t AS (
     FROM olcum o GROUP BY o.tur, o.yol
 )
 SELECT (SELECT min(v.ad) FROM vaka v WHERE v.tur = a.tur) AS search,
-       a.satir::bigint AS rows, l.satir::bigint AS "LIKE rows", a.n AS runs,
-       round(a.med::numeric, 1) AS "ap_Liste median", round(a.p95::numeric, 1) AS "ap_Liste p95",
+       a.satir::bigint AS rows, a.n AS runs,
+       round(f.med::numeric, 1) AS "first 200 median", round(f.p95::numeric, 1) AS "first 200 p95",
+       round(a.med::numeric, 1) AS "whole median", round(a.p95::numeric, 1) AS "whole p95",
        round(l.med::numeric, 1) AS "LIKE median", round(l.p95::numeric, 1) AS "LIKE p95",
-       round((l.med / nullif(a.med, 0))::numeric, 1) AS "ratio (median)",
-       round((l.p95 / nullif(a.p95, 0))::numeric, 1) AS "ratio (p95)"
-  FROM t a JOIN t l ON l.tur = a.tur AND l.yol = 'LIKE scan'
+       round((l.med / nullif(f.med, 0))::numeric, 1) AS "ratio first 200 (median)",
+       round((l.p95 / nullif(f.p95, 0))::numeric, 1) AS "ratio first 200 (p95)",
+       round((l.med / nullif(a.med, 0))::numeric, 1) AS "ratio whole (median)",
+       round((l.p95 / nullif(a.p95, 0))::numeric, 1) AS "ratio whole (p95)"
+  FROM t a
+  JOIN t l ON l.tur = a.tur AND l.yol = 'LIKE scan'
+  JOIN t f ON f.tur = a.tur AND f.yol = 'first 200'
  WHERE a.yol = 'ap_Liste'
  ORDER BY a.tur;

@@ -16,6 +16,11 @@ BEGIN
 END
 $$;
 CREATE INDEX IF NOT EXISTS tb_stoksabit_kod2_idx ON dbo.tb_stoksabit (KOD_2);
+-- A main category "10%" is a prefix of GRUP_KODU; the pattern operators make it an index range
+-- whatever the database's collation, and the name and code beside it let a search by
+-- category alone be found and ordered without reading the products themselves.
+CREATE INDEX IF NOT EXISTS tb_stoksabit_grupdesen_idx ON dbo.tb_stoksabit (GRUP_KODU varchar_pattern_ops)
+    INCLUDE (STOK_ADI, STOK_KODU) WHERE AKTIF = 'E';
 CREATE INDEX IF NOT EXISTS tb_stoksabit_kod4e_idx ON dbo.tb_stoksabit (STOK_KODU) WHERE KOD_4 = 'E';
 CREATE INDEX IF NOT EXISTS tb_stoksabit_kod5e_idx ON dbo.tb_stoksabit (STOK_KODU) WHERE KOD_5 = 'E';
 
@@ -48,7 +53,7 @@ AS $$
     FROM regexp_matches(coalesce(liste, ''), '''((?:[^'']|'''')*)''', 'g') AS m;
 $$;
 
--- The products a search finds, each with its relevance class DERECE:
+-- The products a search finds, each with its name and relevance class DERECE:
 --   0 the stock code equals the typed code, 1 the producer code or an OEM number equals it,
 --   2 a stock or producer code starts with it, 3 a code or OEM number contains it,
 --   4 found by the name words only (or no text typed).
@@ -59,13 +64,25 @@ $$;
 -- prefix, a text without a trailing % (code-editor tenants) the category code itself or a
 -- producer code containing it; ALTGRUP1 sub-category, ALTGRUP2 sub-group 2, where "E" is the
 -- tenant marker kept on the stock card in KOD_4 and KOD_5; vehicle make and model; MUADIL an
--- equivalence-group key; TAMAMLAYICI a list of quoted codes; KMP a campaign running today;
--- YENI new products. Only active products. Values reach the statement as parameters only.
+-- equivalence-group key; TAMAMLAYICI a list of quoted codes; STOKDURUM "S1".."S8" the stock
+-- state at the first location (blank or another value keeps all); KMP a campaign running
+-- today; YENI new products. Only active products. Values reach the statement as parameters
+-- only; each criterion adds its condition only when it is set, so the ways the text can
+-- match are one OR of indexed conditions on one scan of the products.
+-- The found products are ordered by class, name and code; the function returns the part of
+-- that order after the first p_atla rows, at most p_adet rows (NULL: all), each with its
+-- position SIRA and the number of all found products TOPLAM, in SIRA order. A first page
+-- comes from a bounded sort, so it costs little more than finding the products.
 CREATE OR REPLACE FUNCTION dbo.af_AramaEslesme(p_metin text, p_marka text, p_anagrup text, p_altgrup1 text,
                                                p_altgrup2 text, p_aracmarka text, p_aracmodel text,
-                                               p_muadil text, p_tamamlayici text, p_kmp boolean, p_yeni boolean)
-RETURNS TABLE (STOK_KODU varchar, DERECE integer)
+                                               p_muadil text, p_tamamlayici text, p_stokdurum text,
+                                               p_kmp boolean, p_yeni boolean, p_atla bigint, p_adet bigint)
+RETURNS TABLE (STOK_KODU varchar, STOK_ADI varchar, DERECE integer, SIRA bigint, TOPLAM bigint)
 LANGUAGE plpgsql STABLE ROWS 200
+-- The found set is sorted in memory where it fits. Starting parallel workers takes longer
+-- than reading an indexed found set.
+SET work_mem = '32MB'
+SET max_parallel_workers_per_gather = 0
 AS $$
 DECLARE
   kod constant text := dbo.af_KodTemizle(coalesce(p_metin, ''));
@@ -78,18 +95,20 @@ DECLARE
   aracmarka constant text := coalesce(btrim(p_aracmarka), '');
   aracmodel constant text := coalesce(btrim(p_aracmodel), '');
   muadil constant text := coalesce(btrim(p_muadil), '');
-  adaylar text[] := '{}';
+  durum constant text := (SELECT d.kod FROM (VALUES ('S1', '1VAR'), ('S2', '2KRT'), ('S3', '3YOL'), ('S4', '4SU'),
+                                                    ('S5', '5YOK'), ('S6', '3ARA'), ('S7', '3MAL'), ('S8', '3TOP'))
+                                              AS d(deger, kod)
+                           WHERE d.deger = btrim(p_stokdurum));
+  eslesmeler text[] := '{}';
   kosul text := '';
   derece text := '4';
 BEGIN
   desenler := ARRAY(SELECT '%' || dbo.af_LikeKacis(w) || '%' FROM unnest(kelimeler) AS w);
 
-  -- Each way the text can match is its own indexed branch; their union is the candidate set.
   IF kod <> '' THEN
-    adaylar := adaylar || ARRAY[
-      'SELECT x.STOK_KODU FROM dbo.tb_stoksabit x WHERE x.ARAMA_KODU LIKE $1',
-      'SELECT x.STOK_KODU FROM dbo.tb_stoksabit x WHERE x.ARAMA_URETICI LIKE $1',
-      'SELECT o.STOK_KODU FROM dbo.tb_stokoem o WHERE o.ARAMA_OEM LIKE $1'];
+    eslesmeler := eslesmeler || ARRAY[
+      's.ARAMA_KODU LIKE $1', 's.ARAMA_URETICI LIKE $1',
+      's.STOK_KODU = ANY (ARRAY(SELECT o.STOK_KODU FROM dbo.tb_stokoem o WHERE o.ARAMA_OEM LIKE $1))'];
     derece := 'CASE WHEN s.ARAMA_KODU = $2 THEN 0'
               ' WHEN s.ARAMA_URETICI = $2 OR EXISTS (SELECT 1 FROM dbo.tb_stokoem o'
               ' WHERE o.STOK_KODU = s.STOK_KODU AND o.ARAMA_OEM = $2) THEN 1'
@@ -98,12 +117,11 @@ BEGIN
               ' WHERE o.STOK_KODU = s.STOK_KODU AND o.ARAMA_OEM LIKE $1) THEN 3 ELSE 4 END';
   END IF;
   IF cardinality(desenler) > 0 THEN
-    adaylar := adaylar || ('SELECT x.STOK_KODU FROM dbo.tb_stoksabit x WHERE '
-               || (SELECT string_agg(format('x.ARAMA_ADI LIKE $4[%s]', i), ' AND ')
-                     FROM generate_subscripts(desenler, 1) AS i));
+    eslesmeler := eslesmeler || ('(' || (SELECT string_agg(format('s.ARAMA_ADI LIKE $4[%s]', i), ' AND ')
+                                           FROM generate_subscripts(desenler, 1) AS i) || ')');
   END IF;
-  IF cardinality(adaylar) > 0 THEN
-    kosul := kosul || ' AND s.STOK_KODU IN (' || array_to_string(adaylar, ' UNION ') || ')';
+  IF cardinality(eslesmeler) > 0 THEN
+    kosul := kosul || ' AND (' || array_to_string(eslesmeler, ' OR ') || ')';
   END IF;
 
   IF coalesce(btrim(p_marka), '') <> '' THEN
@@ -144,19 +162,33 @@ BEGIN
   IF p_yeni THEN
     kosul := kosul || ' AND s.YENI = ''E''';
   END IF;
+  -- The state is the grid's first-location state, worked out only for the products found.
+  IF durum IS NOT NULL THEN
+    kosul := kosul || ' AND (SELECT v.STOK_DURUM FROM dbo.vw_liste v WHERE v.STOK_KODU = s.STOK_KODU) = $15';
+  END IF;
 
+  -- Counted apart from the page: a count beside the rows (a window) would let the planner
+  -- sort the whole found set before taking the page. The found set is kept for the count,
+  -- except for a search by main category alone: its covering index finds the set a second
+  -- time for less than keeping it costs.
   RETURN QUERY EXECUTE
-    'SELECT s.STOK_KODU, ' || derece || ' FROM dbo.tb_stoksabit s WHERE s.AKTIF = ''E''' || kosul
+    'WITH b AS ' || CASE WHEN kosul = ' AND s.GRUP_KODU LIKE $6' THEN 'NOT MATERIALIZED' ELSE 'MATERIALIZED' END
+    || ' (SELECT s.STOK_KODU, s.STOK_ADI, ' || derece || ' AS DERECE'
+    '       FROM dbo.tb_stoksabit s WHERE s.AKTIF = ''E''' || kosul || ')'
+    ' SELECT x.STOK_KODU, x.STOK_ADI, x.DERECE, $16 + row_number() OVER (ORDER BY x.DERECE, x.STOK_ADI, x.STOK_KODU),'
+    '        (SELECT count(*) FROM b)'
+    '   FROM (SELECT * FROM b ORDER BY b.DERECE, b.STOK_ADI, b.STOK_KODU OFFSET $16 LIMIT $17) x'
     USING kod_deseni, kod, dbo.af_LikeKacis(kod) || '%', desenler,
           dbo.af_EngChange(btrim(p_marka), ''), dbo.af_LikeKacis(left(ana, -1)) || '%',
           ana, '%' || dbo.af_LikeKacis(dbo.af_KodTemizle(ana)) || '%', alt1, alt2, aracmarka, aracmodel,
           CASE WHEN muadil ~ '^[0-9]{1,9}$' THEN muadil::integer END,
-          dbo.af_KodListesi(p_tamamlayici);
+          dbo.af_KodListesi(p_tamamlayici), durum, coalesce(p_atla, 0), p_adet;
 END
 $$;
 
 -- One result row of the search grids. STOK_IMG (the picture itself) is filled by the
--- catalogue view only.
+-- catalogue view only; ARAMA_TOPLAM is the number of rows of the whole result, so a client
+-- that reads the rows page by page knows it from the first page.
 CREATE TYPE dbo.ty_aramasatiri AS (
     STOK_KODU varchar, STOK_ADI varchar, URETICI_KODU varchar, ORJINAL_KOD varchar, MARKA varchar,
     ACIKLAMA varchar, ACIKLAMA1 varchar, ACIKLAMA2 varchar, ARAC_MARKA varchar,
@@ -173,9 +205,9 @@ CREATE TYPE dbo.ty_aramasatiri AS (
     LISTE_FIAT numeric, LISTE_FIATKDV numeric, SATIS1 numeric, STOKPUAN numeric, STOKPUANDEGER numeric,
     ORAN1 numeric, ORAN2 numeric, ORAN3 numeric, ORAN4 numeric, ORAN5 numeric, ORAN6 numeric, ORAN7 numeric,
     NETMALIYET numeric, KDVNETMALIYET numeric, SIZIN_FIAT numeric, ISKFIAT numeric,
-    ARAMA_SIRA bigint, STOK_IMG bytea
+    ARAMA_SIRA bigint, STOK_IMG bytea, ARAMA_TOPLAM bigint
 );
-COMMENT ON TYPE dbo.ty_aramasatiri IS 'Row of ap_Liste / ap_ListeNew: product, indicators, stock per location and the customer''s prices.';
+COMMENT ON TYPE dbo.ty_aramasatiri IS 'Row of ap_Liste / ap_ListeNew: product, indicators, stock per location, the customer''s prices, position ARAMA_SIRA and row count ARAMA_TOPLAM of the result.';
 
 -- The found products with everything the grids, hints and the information panel read,
 -- priced for p_cari: discount rates of the customer's condition for the supplier (a
@@ -184,9 +216,16 @@ COMMENT ON TYPE dbo.ty_aramasatiri IS 'Row of ap_Liste / ap_ListeNew: product, i
 -- again, net cost with VAT, sizin_fiat = net cost with VAT times the customer's kl_carpan
 -- (its resale price), ISKFIAT = sizin_fiat times kl_iskcarpan (a missing or 0 multiplier
 -- counts as 1). STOKICON: 1 bought this year, 2 bought last year, 3 in this customer's
--- basket, 4 in other customers' baskets. Order: ARAMA_SIRA, from relevance class, then
--- name, then code. STOKDURUM "S1".."S8" keeps the products of that state at the first
--- location; blank or another value keeps all.
+-- basket, 4 in other customers' baskets. Rows come in ARAMA_SIRA order: relevance class,
+-- then name, then code.
+--
+-- The rows stream: only the found set (code, name, class) is counted and ordered up front,
+-- everything else is worked out per row as the caller fetches it, in a subquery per row
+-- that can only run as the inner side of a nested loop and so keeps the order. The first
+-- page (the client reads 200 rows at a time) comes from a bounded sort of the found set;
+-- the rest is found and sorted again only when a caller reads past it. The order is that of
+-- the UNION ALL branches: no ORDER BY over the whole may be added here or in the
+-- procedures, as it would price every row before the first is returned.
 CREATE OR REPLACE FUNCTION dbo.af_AramaSonuc(p_metin text, p_marka text, p_cari text, p_anagrup text,
                                              p_altgrup1 text, p_altgrup2 text, p_aracmarka text,
                                              p_aracmodel text, p_muadil text, p_tamamlayici text,
@@ -194,71 +233,81 @@ CREATE OR REPLACE FUNCTION dbo.af_AramaSonuc(p_metin text, p_marka text, p_cari 
 RETURNS SETOF dbo.ty_aramasatiri
 LANGUAGE sql STABLE
 AS $$
-  SELECT s.STOK_KODU, s.STOK_ADI, s.URETICI_KODU, s.URETICI_KODU, s.MARKA,
-         s.ACIKLAMA, s.ACIKLAMA1, s.ACIKLAMA2, s.ARAC_MARKA,
-         s.GRUP_KODU, s.KOD_1, s.KOD_2, s.KULL1S, s.RAF_KODU,
-         s.OLCU_BR1, s.BR1_PAYDA, s.BR2_PAYDA, s.KDV_ORANI, s.KISIT, s.UYARI, s.YENI, s.RENK1,
-         v.IMG, v.STOKNOT, ik.kod::varchar, v.MUADIL, v.MUADIL_GRUP, v.MUADIL_KOD,
-         v.TAMAMLAYICI, v.TSTOKDURUM, km.KAMPANYA, km.KMP_ACIKLAMA, km.KMP_NET_FIAT, km.KMP_ORAN,
-         v.STOK_DURUM, v.STOK_DURUM1, v.STOK_DURUM2, v.STOK_DURUM3,
-         v.STOK_BAKIYE, v.STOK_BAKIYE1, v.STOK_BAKIYE2, v.STOK_BAKIYE3,
-         coalesce(d1.GIRIS_MIK, 0), coalesce(d1.CIKIS_MIK, 0),
-         s.DOVIZ_ID, s.DOV_FIAT, dv.DOVIZ_ACIKLAMA,
-         s.LISTE_FIAT, round(s.LISTE_FIAT * (1 + s.KDV_ORANI / 100), 4),
-         coalesce(e.SATIS_FIAT1, s.LISTE_FIAT), s.STOKPUAN, s.STOKPUAN * s.BR1_PAYDA,
-         i.ORAN1, i.ORAN2, i.ORAN3, i.ORAN4, i.ORAN5,
-         k6.oran, i.ORAN7,
-         f.net, f.kdvli, f.sizin, round(f.sizin * coalesce(nullif(c.kl_iskcarpan, 0), 1), 4),
-         row_number() OVER (ORDER BY a.DERECE, s.STOK_ADI, s.STOK_KODU),
-         CASE WHEN p_resim THEN (SELECT r.BILGI FROM dbo.TBLEVRAK r WHERE r.KOD = s.STOK_KODU
-                                  ORDER BY (lower(r.DOSYAADI) ~ '\.jpe?g$') DESC, r.INCKEYNO LIMIT 1) END
-    FROM dbo.af_AramaEslesme(p_metin, p_marka, p_anagrup, p_altgrup1, p_altgrup2, p_aracmarka, p_aracmodel,
-                             p_muadil, p_tamamlayici, p_kmp, p_yeni) a
-    JOIN dbo.tb_stoksabit s ON s.STOK_KODU = a.STOK_KODU
-    -- Per found product: OFFSET 0 keeps the planner from joining the whole view first.
-    CROSS JOIN LATERAL (SELECT * FROM dbo.vw_liste x WHERE x.STOK_KODU = s.STOK_KODU OFFSET 0) v
-    LEFT JOIN dbo.tb_carisabit c ON c.cari_kod = p_cari
-    LEFT JOIN dbo.tb_doviz dv ON dv.DOVIZ_ID = s.DOVIZ_ID
-    LEFT JOIN dbo.TBLSTSABIT e ON e.STOK_KODU = s.STOK_KODU
-    LEFT JOIN dbo.tb_depolar l1 ON l1.SIRA = 1
-    LEFT JOIN dbo.tb_stokdepo d1 ON d1.STOK_KODU = s.STOK_KODU AND d1.DEPO_KODU = l1.DEPO_KODU
-    CROSS JOIN LATERAL dbo.af_KosulIskonto(c.kosul_kodu, s.MARKA) i
-    CROSS JOIN LATERAL dbo.af_Kampanya(s.STOK_KODU) km
-    CROSS JOIN LATERAL (SELECT CASE WHEN km.KAMPANYA = 2 THEN km.KMP_ORAN ELSE i.ORAN6 END AS oran) k6
-    CROSS JOIN LATERAL (SELECT n.net, n.kdvli,
-                               round(n.kdvli * coalesce(nullif(c.kl_carpan, 0), 1), 4) AS sizin
-                          FROM (SELECT x.net, round(x.net * (1 + s.KDV_ORANI / 100), 4) AS kdvli
-                                  FROM (SELECT CASE WHEN km.KAMPANYA = 1 AND km.KMP_NET_FIAT > 0
-                                                    THEN km.KMP_NET_FIAT::numeric(18,4)
-                                                    ELSE dbo.af_NetFiyat(s.LISTE_FIAT, i.ORAN1, i.ORAN2, i.ORAN3,
-                                                                         i.ORAN4, i.ORAN5, k6.oran, i.ORAN7)
-                                               END AS net) x) n) f
-    CROSS JOIN LATERAL (
-           SELECT concat(
-                    CASE WHEN EXISTS (SELECT 1 FROM dbo.TBLSTHAR h
-                                       WHERE h.STHAR_CARIKOD = p_cari AND h.STOK_KODU = s.STOK_KODU
-                                         AND h.STHAR_GCKOD = 'C' AND h.STHAR_FTIRSIP IN ('1', '3')
-                                         AND h.STHAR_TARIH >= date_trunc('year', CURRENT_DATE)::date) THEN '1' END,
-                    CASE WHEN EXISTS (SELECT 1 FROM dbo.TBLSTHAR h
-                                       WHERE h.STHAR_CARIKOD = p_cari AND h.STOK_KODU = s.STOK_KODU
-                                         AND h.STHAR_GCKOD = 'C' AND h.STHAR_FTIRSIP IN ('1', '3')
-                                         AND h.STHAR_TARIH >= (date_trunc('year', CURRENT_DATE) - interval '1 year')::date
-                                         AND h.STHAR_TARIH < date_trunc('year', CURRENT_DATE)::date) THEN '2' END,
-                    CASE WHEN EXISTS (SELECT 1 FROM dbo.tb_sepet b
-                                       WHERE b.cari_kodu = p_cari AND b.stok_kodu = s.STOK_KODU) THEN '3' END,
-                    CASE WHEN EXISTS (SELECT 1 FROM dbo.tb_sepet b
-                                       WHERE b.stok_kodu = s.STOK_KODU
-                                         AND b.cari_kodu IS DISTINCT FROM p_cari) THEN '4' END) AS kod) ik
-   WHERE v.STOK_DURUM = coalesce((SELECT d.kod FROM (VALUES ('S1', '1VAR'), ('S2', '2KRT'), ('S3', '3YOL'),
-                                                             ('S4', '4SU'), ('S5', '5YOK'), ('S6', '3ARA'),
-                                                             ('S7', '3MAL'), ('S8', '3TOP')) AS d(deger, kod)
-                                   WHERE d.deger = btrim(p_stokdurum)), v.STOK_DURUM)
-   ORDER BY a.DERECE, s.STOK_ADI, s.STOK_KODU;
+  SELECT r.*, a.TOPLAM
+    -- The customer's row, read once; a cross join with one row keeps the order of a.
+    FROM (SELECT c.kosul_kodu, c.kl_carpan, c.kl_iskcarpan
+            FROM (SELECT 1) AS tek LEFT JOIN dbo.tb_carisabit c ON c.cari_kod = p_cari) c
+   CROSS JOIN ((SELECT * FROM dbo.af_AramaEslesme(p_metin, p_marka, p_anagrup, p_altgrup1, p_altgrup2, p_aracmarka,
+                                                  p_aracmodel, p_muadil, p_tamamlayici, p_stokdurum, p_kmp, p_yeni,
+                                                  0, 200) ORDER BY SIRA)
+               UNION ALL
+               (SELECT * FROM dbo.af_AramaEslesme(p_metin, p_marka, p_anagrup, p_altgrup1, p_altgrup2, p_aracmarka,
+                                                  p_aracmodel, p_muadil, p_tamamlayici, p_stokdurum, p_kmp, p_yeni,
+                                                  200, NULL) ORDER BY SIRA)) a
+   CROSS JOIN LATERAL (
+    SELECT s.STOK_KODU, s.STOK_ADI, s.URETICI_KODU, s.URETICI_KODU, s.MARKA,
+           s.ACIKLAMA, s.ACIKLAMA1, s.ACIKLAMA2, s.ARAC_MARKA,
+           s.GRUP_KODU, s.KOD_1, s.KOD_2, s.KULL1S, s.RAF_KODU,
+           s.OLCU_BR1, s.BR1_PAYDA, s.BR2_PAYDA, s.KDV_ORANI, s.KISIT, s.UYARI, s.YENI, s.RENK1,
+           v.IMG, v.STOKNOT, ik.kod::varchar, v.MUADIL, v.MUADIL_GRUP, v.MUADIL_KOD,
+           v.TAMAMLAYICI, v.TSTOKDURUM, km.KAMPANYA, km.KMP_ACIKLAMA, km.KMP_NET_FIAT, km.KMP_ORAN,
+           v.STOK_DURUM, v.STOK_DURUM1, v.STOK_DURUM2, v.STOK_DURUM3,
+           v.STOK_BAKIYE, v.STOK_BAKIYE1, v.STOK_BAKIYE2, v.STOK_BAKIYE3,
+           coalesce(d1.GIRIS_MIK, 0), coalesce(d1.CIKIS_MIK, 0),
+           s.DOVIZ_ID, s.DOV_FIAT, dv.DOVIZ_ACIKLAMA,
+           s.LISTE_FIAT, round(s.LISTE_FIAT * (1 + s.KDV_ORANI / 100), 4),
+           coalesce(e.SATIS_FIAT1, s.LISTE_FIAT), s.STOKPUAN, s.STOKPUAN * s.BR1_PAYDA,
+           i.ORAN1, i.ORAN2, i.ORAN3, i.ORAN4, i.ORAN5,
+           k6.oran, i.ORAN7,
+           f.net, f.kdvli, f.sizin, round(f.sizin * coalesce(nullif(c.kl_iskcarpan, 0), 1), 4),
+           a.SIRA,
+           CASE WHEN p_resim THEN (SELECT r.BILGI FROM dbo.TBLEVRAK r WHERE r.KOD = s.STOK_KODU
+                                    ORDER BY (lower(r.DOSYAADI) ~ '\.jpe?g$') DESC, r.INCKEYNO LIMIT 1) END
+      FROM dbo.tb_stoksabit s
+      -- Only the columns named here are worked out; planned on its own, it keeps planning short.
+      CROSS JOIN LATERAL (SELECT x.IMG, x.STOKNOT, x.MUADIL, x.MUADIL_GRUP, x.MUADIL_KOD, x.TAMAMLAYICI, x.TSTOKDURUM,
+                                 x.STOK_DURUM, x.STOK_DURUM1, x.STOK_DURUM2, x.STOK_DURUM3,
+                                 x.STOK_BAKIYE, x.STOK_BAKIYE1, x.STOK_BAKIYE2, x.STOK_BAKIYE3
+                            FROM dbo.vw_liste x WHERE x.STOK_KODU = s.STOK_KODU OFFSET 0) v
+      LEFT JOIN dbo.tb_doviz dv ON dv.DOVIZ_ID = s.DOVIZ_ID
+      LEFT JOIN dbo.TBLSTSABIT e ON e.STOK_KODU = s.STOK_KODU
+      LEFT JOIN dbo.tb_depolar l1 ON l1.SIRA = 1
+      LEFT JOIN dbo.tb_stokdepo d1 ON d1.STOK_KODU = s.STOK_KODU AND d1.DEPO_KODU = l1.DEPO_KODU
+      CROSS JOIN LATERAL dbo.af_KosulIskonto(c.kosul_kodu, s.MARKA) i
+      CROSS JOIN LATERAL dbo.af_Kampanya(s.STOK_KODU) km
+      CROSS JOIN LATERAL (SELECT CASE WHEN km.KAMPANYA = 2 THEN km.KMP_ORAN ELSE i.ORAN6 END AS oran) k6
+      CROSS JOIN LATERAL (SELECT n.net, n.kdvli,
+                                 round(n.kdvli * coalesce(nullif(c.kl_carpan, 0), 1), 4) AS sizin
+                            FROM (SELECT x.net, round(x.net * (1 + s.KDV_ORANI / 100), 4) AS kdvli
+                                    FROM (SELECT CASE WHEN km.KAMPANYA = 1 AND km.KMP_NET_FIAT > 0
+                                                      THEN km.KMP_NET_FIAT::numeric(18,4)
+                                                      ELSE dbo.af_NetFiyat(s.LISTE_FIAT, i.ORAN1, i.ORAN2, i.ORAN3,
+                                                                           i.ORAN4, i.ORAN5, k6.oran, i.ORAN7)
+                                                 END AS net) x) n) f
+      CROSS JOIN LATERAL (
+             SELECT concat(
+                      CASE WHEN EXISTS (SELECT 1 FROM dbo.TBLSTHAR h
+                                         WHERE h.STHAR_CARIKOD = p_cari AND h.STOK_KODU = s.STOK_KODU
+                                           AND h.STHAR_GCKOD = 'C' AND h.STHAR_FTIRSIP IN ('1', '3')
+                                           AND h.STHAR_TARIH >= date_trunc('year', CURRENT_DATE)::date) THEN '1' END,
+                      CASE WHEN EXISTS (SELECT 1 FROM dbo.TBLSTHAR h
+                                         WHERE h.STHAR_CARIKOD = p_cari AND h.STOK_KODU = s.STOK_KODU
+                                           AND h.STHAR_GCKOD = 'C' AND h.STHAR_FTIRSIP IN ('1', '3')
+                                           AND h.STHAR_TARIH >= (date_trunc('year', CURRENT_DATE) - interval '1 year')::date
+                                           AND h.STHAR_TARIH < date_trunc('year', CURRENT_DATE)::date) THEN '2' END,
+                      CASE WHEN EXISTS (SELECT 1 FROM dbo.tb_sepet b
+                                         WHERE b.cari_kodu = p_cari AND b.stok_kodu = s.STOK_KODU) THEN '3' END,
+                      CASE WHEN EXISTS (SELECT 1 FROM dbo.tb_sepet b
+                                         WHERE b.stok_kodu = s.STOK_KODU
+                                           AND b.cari_kodu IS DISTINCT FROM p_cari) THEN '4' END) AS kod) ik
+     WHERE s.STOK_KODU = a.STOK_KODU
+    OFFSET 0) r;
 $$;
 
 -- The search of the list view: "EXEC ap_Liste :METIN,:MARKA,:CARIKOD,:ANAGRUP,:ALTGRUP1,
 -- :ALTGRUP2,:ARACMARKA,:ARACMODEL,:MUADIL,:TAMAMLAYICI,:STOKDURUM,:KMP,:YENI,:ISPLASIYER".
--- Representatives and customers get the same rows; prices always follow CARIKOD.
+-- Representatives and customers get the same rows; prices always follow CARIKOD. The rows
+-- come in ARAMA_SIRA order from af_AramaSonuc (see there why they are not sorted again).
 CREATE OR REPLACE FUNCTION dbo.ap_Liste(METIN text, MARKA text, CARIKOD text, ANAGRUP text, ALTGRUP1 text,
                                         ALTGRUP2 text, ARACMARKA text, ARACMODEL text, MUADIL text,
                                         TAMAMLAYICI text, STOKDURUM text, KMP boolean, YENI boolean,
@@ -267,8 +316,7 @@ RETURNS SETOF dbo.ty_aramasatiri
 LANGUAGE sql STABLE
 AS $$
   SELECT * FROM dbo.af_AramaSonuc($1, $2, $3, $4, $5, $6, $7, $8, $9, $10, $11,
-                                  coalesce($12, false), coalesce($13, false), false)
-   ORDER BY ARAMA_SIRA;
+                                  coalesce($12, false), coalesce($13, false), false);
 $$;
 COMMENT ON FUNCTION dbo.ap_Liste(text, text, text, text, text, text, text, text, text, text, text, boolean, boolean, boolean) IS
 'Product search of the list view: matching products ordered by relevance (exact code, then producer/OEM code, code prefix, code part, name words), priced for CARIKOD.';
@@ -282,8 +330,95 @@ RETURNS SETOF dbo.ty_aramasatiri
 LANGUAGE sql STABLE
 AS $$
   SELECT * FROM dbo.af_AramaSonuc($1, $2, $3, $4, $5, $6, $7, $8, $9, $10, $11,
-                                  coalesce($12, false), coalesce($13, false), true)
-   ORDER BY ARAMA_SIRA;
+                                  coalesce($12, false), coalesce($13, false), true);
 $$;
 COMMENT ON FUNCTION dbo.ap_ListeNew(text, text, text, text, text, text, text, text, text, text, text, boolean, boolean, boolean) IS
 'Product search of the catalogue view: the rows of ap_Liste plus the picture STOK_IMG.';
+
+-- The search as a cursor the client reads page by page ("FETCH FORWARD 200 FROM <IMLEC>"),
+-- inside the transaction that called it. PROSEDUR picks the view's procedure by name; as the
+-- name cannot be a parameter, only the two known names are accepted and each has its own
+-- fixed statement.
+CREATE OR REPLACE FUNCTION dbo.af_AramaImleci(IMLEC refcursor, PROSEDUR text, METIN text, MARKA text,
+                                              CARIKOD text, ANAGRUP text, ALTGRUP1 text, ALTGRUP2 text,
+                                              ARACMARKA text, ARACMODEL text, MUADIL text, TAMAMLAYICI text,
+                                              STOKDURUM text, KMP boolean, YENI boolean, ISPLASIYER boolean)
+RETURNS refcursor
+LANGUAGE plpgsql
+AS $$
+DECLARE
+  cumle constant text := CASE PROSEDUR
+                           WHEN 'ap_Liste' THEN 'SELECT * FROM dbo.ap_Liste'
+                           WHEN 'ap_ListeNew' THEN 'SELECT * FROM dbo.ap_ListeNew' END;
+BEGIN
+  IF cumle IS NULL THEN
+    RAISE EXCEPTION 'af_AramaImleci: unknown search procedure "%"', PROSEDUR
+          USING ERRCODE = 'invalid_parameter_value';
+  END IF;
+  OPEN IMLEC NO SCROLL FOR EXECUTE cumle || '($1, $2, $3, $4, $5, $6, $7, $8, $9, $10, $11, $12, $13, $14)'
+    USING METIN, MARKA, CARIKOD, ANAGRUP, ALTGRUP1, ALTGRUP2, ARACMARKA, ARACMODEL, MUADIL, TAMAMLAYICI,
+          STOKDURUM, KMP, YENI, ISPLASIYER;
+  RETURN IMLEC;
+END
+$$;
+
+-- Picker lists of the search panel. Names are listed in Turkish alphabetical order (Ç after
+-- C, İ after I ...), which the database's own collation need not give.
+
+-- Suppliers: "EXEC ap_Marka", column MARKA, in the order the office set (SIRA), then by name.
+CREATE OR REPLACE FUNCTION dbo.ap_Marka()
+RETURNS TABLE (MARKA varchar)
+LANGUAGE sql STABLE
+AS $$
+  SELECT m.MARKA FROM dbo.tb_marka m ORDER BY m.SIRA, m.MARKA COLLATE "tr-x-icu", m.MARKA;
+$$;
+
+-- Vehicle makes: "EXEC ap_AracMarka".
+CREATE OR REPLACE FUNCTION dbo.ap_AracMarka()
+RETURNS TABLE (ARAC_MARKA varchar)
+LANGUAGE sql STABLE
+AS $$
+  SELECT DISTINCT a.ARAC_MARKA COLLATE "tr-x-icu" FROM dbo.tb_aracmodel a ORDER BY 1;
+$$;
+
+-- Models of one vehicle make as the make list shows it: "EXEC ap_AracModel :MARKA".
+CREATE OR REPLACE FUNCTION dbo.ap_AracModel(MARKA text)
+RETURNS TABLE (ARAC_MODEL varchar)
+LANGUAGE sql STABLE
+AS $$
+  SELECT a.ARAC_MODEL FROM dbo.tb_aracmodel a
+   WHERE a.ARAC_MARKA = ap_AracModel.MARKA
+   ORDER BY a.ARAC_MODEL COLLATE "tr-x-icu", a.ARAC_MODEL;
+$$;
+
+-- Main categories (value, description): "EXEC ap_AnaKategori".
+CREATE OR REPLACE FUNCTION dbo.ap_AnaKategori()
+RETURNS TABLE (KATEGORI_KODU varchar, ACIKLAMA varchar)
+LANGUAGE sql STABLE
+AS $$
+  SELECT k.KATEGORI_KODU, k.ACIKLAMA FROM dbo.tb_kategori k
+   WHERE k.SEVIYE = 1 ORDER BY k.SIRA, k.KATEGORI_KODU;
+$$;
+
+-- Sub-categories (value, description) whose code matches KOD: "EXEC ap_AltKategori :KOD",
+-- the client sending the main category's value followed by "%". Only that trailing "%" is
+-- a wildcard; any other "%", "_" or "\" in KOD matches itself.
+CREATE OR REPLACE FUNCTION dbo.ap_AltKategori(KOD text)
+RETURNS TABLE (KATEGORI_KODU varchar, ACIKLAMA varchar)
+LANGUAGE sql STABLE
+AS $$
+  SELECT k.KATEGORI_KODU, k.ACIKLAMA FROM dbo.tb_kategori k
+   WHERE k.SEVIYE = 2
+     AND k.KATEGORI_KODU LIKE CASE WHEN right($1, 1) = '%' THEN dbo.af_LikeKacis(left($1, -1)) || '%'
+                                   ELSE dbo.af_LikeKacis($1) END
+   ORDER BY k.SIRA, k.KATEGORI_KODU;
+$$;
+
+-- The sub-group-2 list (value, description): "EXEC ap_AltKategori2".
+CREATE OR REPLACE FUNCTION dbo.ap_AltKategori2()
+RETURNS TABLE (KATEGORI_KODU varchar, ACIKLAMA varchar)
+LANGUAGE sql STABLE
+AS $$
+  SELECT k.KATEGORI_KODU, k.ACIKLAMA FROM dbo.tb_kategori k
+   WHERE k.SEVIYE = 3 ORDER BY k.SIRA, k.KATEGORI_KODU;
+$$;

@@ -1,4 +1,5 @@
 #include "db/database.h"
+#include "db/dberror.h"
 #include "db/query.h"
 #include "testdatabase.h"
 
@@ -64,6 +65,13 @@ private slots:
     void catalogueViewAddsPicture();
     void hostileInput_data();
     void hostileInput();
+    void wholeResultInOrder();
+    void rowTotal_data();
+    void rowTotal();
+    void cursorPagesEqualDirectCall_data();
+    void cursorPagesEqualDirectCall();
+    void cursorRefusesOtherProcedures_data();
+    void cursorRefusesOtherProcedures();
 
 private:
     /** Runs the search as the client does and returns the fixture's rows in result order. */
@@ -72,6 +80,8 @@ private:
     std::unique_ptr<Query> satir(const QString &stokKodu, const QString &cariKod,
                                  const QString &prosedur = QStringLiteral("ap_Liste"));
     std::unique_ptr<Query> calistir(const Kriter &k, const QString &prosedur);
+    /** Every row of a result with every column, in result order. */
+    static QList<QVariantList> satirlar(Query &q);
     int urunSayisi();
 
     std::unique_ptr<test::TestDatabase> mTestDb;
@@ -159,6 +169,18 @@ std::unique_ptr<Query> TestAramaProsedurleri::calistir(const Kriter &k, const QS
         .bind(QStringLiteral("ISPLASIYER"), k.plasiyer)
         .exec();
     return q;
+}
+
+QList<QVariantList> TestAramaProsedurleri::satirlar(Query &q)
+{
+    QList<QVariantList> liste;
+    while (q.next()) {
+        QVariantList satir;
+        for (const QString &kolon : q.columnNames())
+            satir << q.value(kolon);
+        liste << satir;
+    }
+    return liste;
 }
 
 QStringList TestAramaProsedurleri::ara(const Kriter &k, const QString &prosedur)
@@ -383,6 +405,143 @@ void TestAramaProsedurleri::hostileInput()
     QFETCH(QStringList, beklenen);
 
     QCOMPARE(ara(kriter), beklenen);
+    QCOMPARE(urunSayisi(), mUrunSayisi);
+}
+
+void TestAramaProsedurleri::wholeResultInOrder()
+{
+    // The blank stock state keeps every product, so the result runs over several pages of the
+    // client; every row is found by no text, so the order is name, then code.
+    Query beklenen(mDb, QStringLiteral("SELECT STOK_KODU FROM tb_stoksabit WHERE AKTIF = 'E' ORDER BY STOK_ADI, STOK_KODU"));
+    beklenen.exec();
+    QStringList kodlar;
+    while (beklenen.next())
+        kodlar << beklenen.text(QStringLiteral("STOK_KODU"));
+    QVERIFY(kodlar.size() > 400);
+
+    auto q = calistir(Kriter{.stokDurum = QStringLiteral(" ")}, QStringLiteral("ap_Liste"));
+    QStringList bulunan;
+    while (q->next()) {
+        bulunan << q->text(QStringLiteral("STOK_KODU"));
+        QCOMPARE(q->value(QStringLiteral("ARAMA_SIRA")).toLongLong(), qlonglong(bulunan.size()));
+    }
+    QCOMPARE(bulunan, kodlar);
+}
+
+void TestAramaProsedurleri::rowTotal_data()
+{
+    QTest::addColumn<Kriter>("kriter");
+
+    QTest::newRow("every product, more than two pages") << Kriter{.stokDurum = QStringLiteral(" ")};
+    QTest::newRow("main category alone, more than a page") << Kriter{.anaGrup = QStringLiteral("1%")};
+    QTest::newRow("stock state filter") << Kriter{.stokDurum = QStringLiteral("S5")};
+    QTest::newRow("code with every relevance class") << Kriter{.metin = QStringLiteral("ZR0986452041")};
+    QTest::newRow("one product") << Kriter{.tamamlayici = QStringLiteral(" ('ZR-C')")};
+}
+
+void TestAramaProsedurleri::rowTotal()
+{
+    QFETCH(Kriter, kriter);
+
+    for (const QString &prosedur : {QStringLiteral("ap_Liste"), QStringLiteral("ap_ListeNew")}) {
+        auto q = calistir(kriter, prosedur);
+        QList<qlonglong> toplamlar;
+        while (q->next())
+            toplamlar << q->value(QStringLiteral("ARAMA_TOPLAM")).toLongLong();
+        QVERIFY(!toplamlar.isEmpty());
+        QCOMPARE(toplamlar, QList<qlonglong>(toplamlar.size(), toplamlar.size()));
+    }
+}
+
+void TestAramaProsedurleri::cursorPagesEqualDirectCall_data()
+{
+    QTest::addColumn<QString>("prosedur");
+    QTest::addColumn<Kriter>("kriter");
+    QTest::addColumn<int>("ilkSayfa");
+
+    const Kriter hepsi{.stokDurum = QStringLiteral(" ")};
+    const Kriter birkac{.metin = QStringLiteral("ZR0986452041")};
+    QTest::newRow("list view, several pages") << QStringLiteral("ap_Liste") << hepsi << 200;
+    QTest::newRow("catalogue view, several pages") << QStringLiteral("ap_ListeNew") << hepsi << 200;
+    QTest::newRow("main category alone, several pages")
+        << QStringLiteral("ap_Liste") << Kriter{.anaGrup = QStringLiteral("1%")} << 200;
+    QTest::newRow("less than a page") << QStringLiteral("ap_Liste") << birkac << 6;
+    QTest::newRow("nothing found") << QStringLiteral("ap_ListeNew") << Kriter{.metin = QStringLiteral("ZRYOKBÖYLE")} << 0;
+}
+
+void TestAramaProsedurleri::cursorPagesEqualDirectCall()
+{
+    QFETCH(QString, prosedur);
+    QFETCH(Kriter, kriter);
+    QFETCH(int, ilkSayfa);
+
+    auto dogrudan = calistir(kriter, prosedur);
+    const QList<QVariantList> beklenen = satirlar(*dogrudan);
+
+    // As the client reads it: a transaction, the cursor, a first page of 200, then the rest.
+    mDb.begin();
+    Query ac(mDb, QStringLiteral("SELECT dbo.af_AramaImleci(:IMLEC, :PROSEDUR, :METIN, :MARKA, :CARIKOD, :ANAGRUP, "
+                                 ":ALTGRUP1, :ALTGRUP2, :ARACMARKA, :ARACMODEL, :MUADIL, :TAMAMLAYICI, :STOKDURUM, "
+                                 ":KMP, :YENI, :ISPLASIYER) AS imlec"));
+    ac.bind(QStringLiteral("IMLEC"), QStringLiteral("arama_imleci"))
+        .bind(QStringLiteral("PROSEDUR"), prosedur)
+        .bind(QStringLiteral("METIN"), kriter.metin)
+        .bind(QStringLiteral("MARKA"), kriter.marka)
+        .bind(QStringLiteral("CARIKOD"), kriter.cariKod)
+        .bind(QStringLiteral("ANAGRUP"), kriter.anaGrup)
+        .bind(QStringLiteral("ALTGRUP1"), kriter.altGrup1)
+        .bind(QStringLiteral("ALTGRUP2"), kriter.altGrup2)
+        .bind(QStringLiteral("ARACMARKA"), kriter.aracMarka)
+        .bind(QStringLiteral("ARACMODEL"), kriter.aracModel)
+        .bind(QStringLiteral("MUADIL"), kriter.muadil)
+        .bind(QStringLiteral("TAMAMLAYICI"), kriter.tamamlayici)
+        .bind(QStringLiteral("STOKDURUM"), kriter.stokDurum)
+        .bind(QStringLiteral("KMP"), kriter.kmp)
+        .bind(QStringLiteral("YENI"), kriter.yeni)
+        .bind(QStringLiteral("ISPLASIYER"), kriter.plasiyer)
+        .exec();
+    QVERIFY(ac.next());
+    QCOMPARE(ac.text(QStringLiteral("imlec")), QStringLiteral("arama_imleci"));
+    Query sayfa(mDb, QStringLiteral("FETCH FORWARD 200 FROM arama_imleci"));
+    sayfa.exec();
+    QList<QVariantList> okunan = satirlar(sayfa);
+    QCOMPARE(okunan.size(), ilkSayfa);
+    Query kalan(mDb, QStringLiteral("FETCH ALL FROM arama_imleci"));
+    kalan.exec();
+    okunan += satirlar(kalan);
+    mDb.rollback();
+
+    QCOMPARE(okunan.size(), beklenen.size());
+    for (qsizetype i = 0; i < okunan.size(); ++i)
+        QVERIFY2(okunan[i] == beklenen[i], qPrintable(QStringLiteral("row %1 differs").arg(i + 1)));
+}
+
+void TestAramaProsedurleri::cursorRefusesOtherProcedures_data()
+{
+    QTest::addColumn<QVariant>("prosedur");
+
+    QTest::newRow("case differs") << QVariant(QStringLiteral("ap_liste"));
+    QTest::newRow("another set-returning function") << QVariant(QStringLiteral("ap_AnaKategori"));
+    QTest::newRow("statement appended")
+        << QVariant(QStringLiteral("ap_Liste('','','','','','','','','','','',false,false,false); DELETE FROM tb_stoksabit; --"));
+    QTest::newRow("empty") << QVariant(QString());
+    QTest::newRow("null") << QVariant();
+}
+
+void TestAramaProsedurleri::cursorRefusesOtherProcedures()
+{
+    QFETCH(QVariant, prosedur);
+
+    Query ac(mDb, QStringLiteral("SELECT dbo.af_AramaImleci('arama_imleci', :PROSEDUR, 'ZIRNIK', '', 'T.0001', '', '', '', "
+                                 "'', '', '', '', '', false, false, false)"));
+    ac.bind(QStringLiteral("PROSEDUR"), prosedur);
+    try {
+        ac.exec();
+        QFAIL("the cursor was opened");
+    } catch (const DbError &e) {
+        QCOMPARE(e.kind(), DbError::Kind::Statement);
+        QVERIFY2(e.text().contains(QStringLiteral("unknown search procedure")), qPrintable(e.text()));
+    }
     QCOMPARE(urunSayisi(), mUrunSayisi);
 }
 
