@@ -12,11 +12,10 @@ KiraciKurallari KiraciKurallari::firmaIcin(const TProperties &props)
             props.ozelFirma(kKodEditorleri)};
 }
 
-QString aramaCumlesi(const QString &listeProseduru)
+QString aramaImleciCumlesi()
 {
-    return QStringLiteral("EXEC ") + listeProseduru
-        + QStringLiteral(" :METIN,:MARKA,:CARIKOD,:ANAGRUP,:ALTGRUP1,:ALTGRUP2,:ARACMARKA,:ARACMODEL,"
-                         ":MUADIL,:TAMAMLAYICI,:STOKDURUM,:KMP,:YENI,:ISPLASIYER");
+    return QStringLiteral("SELECT dbo.af_AramaImleci(:IMLEC,:PROSEDUR,:METIN,:MARKA,:CARIKOD,:ANAGRUP,:ALTGRUP1,"
+                          ":ALTGRUP2,:ARACMARKA,:ARACMODEL,:MUADIL,:TAMAMLAYICI,:STOKDURUM,:KMP,:YENI,:ISPLASIYER)");
 }
 
 namespace {

@@ -35,8 +35,11 @@ struct KiraciKurallari
 
 using AramaParametresi = std::pair<QString, QVariant>;
 
-/** The search statement for the current list procedure ("ap_Liste" or "ap_ListeNew"). */
-QString aramaCumlesi(const QString &listeProseduru);
+/**
+ * The statement that opens the search cursor named :IMLEC over the list procedure :PROSEDUR
+ * ("ap_Liste" or "ap_ListeNew") with the fourteen parameters; it must run in a transaction.
+ */
+QString aramaImleciCumlesi();
 
 /**
  * The fourteen parameters of the search statement in its order, tenant rules applied,

@@ -168,10 +168,11 @@ void TestAramaMantigi::aramaYetkisi()
 
 void TestAramaMantigi::parametrelerFollowTheStatement()
 {
-    const QString cumle = aramaCumlesi(QStringLiteral("ap_ListeNew"));
-    QVERIFY(cumle.startsWith(QStringLiteral("EXEC ap_ListeNew :METIN,")));
-    QCOMPARE(adlar(aramaParametreleri(bosPanel(), musteri(), {})), yerTutucular(cumle));
-    QCOMPARE(yerTutucular(cumle).size(), 14);
+    // The cursor and the procedure come first; the fourteen criteria follow in the procedure's order.
+    const QStringList yerler = yerTutucular(aramaImleciCumlesi());
+    QCOMPARE(yerler.mid(0, 2), (QStringList{QStringLiteral("IMLEC"), QStringLiteral("PROSEDUR")}));
+    QCOMPARE(adlar(aramaParametreleri(bosPanel(), musteri(), {})), yerler.mid(2));
+    QCOMPARE(yerler.size(), 16);
 }
 
 void TestAramaMantigi::parametreler_data()

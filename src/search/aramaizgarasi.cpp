@@ -1,0 +1,264 @@
+#include "aramaizgarasi.h"
+
+#include "aramasonucmodeli.h"
+#include "ui/common/shelltheme.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QSettings>
+#include <QStyledItemDelegate>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace b2b {
+
+namespace {
+
+const QString kResimKolonu = QStringLiteral("grdAramaViewResim");
+constexpr int BaslikYuksekligi = 35;
+constexpr int ListeResimGenisligi = 42;
+constexpr quint32 CizgiRengi = 15461355;
+
+QString genislikAnahtari(const QString &kolonAdi)
+{
+    return QStringLiteral("grdArama/%1").arg(kolonAdi);
+}
+
+/**
+ * Text wraps and makes its row taller, numbers stay on one line; indicator cells hold only
+ * their icon or picture, placed as the column aligns its values.
+ */
+class HucreCizici : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        if (option->displayAlignment & Qt::AlignRight)
+            option->features &= ~QStyleOptionViewItem::WrapText;
+    }
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QStyleOptionViewItem secenek = option;
+        initStyleOption(&secenek, index);
+        if (!(secenek.features & QStyleOptionViewItem::HasDecoration) || !secenek.text.isEmpty()) {
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
+        const QIcon ikon = secenek.icon;
+        const QSize boyut = secenek.decorationSize;
+        secenek.icon = QIcon();
+        secenek.features &= ~QStyleOptionViewItem::HasDecoration;
+        const QWidget *widget = secenek.widget;
+        QStyle *stil = widget ? widget->style() : QApplication::style();
+        stil->drawControl(QStyle::CE_ItemViewItem, &secenek, painter, widget);
+        const QRect hucre = secenek.rect.adjusted(2, 1, -2, -1);
+        ikon.paint(painter, QStyle::alignedRect(secenek.direction, secenek.displayAlignment, boyut, hucre).intersected(hucre));
+    }
+};
+
+} // namespace
+
+AramaIzgarasi::AramaIzgarasi(AramaSonucModeli &model, const TProperties &props, QWidget *parent)
+    : QWidget(parent)
+    , mModel(model)
+    , mTablo(new QTableView(this))
+    , mAltBilgi(new QLabel(this))
+{
+    mTablo->setObjectName(QStringLiteral("grdArama"));
+    mTablo->setModel(&mModel);
+    mTablo->setItemDelegate(new HucreCizici(mTablo));
+    mTablo->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    mTablo->setSelectionBehavior(QAbstractItemView::SelectRows);
+    mTablo->setSelectionMode(QAbstractItemView::SingleSelection);
+    mTablo->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    mTablo->setWordWrap(true);
+    // The design's column widths are made for an 8-point grid font.
+    QFont yazi = mTablo->font();
+    yazi.setPointSizeF(8);
+    mTablo->setFont(yazi);
+    mTablo->verticalHeader()->hide();
+    QHeaderView *baslik = mTablo->horizontalHeader();
+    baslik->setSectionsMovable(false);
+    baslik->setFixedHeight(BaslikYuksekligi);
+    baslik->setDefaultAlignment(Qt::AlignCenter);
+    baslik->setTextElideMode(Qt::ElideNone);
+    baslik->setHighlightSections(false);
+    ShellTheme::izgaraStili(*mTablo, props);
+    mTablo->setStyleSheet(mTablo->styleSheet()
+                          + QStringLiteral("QTableView { gridline-color: %1; }").arg(ShellTheme::fromBgr(CizgiRengi).name()));
+    mTablo->installEventFilter(this);
+
+    mAltBilgi->setObjectName(QStringLiteral("lblAramaKayitSayisi"));
+    mAltBilgi->setContentsMargins(6, 1, 6, 1);
+
+    auto *yerlesim = new QVBoxLayout(this);
+    yerlesim->setContentsMargins(0, 0, 0, 0);
+    yerlesim->setSpacing(0);
+    yerlesim->addWidget(mTablo, 1);
+    yerlesim->addWidget(mAltBilgi);
+
+    connect(mTablo->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex &simdiki) { emit gecerliSatirDegisti(simdiki.row()); });
+    connect(mTablo, &QAbstractItemView::doubleClicked, this,
+            [this](const QModelIndex &hucre) { emit ciftTiklandi(hucre.row(), mModel.kolonAdi(hucre.column())); });
+    connect(&mModel, &QAbstractItemModel::rowsInserted, this,
+            [this](const QModelIndex &, int ilk, int son) { satirlariSigdir(ilk, son); });
+    connect(&mModel, &QAbstractItemModel::modelReset, this, [this] {
+        satirlariSigdir(0, mModel.rowCount() - 1);
+        altBilgiyiYaz();
+        ilkSatiraGit();
+    });
+    connect(baslik, &QHeaderView::sectionResized, this, [this](int sutun, int, int yeni) {
+        // A hidden column reports 0; the width it had stays for when it shows again.
+        if (yeni > 0)
+            mGenislikler.insert(mModel.kolonAdi(sutun), yeni);
+    });
+
+    uygula(KolonDuzeni());
+    altBilgiyiYaz();
+}
+
+const QStringList &AramaIzgarasi::hatirlananKolonlar()
+{
+    static const QStringList adlar = {
+        QStringLiteral("grdAramaViewResim"), QStringLiteral("grdAramaViewstokkodu"), QStringLiteral("grdAramaViewStokAdi"),
+        QStringLiteral("grdAramaViewStokNot"), QStringLiteral("grdAramaViewUreticiKodu"), QStringLiteral("grdAramaViewMarka"),
+        QStringLiteral("grdAramaViewArac"), QStringLiteral("grdAramaViewmuadil"), QStringLiteral("grdAramaViewtamamlayici"),
+        QStringLiteral("grdAramaViewKampanyaAciklama"), QStringLiteral("grdAramaViewBirim"),
+        QStringLiteral("grdAramaViewMinSipAdet"), QStringLiteral("grdAramaViewStokDurumu"),
+        QStringLiteral("grdAramaViewStokDurumu1"), QStringLiteral("grdAramaViewStokDurumu2"), QStringLiteral("grdAramaViewGiris"),
+        QStringLiteral("grdAramaViewCikis"), QStringLiteral("grdAramaViewBakiye"), QStringLiteral("grdAramaViewBakiye1"),
+        QStringLiteral("grdAramaViewBakiye2"), QStringLiteral("grdAramaViewKampanya"), QStringLiteral("grdAramaViewDovizFiat"),
+        QStringLiteral("grdAramaViewDovizTipi"), QStringLiteral("grdAramaViewListeFiyati"),
+        QStringLiteral("grdAramaViewKampanyaFiyati"), QStringLiteral("grdAramaViewIsk1"), QStringLiteral("grdAramaViewIsk2"),
+        QStringLiteral("grdAramaViewIsk3"), QStringLiteral("grdAramaViewIsk4"), QStringLiteral("grdAramaViewIsk5"),
+        QStringLiteral("grdAramaViewIsk6"), QStringLiteral("grdAramaViewIsk7"), QStringLiteral("grdAramaViewNetMaliyet"),
+        QStringLiteral("grdAramaViewKDVDahilMaliyet"), QStringLiteral("grdAramaViewSizinFiat"),
+        QStringLiteral("grdAramaViewRafKodu"),
+    };
+    return adlar;
+}
+
+void AramaIzgarasi::uygula(const KolonDuzeni &duzen)
+{
+    mDuzen = duzen;
+    KolonDuzeni gosterilen = duzen;
+    KolonDurumu &resim = gosterilen.kolon(kResimKolonu);
+    resim.kolon.alan = mKatalog ? QStringLiteral("STOK_IMG") : QStringLiteral("IMG");
+    resim.kolon.genislik = mKatalog ? AramaSonucModeli::ResimGenisligi : ListeResimGenisligi;
+    mModel.setKolonDuzeni(gosterilen);
+
+    const int varsayilan = mTablo->horizontalHeader()->defaultSectionSize();
+    for (const KolonDurumu &durum : gosterilen.kolonlar()) {
+        const int genislik = durum.kolon.genislik > 0 ? durum.kolon.genislik : varsayilan;
+        const auto onceki = mUygulananGenislikler.constFind(durum.kolon.ad);
+        if (onceki == mUygulananGenislikler.cend() || *onceki != genislik) {
+            mUygulananGenislikler.insert(durum.kolon.ad, genislik);
+            mGenislikler.insert(durum.kolon.ad, genislik);
+        }
+    }
+    kolonlariGoster();
+}
+
+void AramaIzgarasi::kolonlariGoster()
+{
+    // Sections follow the model's columns by position, so every width goes back by name.
+    QHeaderView *baslik = mTablo->horizontalHeader();
+    const QHash<QString, int> genislikler = mGenislikler;
+    const QList<KolonDurumu> &kolonlar = mModel.kolonDuzeni().kolonlar();
+    for (int sutun = 0; sutun < kolonlar.size(); ++sutun) {
+        baslik->resizeSection(sutun, genislikler.value(kolonlar[sutun].kolon.ad));
+        baslik->setSectionHidden(sutun, !kolonlar[sutun].gorunur);
+    }
+}
+
+void AramaIzgarasi::setKatalogGorunumu(bool katalog)
+{
+    mKatalog = katalog;
+    uygula(mDuzen);
+}
+
+void AramaIzgarasi::genislikleriYukle(const QString &companyBr)
+{
+    const QSettings ayarlar(QSettings::NativeFormat, QSettings::UserScope, companyBr);
+    for (const QString &ad : hatirlananKolonlar()) {
+        const int genislik = ayarlar.value(genislikAnahtari(ad)).toInt();
+        if (genislik > 0)
+            mGenislikler.insert(ad, genislik);
+    }
+    kolonlariGoster();
+}
+
+void AramaIzgarasi::genislikleriKaydet(const QString &companyBr) const
+{
+    QSettings ayarlar(QSettings::NativeFormat, QSettings::UserScope, companyBr);
+    for (const QString &ad : hatirlananKolonlar())
+        ayarlar.setValue(genislikAnahtari(ad), mGenislikler.value(ad));
+    ayarlar.sync();
+}
+
+int AramaIzgarasi::gecerliSatir() const
+{
+    return mTablo->currentIndex().row();
+}
+
+void AramaIzgarasi::ilkSatiraGit()
+{
+    // A new result stands on its first row, as the information panel expects.
+    if (mModel.rowCount() == 0)
+        return;
+    const QHeaderView *baslik = mTablo->horizontalHeader();
+    for (int sira = 0; sira < baslik->count(); ++sira) {
+        const int sutun = baslik->logicalIndex(sira);
+        if (!baslik->isSectionHidden(sutun)) {
+            mTablo->setCurrentIndex(mModel.index(0, sutun));
+            return;
+        }
+    }
+}
+
+void AramaIzgarasi::satirlariSigdir(int ilk, int son)
+{
+    // Only the rows that just arrived: sizing all of a long result at every page would not scale.
+    for (int satir = ilk; satir <= son; ++satir)
+        mTablo->resizeRowToContents(satir);
+}
+
+void AramaIzgarasi::altBilgiyiYaz()
+{
+    mAltBilgi->setText(mModel.sonuc().acik() ? QString::number(mModel.sonuc().toplam()) : QString());
+}
+
+bool AramaIzgarasi::eventFilter(QObject *nesne, QEvent *olay)
+{
+    if (nesne == mTablo) {
+        switch (olay->type()) {
+        case QEvent::FocusIn:
+            emit odakAlindi();
+            break;
+        case QEvent::FocusOut:
+            emit odakKaybedildi();
+            break;
+        case QEvent::KeyPress: {
+            const int tus = static_cast<QKeyEvent *>(olay)->key();
+            if (tus == Qt::Key_Return || tus == Qt::Key_Enter) {
+                emit enterBasildi();
+                return true;
+            }
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    return QWidget::eventFilter(nesne, olay);
+}
+
+} // namespace b2b

@@ -1,0 +1,248 @@
+#include "core/tprogramuser.h"
+#include "db/database.h"
+#include "db/dberror.h"
+#include "db/query.h"
+#include "search/aramakriterleri.h"
+#include "search/aramaparametreleri.h"
+#include "search/aramasonucu.h"
+#include "testdatabase.h"
+
+#include <QtTest>
+
+#include <memory>
+
+using namespace b2b;
+
+namespace {
+
+const QString cari = QStringLiteral("120.01.0001");
+
+QList<AramaParametresi> parametreler(const QString &metin, const QString &stokDurumu = QString())
+{
+    AramaKriterleri k;
+    k.hizliArama = metin;
+    if (!stokDurumu.isEmpty())
+        k.stokDurumu = {1, stokDurumu, QString()};
+    TProgramUser user;
+    user.CariKodu = cari;
+    return aramaParametreleri(k, user, {});
+}
+
+} // namespace
+
+/**
+ * The search rows as the grid reads them: a cursor on the search connection, 200 rows a page,
+ * the same rows in the same order as the list procedure itself, and a connection that
+ * recovers after it was lost.
+ */
+class TestAramaSonucu : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void sayfalar_data();
+    void sayfalar();
+    void yeniAramaAcikImlecinYerineGecer();
+    void kopanBaglanti_data();
+    void kopanBaglanti();
+    void hataliProsedur_data();
+    void hataliProsedur();
+
+private:
+    /** Every row of the procedure called directly, each as its columns by upper-case name. */
+    QList<QVariantMap> dogrudan(const QString &prosedur, const QList<AramaParametresi> &p);
+    /** What the search connection is doing: "idle", "idle in transaction" ... */
+    QString aramaBaglantisiDurumu();
+    int aramaBaglantisiniKes();
+
+    std::unique_ptr<test::TestDatabase> mTestDb;
+    Database mAna;
+};
+
+void TestAramaSonucu::initTestCase()
+{
+    mTestDb = std::make_unique<test::TestDatabase>();
+    mAna.open(mTestDb->info());
+}
+
+QList<QVariantMap> TestAramaSonucu::dogrudan(const QString &prosedur, const QList<AramaParametresi> &p)
+{
+    QStringList adlar;
+    for (const auto &[ad, deger] : p)
+        adlar.append(QLatin1Char(':') + ad);
+    Query q(mAna, QStringLiteral("EXEC %1 %2").arg(prosedur, adlar.join(QLatin1Char(','))), CommandTimeout::RunTime);
+    for (const auto &[ad, deger] : p)
+        q.bind(ad, deger);
+    q.exec();
+    QList<QVariantMap> satirlar;
+    while (q.next()) {
+        QVariantMap satir;
+        for (const QString &sutun : q.columnNames())
+            satir.insert(sutun.toUpper(), q.value(sutun));
+        satirlar.append(satir);
+    }
+    return satirlar;
+}
+
+QString TestAramaSonucu::aramaBaglantisiDurumu()
+{
+    Query q(mAna, QStringLiteral("SELECT state FROM pg_stat_activity WHERE application_name = 'arama'"
+                                 " AND datname = current_database()"));
+    q.exec();
+    return q.next() ? q.text(QStringLiteral("state")) : QString();
+}
+
+int TestAramaSonucu::aramaBaglantisiniKes()
+{
+    Query q(mAna, QStringLiteral("SELECT count(pg_terminate_backend(pid)) AS kesilen FROM pg_stat_activity"
+                                 " WHERE application_name = 'arama' AND datname = current_database()"));
+    q.exec();
+    q.next();
+    return q.integer(QStringLiteral("kesilen"));
+}
+
+void TestAramaSonucu::sayfalar_data()
+{
+    QTest::addColumn<QString>("prosedur");
+    QTest::addColumn<QString>("metin");
+    QTest::addColumn<QString>("stokDurumu");
+
+    // The demo's 401 products all carry an "A"; two pages and a short third.
+    QTest::newRow("genis") << "ap_Liste" << "A" << "";
+    QTest::newRow("genis, resimli") << "ap_ListeNew" << "A" << "";
+    QTest::newRow("stok durumu, iki sayfa") << "ap_Liste" << "" << "S1";
+    QTest::newRow("tek sayfa") << "ap_Liste" << "FREN" << "";
+    QTest::newRow("bos") << "ap_Liste" << "ZZQXJ YOKBOYLE" << "";
+}
+
+void TestAramaSonucu::sayfalar()
+{
+    QFETCH(QString, prosedur);
+    QFETCH(QString, metin);
+    QFETCH(QString, stokDurumu);
+
+    const QList<AramaParametresi> p = parametreler(metin, stokDurumu);
+    const QList<QVariantMap> beklenen = dogrudan(prosedur, p);
+
+    AramaSonucu sonuc([this] { return mTestDb->info(QStringLiteral("arama")); });
+    sonuc.ac(prosedur, p);
+    QVERIFY(sonuc.acik());
+    QCOMPARE(sonuc.toplam(), beklenen.size());
+    QCOMPARE(sonuc.yuklenen(), qMin(int(beklenen.size()), AramaSonucu::SayfaBoyu));
+    QCOMPARE(sonuc.dahaVar(), beklenen.size() > AramaSonucu::SayfaBoyu);
+    QVERIFY(sonuc.alanVar(QStringLiteral("arama_toplam")));
+    QVERIFY(!sonuc.alanVar(QStringLiteral("YOK_BOYLE_ALAN")));
+
+    int sayfa = 1;
+    while (sonuc.dahaVar()) {
+        const int once = sonuc.yuklenen();
+        QCOMPARE(sonuc.sonrakiSayfa(), qMin(int(beklenen.size()) - once, AramaSonucu::SayfaBoyu));
+        ++sayfa;
+    }
+    QCOMPARE(sayfa, qMax(1, int((beklenen.size() + AramaSonucu::SayfaBoyu - 1) / AramaSonucu::SayfaBoyu)));
+    QCOMPARE(sonuc.sonrakiSayfa(), 0);
+    QCOMPARE(sonuc.yuklenen(), beklenen.size());
+    // Read to the end, the cursor's transaction is over: the connection holds nothing.
+    QCOMPARE(aramaBaglantisiDurumu(), QStringLiteral("idle"));
+
+    for (int satir = 0; satir < beklenen.size(); ++satir) {
+        for (auto alan = beklenen[satir].cbegin(); alan != beklenen[satir].cend(); ++alan) {
+            if (sonuc.deger(satir, alan.key()) != alan.value())
+                QFAIL(qPrintable(QStringLiteral("satır %1, %2: %3 yerine %4").arg(satir).arg(alan.key(),
+                      sonuc.deger(satir, alan.key()).toString(), alan.value().toString())));
+        }
+    }
+    QCOMPARE(sonuc.deger(0, QStringLiteral("Stok_Kodu")), sonuc.deger(0, QStringLiteral("STOK_KODU")));
+    QVERIFY(!sonuc.deger(int(beklenen.size()), QStringLiteral("stok_kodu")).isValid());
+    QVERIFY(!sonuc.deger(0, QStringLiteral("YOK_BOYLE_ALAN")).isValid());
+
+    sonuc.kapat();
+    QVERIFY(!sonuc.acik());
+    QCOMPARE(sonuc.yuklenen(), 0);
+    QCOMPARE(sonuc.toplam(), 0);
+}
+
+void TestAramaSonucu::yeniAramaAcikImlecinYerineGecer()
+{
+    AramaSonucu sonuc([this] { return mTestDb->info(QStringLiteral("arama")); });
+    sonuc.ac(QStringLiteral("ap_Liste"), parametreler(QStringLiteral("A")));
+    QVERIFY(sonuc.dahaVar());
+    QCOMPARE(aramaBaglantisiDurumu(), QStringLiteral("idle in transaction"));
+
+    // The same cursor name again: the previous one must have been closed first.
+    const QList<QVariantMap> fren = dogrudan(QStringLiteral("ap_Liste"), parametreler(QStringLiteral("FREN")));
+    sonuc.ac(QStringLiteral("ap_Liste"), parametreler(QStringLiteral("FREN")));
+    QCOMPARE(sonuc.yuklenen(), fren.size());
+    QCOMPARE(sonuc.toplam(), fren.size());
+    QCOMPARE(sonuc.deger(0, QStringLiteral("stok_kodu")), fren.first().value(QStringLiteral("STOK_KODU")));
+
+    sonuc.ac(QStringLiteral("ap_ListeNew"), parametreler(QStringLiteral("A")));
+    QCOMPARE(sonuc.yuklenen(), AramaSonucu::SayfaBoyu);
+    QCOMPARE(sonuc.sonrakiSayfa(), AramaSonucu::SayfaBoyu);
+}
+
+void TestAramaSonucu::kopanBaglanti_data()
+{
+    QTest::addColumn<bool>("imlecAcikken");
+    QTest::newRow("bosta beklerken") << false;
+    QTest::newRow("sayfalar okunurken") << true;
+}
+
+void TestAramaSonucu::kopanBaglanti()
+{
+    QFETCH(bool, imlecAcikken);
+
+    AramaSonucu sonuc([this] { return mTestDb->info(QStringLiteral("arama")); });
+    sonuc.ac(QStringLiteral("ap_Liste"), parametreler(imlecAcikken ? QStringLiteral("A") : QStringLiteral("FREN")));
+    QCOMPARE(aramaBaglantisiniKes(), 1);
+
+    if (imlecAcikken) {
+        try {
+            sonuc.sonrakiSayfa();
+            QFAIL("the page of a lost connection was read");
+        } catch (const DbError &hata) {
+            QVERIFY2(hata.connectionLost(), qPrintable(hata.text()));
+        }
+        // What was read stays on screen; the end is reached.
+        QCOMPARE(sonuc.yuklenen(), AramaSonucu::SayfaBoyu);
+        QVERIFY(!sonuc.dahaVar());
+        QCOMPARE(sonuc.sonrakiSayfa(), 0);
+    }
+
+    sonuc.ac(QStringLiteral("ap_Liste"), parametreler(QStringLiteral("A")));
+    QCOMPARE(sonuc.yuklenen(), AramaSonucu::SayfaBoyu);
+    QCOMPARE(sonuc.sonrakiSayfa(), AramaSonucu::SayfaBoyu);
+}
+
+void TestAramaSonucu::hataliProsedur_data()
+{
+    QTest::addColumn<QString>("prosedur");
+    QTest::newRow("bilinmeyen") << "ap_Yok";
+    QTest::newRow("ek komut") << "ap_Liste(); DROP TABLE dbo.tb_stoksabit; --";
+    QTest::newRow("bos") << "";
+}
+
+void TestAramaSonucu::hataliProsedur()
+{
+    QFETCH(QString, prosedur);
+
+    AramaSonucu sonuc([this] { return mTestDb->info(QStringLiteral("arama")); });
+    sonuc.ac(QStringLiteral("ap_Liste"), parametreler(QStringLiteral("A")));
+    QVERIFY_THROWS_EXCEPTION(DbError, sonuc.ac(prosedur, parametreler(QStringLiteral("A"))));
+    QVERIFY(!sonuc.acik());
+    QCOMPARE(sonuc.yuklenen(), 0);
+    QVERIFY(!sonuc.dahaVar());
+    QCOMPARE(aramaBaglantisiDurumu(), QStringLiteral("idle"));
+
+    sonuc.ac(QStringLiteral("ap_Liste"), parametreler(QStringLiteral("FREN")));
+    QVERIFY(sonuc.acik());
+    QVERIFY(sonuc.yuklenen() > 0);
+    Query kalan(mAna, QStringLiteral("SELECT count(*) AS adet FROM dbo.tb_stoksabit"));
+    kalan.exec();
+    QVERIFY(kalan.next());
+    QVERIFY(kalan.integer(QStringLiteral("adet")) > 0);
+}
+
+QTEST_GUILESS_MAIN(TestAramaSonucu)
+#include "tst_aramasonucu.moc"
