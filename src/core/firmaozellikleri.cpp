@@ -31,7 +31,8 @@ FirmaOzellikleri::FirmaOzellikleri(const QString &kaynak)
 
 bool FirmaOzellikleri::var(const QString &ozellik, const QString &companyBr) const
 {
-    return mFirmalar.value(ozellik).contains(companyBr, Qt::CaseInsensitive);
+    // Tenants are named exactly as their short name is written, case included.
+    return mFirmalar.value(ozellik).contains(companyBr);
 }
 
 } // namespace b2b

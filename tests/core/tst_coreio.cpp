@@ -383,7 +383,8 @@ void TestCoreIo::designatedTenants()
     const QString file = mDir->filePath(QStringLiteral("firmalar.json"));
     writeFile(file, R"({"_": "not a list", "Ozellik": ["Demo", "İkinci"]})");
     const FirmaOzellikleri firmalar(file);
-    QVERIFY(firmalar.var(QStringLiteral("Ozellik"), QStringLiteral("demo")));
+    QVERIFY(firmalar.var(QStringLiteral("Ozellik"), QStringLiteral("Demo")));
+    QVERIFY(!firmalar.var(QStringLiteral("Ozellik"), QStringLiteral("demo")));
     QVERIFY(firmalar.var(QStringLiteral("Ozellik"), QStringLiteral("İkinci")));
     QVERIFY(!firmalar.var(QStringLiteral("Ozellik"), QStringLiteral("Üçüncü")));
     QVERIFY(!firmalar.var(QStringLiteral("Yok"), QStringLiteral("Demo")));
