@@ -15,6 +15,7 @@
 
 #include <QDeadlineTimer>
 #include <QIcon>
+#include <QLocale>
 #include <QThread>
 
 using namespace b2b;
@@ -30,6 +31,8 @@ int main(int argc, char *argv[])
     DialogMessageService mesajlar;
     // Qt's own dialogs and buttons in Turkish; a failure is shown and the program goes on.
     ArayuzCevirisi ceviri;
+    // Amounts, quantities and dates are written the Turkish way whatever the machine's own locale.
+    QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
 
     SingleInstance tekKopya(SingleInstance::anahtar(QCoreApplication::applicationFilePath()));
     try {

@@ -20,6 +20,8 @@
 #include "db/connectioninfo.h"
 #include "db/dberror.h"
 #include "db/query.h"
+#include "search/aramapaneli.h"
+#include "search/aramasayfasi.h"
 #include "ui/common/b2bapplication.h"
 #include "ui/common/bannerpaneli.h"
 #include "ui/common/footerbandi.h"
@@ -458,6 +460,7 @@ void TfrmListeMain::sayfalariOlustur()
     mYuruyenYaziBandi->setObjectName(QStringLiteral("pnlYuruyenYazi"));
     mYuruyenYaziBandi->hide();
     aramaDuzeni->insertWidget(1, mYuruyenYaziBandi);
+    aramaSayfasiniOlustur(*aramaDuzeni);
 
     sayfayaYerlestir(sayfa(QStringLiteral("tabOnlineMusteri")), new OnlineMusteriSayfasi(mData.dbSirket(), mProps, mUser));
 
@@ -465,6 +468,28 @@ void TfrmListeMain::sayfalariOlustur()
     mOncekiSayfa = mPgcWorkArea->currentWidget();
     connect(mPgcWorkArea, &QTabWidget::currentChanged, this, &TfrmListeMain::pgcWorkAreaChange);
     centralWidget()->layout()->addWidget(mPgcWorkArea);
+}
+
+void TfrmListeMain::aramaSayfasiniOlustur(QVBoxLayout &aramaDuzeni)
+{
+    AramaBaglami baglam{
+        .db = mData.dbSirket(),
+        .props = mProps,
+        .user = mUser,
+        .etkiler = mAyarEtkileri,
+        .aramaBaglantisi = [this] { return ConnectionInfo::aramaBaglantisi(mProps); },
+        .sayfaGorunur = [this] { return mPgcWorkArea->currentWidget() == sayfa(QStringLiteral("tabArama")); },
+        .sayfayiGoster = [this] { SayfaAc(eylem(QStringLiteral("btnArama")), sayfa(QStringLiteral("tabArama"))); },
+        .baglantiKontrol = [this] { BaglantiKontrol(); },
+        .beklemeGoster = [this] { mPreloader.goster(*this); },
+        .beklemeGizle = [this] { mPreloader.hide(); },
+        .aktifSure = [this] { return mAktifSure; },
+        .loginId = [this] { return mBaglantiId.value_or(0); },
+    };
+    mAramaSayfasi = new AramaSayfasi(std::move(baglam));
+    // The criteria stand above the inner pages "Stok Listesi" and "OEM Numaraları".
+    aramaDuzeni.insertWidget(aramaDuzeni.count() - 1, &mAramaSayfasi->panel());
+    sayfayaYerlestir(sayfa(QStringLiteral("tabStokListesi")), mAramaSayfasi);
 }
 
 void TfrmListeMain::altBolumleriOlustur()
@@ -720,7 +745,7 @@ void TfrmListeMain::ProgramClose()
     mBannerPaneli->durdur();
     mFooter->durdur();
     mData.dbSirket().close();
-    // The window state is stored here once the grids it keeps exist.
+    mAramaSayfasi->genislikleriKaydet();
 }
 
 // ---------------------------------------------------------------------------------------
@@ -920,6 +945,7 @@ void TfrmListeMain::AyarEtkileriniUygula(const AyarEtkileri &etkiler)
     mBannerPaneli->setVisible(etkiler.USTBANNER);
     if (etkiler.USTBANNER)
         mBannerPaneli->baslat(mProps.BannerSure, mProps.BannerLeftTekrar, mProps.BannerRightTekrar);
+    mAramaSayfasi->ayarlariUygula();
     mYuruyenYaziBandi->setVisible(etkiler.YURUYENYAZI);
     if (etkiler.YURUYENYAZI) {
         const MesajAlicisi alici = MesajAlicisi::kullanici(mUser);
@@ -986,8 +1012,15 @@ void TfrmListeMain::SayfalariHazirla()
     PlasiyerListesiYukle();
     AppUserKontrol();
 }
-void TfrmListeMain::IzgaraAyarlariniYukle() {}   // per-user grid settings
-void TfrmListeMain::FirmaAyarlariVeUyarilar() {} // tenant columns, overdue, cheque and payment warnings
+void TfrmListeMain::IzgaraAyarlariniYukle()
+{
+    if (sunucuyaBagli())
+        mAramaSayfasi->baslangicYukle();
+}
+void TfrmListeMain::FirmaAyarlariVeUyarilar() // tenant columns; overdue, cheque and payment warnings come later
+{
+    mAramaSayfasi->FirmaGorunumu(this);
+}
 void TfrmListeMain::TarayiciOnbellekTemizle() {} // embedded browser cache, on a thread of its own
 void TfrmListeMain::KullaniciIzinleriVeKilitler()
 {
@@ -1011,7 +1044,10 @@ void TfrmListeMain::StokHareketMenusunuAyarla() {} // "Stok Hareket" enabled exa
 bool TfrmListeMain::PlasiyerMi() const { return mUser.plasiyerMi(); }
 
 // Page events filled by the pages' owners.
-void TfrmListeMain::HizliAramaOdakla() {}
+void TfrmListeMain::HizliAramaOdakla()
+{
+    mAramaSayfasi->hizliAramaOdakla();
+}
 void TfrmListeMain::SepetiAc() {}
 void TfrmListeMain::HizliCariPaneliYenile()
 {
@@ -1020,9 +1056,18 @@ void TfrmListeMain::HizliCariPaneliYenile()
 void TfrmListeMain::SepetDuzenlemesiniKaydet() {}
 void TfrmListeMain::StokRaporuYukle() {}          // "Bugün Giren Ürünler"
 void TfrmListeMain::CariHareketSifirla() {}       // clears the statement page, its totals and its loaded marker
-bool TfrmListeMain::AramaKriteriDolu() const { return false; } // any search criterion is filled
-void TfrmListeMain::BannerAramasi(const QString &, const QString &) {} // quick-search and brand boxes, then "Bul"
-void TfrmListeMain::AramaKutulariniTemizle() {} // clears the quick-search and brand boxes
+bool TfrmListeMain::AramaKriteriDolu() const
+{
+    return mAramaSayfasi->kriterDolu();
+}
+void TfrmListeMain::BannerAramasi(const QString &aramaText, const QString &marka)
+{
+    mAramaSayfasi->bannerAramasi(aramaText, marka);
+}
+void TfrmListeMain::AramaKutulariniTemizle()
+{
+    mAramaSayfasi->aramaKutulariniTemizle();
+}
 void TfrmListeMain::VadeUyarilari() {}            // overdue warning, cheque and note warning
 void TfrmListeMain::KatalogListesiYukle() {}
 void TfrmListeMain::OemSayfasiYukle() {}
@@ -1189,6 +1234,7 @@ void TfrmListeMain::YetkileriUygula(const CariYetkileri &yetkiler)
     icSayfaGoster(sayfa(QStringLiteral("tabBeklemedekiEvrak")), yetkiler.BEKLEMEVRAK_GORME);
     icSayfaGoster(sayfa(QStringLiteral("tabEnCokSatanlar")), yetkiler.ENCOKSATAN_GORME);
     icSayfaGoster(sayfa(QStringLiteral("tabMarkaSatisAnalizi")), yetkiler.REPXPERT_GORME);
+    mAramaSayfasi->cariYetkileriUygula(yetkiler);
 }
 
 void TfrmListeMain::KilitMesaji()
@@ -1276,9 +1322,18 @@ void TfrmListeMain::CariSecim()
 }
 
 // Toolbar buttons and keys filled by their owners.
-void TfrmListeMain::Bul() {}
-void TfrmListeMain::Temizle() {}
-void TfrmListeMain::UrunBilgiPaneli() {}
+void TfrmListeMain::Bul()
+{
+    mAramaSayfasi->Bul();
+}
+void TfrmListeMain::Temizle()
+{
+    mAramaSayfasi->Temizle();
+}
+void TfrmListeMain::UrunBilgiPaneli()
+{
+    mAramaSayfasi->UrunBilgiPaneliAcKapa();
+}
 void TfrmListeMain::ResimGoster() {}
 void TfrmListeMain::HesapMakinesi() {}
 void TfrmListeMain::SepetSecim() {}

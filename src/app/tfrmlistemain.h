@@ -22,10 +22,12 @@ class QLabel;
 class QTabWidget;
 class QTimer;
 class QToolBar;
+class QVBoxLayout;
 class QWheelEvent;
 
 namespace b2b {
 
+class AramaSayfasi;
 class BannerPaneli;
 class Database;
 class FooterBandi;
@@ -102,6 +104,7 @@ private:
     QAction *dugmeEkle(QToolBar *arac, const char16_t *dugme, const char16_t *eylemAdi, const char16_t *metin,
                        const char16_t *ikon);
     void sayfalariOlustur();
+    void aramaSayfasiniOlustur(QVBoxLayout &aramaDuzeni);
     void kisayollariOlustur();
     void altBolumleriOlustur();
     QTimer *zamanlayici(const QString &ad, int saniye);
@@ -238,6 +241,7 @@ private:
     QActionGroup *mAnaDugmeler = nullptr;
     QLabel *mLblAktifSure = nullptr;
     BannerPaneli *mBannerPaneli = nullptr;
+    AramaSayfasi *mAramaSayfasi = nullptr;
     FooterBandi *mFooter = nullptr;
     QList<TfrmTusBilgisi::Satir> mGenelTuslar;
     QList<TfrmTusBilgisi::Satir> mPlasiyerTuslari;

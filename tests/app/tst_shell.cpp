@@ -259,7 +259,7 @@ private slots:
         gorunum->setModel(&model);
         gorunum->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
         auto *sayfa = k.pencere.findChild<QWidget *>(QStringLiteral("tabStokListesi"));
-        (new QVBoxLayout(sayfa))->addWidget(gorunum);
+        sayfa->layout()->addWidget(gorunum);
         QVERIFY(QTest::qWaitForWindowExposed(gorunum));
         gorunum->verticalScrollBar()->setValue(5);
 

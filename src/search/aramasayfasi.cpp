@@ -1,0 +1,327 @@
+#include "aramasayfasi.h"
+
+#include "aramaizgarasi.h"
+#include "aramakaydi.h"
+#include "aramakriterleri.h"
+#include "aramametinleri.h"
+#include "aramapaneli.h"
+#include "aramaparametreleri.h"
+#include "aramasonucmodeli.h"
+#include "firmagorunumu.h"
+#include "firmagorunumuuygula.h"
+#include "gostergeler.h"
+#include "kolonanahtarlari.h"
+#include "lejantseridi.h"
+#include "tfrmkolonayar.h"
+#include "urunbilgipaneli.h"
+
+#include "core/messageservice.h"
+#include "core/sunucuayarlari.h"
+#include "core/tprogramuser.h"
+#include "core/tproperties.h"
+#include "db/query.h"
+#include "ui/common/shelltheme.h"
+
+#include <QMenu>
+#include <QTabWidget>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace b2b {
+
+namespace {
+
+constexpr auto kListe = "ap_Liste";
+constexpr auto kKatalog = "ap_ListeNew";
+
+/** Enables "Bul" and hides the wait window however the search ends. */
+class AramaSonu
+{
+public:
+    AramaSonu(AramaPaneli &panel, const std::function<void()> &beklemeGizle)
+        : mPanel(panel)
+        , mBeklemeGizle(beklemeGizle)
+    {
+        mPanel.setBulEtkin(false);
+    }
+    ~AramaSonu()
+    {
+        mPanel.setBulEtkin(true);
+        mBeklemeGizle();
+    }
+
+private:
+    AramaPaneli &mPanel;
+    const std::function<void()> &mBeklemeGizle;
+};
+
+} // namespace
+
+AramaSayfasi::AramaSayfasi(AramaBaglami baglam, QWidget *parent)
+    : QWidget(parent)
+    , mBaglam(std::move(baglam))
+{
+    setObjectName(QStringLiteral("pnlStokListesi"));
+    olustur();
+}
+
+AramaSayfasi::~AramaSayfasi() = default;
+
+void AramaSayfasi::olustur()
+{
+    mPanel = new AramaPaneli(mBaglam.db);
+    mLejant = new LejantSeridi;
+    mIpuclari = std::make_unique<UrunIpuclari>(mBaglam.db, mBaglam.user, mBaglam.props, Izgara::Arama,
+                                               mLejant->arayinizMetni());
+    mModel = new AramaSonucModeli(mBaglam.aramaBaglantisi, *mIpuclari, mBaglam.props, mBaglam.etkiler, this);
+    mIzgara = new AramaIzgarasi(*mModel, mBaglam.props);
+    mBilgiPaneli = new UrunBilgiPaneli;
+    mBilgiPaneli->hide();
+
+    auto *duzen = new QVBoxLayout(this);
+    duzen->setContentsMargins(0, 0, 0, 0);
+    duzen->setSpacing(2);
+    duzen->addWidget(mLejant);
+    duzen->addWidget(mIzgara, 1);
+    duzen->addWidget(mBilgiPaneli);
+
+    // The design layout first, then the widths this workstation remembers.
+    mIzgara->uygula(mDuzen);
+    mIzgara->genislikleriYukle(mBaglam.props.CompanyBr());
+
+    connect(mPanel, &AramaPaneli::bulIstendi, this, &AramaSayfasi::Bul);
+    connect(mPanel, &AramaPaneli::temizleIstendi, this, &AramaSayfasi::Temizle);
+    connect(mPanel, &AramaPaneli::oncekiIstendi, this, &AramaSayfasi::Onceki);
+    connect(mPanel, &AramaPaneli::gorunumIstendi, this, &AramaSayfasi::GorunumDegistir);
+    connect(mPanel, &AramaPaneli::firsatIstendi, this, &AramaSayfasi::FirsatUrunleri);
+    connect(mIzgara, &AramaIzgarasi::gecerliSatirDegisti, this, &AramaSayfasi::satirDegisti);
+    connect(mIzgara, &AramaIzgarasi::odakAlindi, this, [this] { izgaraOdagi(true); });
+    connect(mIzgara, &AramaIzgarasi::odakKaybedildi, this, [this] { izgaraOdagi(false); });
+
+    mPmArama = new QMenu(this);
+    mPmArama->setObjectName(QStringLiteral("pmArama"));
+    QAction *alanAyarlari = mPmArama->addAction(QStringLiteral("Alan Ayarları"));
+    alanAyarlari->setObjectName(QStringLiteral("mnuAlanAyarlari"));
+    connect(alanAyarlari, &QAction::triggered, this, &AramaSayfasi::KolonAyarlari);
+    QTableView &tablo = mIzgara->tablo();
+    tablo.setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(&tablo, &QWidget::customContextMenuRequested, this,
+            [this, &tablo](const QPoint &nokta) { mPmArama->popup(tablo.viewport()->mapToGlobal(nokta)); });
+}
+
+void AramaSayfasi::ayarlariUygula()
+{
+    const AyarEtkileri &etkiler = mBaglam.etkiler;
+    if (etkiler.KATALOG_GORUNUM)
+        katalogGorunumu(true);
+    mBilgiPaneli->setVisible(etkiler.FIYATSEKMESI);
+}
+
+void AramaSayfasi::baslangicYukle()
+{
+    const TProperties &props = mBaglam.props;
+    KolonBasliklari(mDuzen, props);
+    mBilgiPaneli->setIskontoBasliklari(props);
+    mLejant->setMuadilVarYok(props.MuadilVarYok);
+    mLejant->setKampanyaRengi(ShellTheme::fromBgr(props.P_GridKmpColor));
+    if (props.DovizVisible)
+        mLejant->setDovizKurlari(DovizKuru(mBaglam.db, props.EuroID), DovizKuru(mBaglam.db, props.DolarID));
+    mPanel->secimleriYukle();
+    GetGridValues();
+}
+
+void AramaSayfasi::GetGridValues()
+{
+    const KolonAnahtarlari anahtarlar = KolonAnahtarlari::oku(mBaglam.db, mBaglam.user);
+    anahtarlar.uygula(mDuzen, mBaglam.props);
+    mIzgara->uygula(mDuzen);
+    mBilgiPaneli->setIskontoGorunurlugu(anahtarlar.bilgiPaneli().iskonto);
+}
+
+void AramaSayfasi::FirmaGorunumu(QWidget *kok)
+{
+    static const b2b::FirmaGorunumu gorunumler;
+    const FirmaProfili *profil = gorunumler.profil(mBaglam.props.CompanyBr());
+    if (!profil)
+        return;
+    profil->uygula(mDuzen, mBaglam.user);
+    uygula(kok, *profil, mBaglam.user);
+    mIzgara->uygula(mDuzen);
+    mIpuclari->setArayinizMetni(mLejant->arayinizMetni());
+    if (profil->altKategori2Yukle)
+        mPanel->altKategori2Yukle();
+}
+
+void AramaSayfasi::cariYetkileriUygula(const CariYetkileri &yetkiler)
+{
+    CariYetkileriUygula(mDuzen, yetkiler);
+    mIzgara->uygula(mDuzen);
+}
+
+void AramaSayfasi::genislikleriKaydet() const
+{
+    mIzgara->genislikleriKaydet(mBaglam.props.CompanyBr());
+}
+
+void AramaSayfasi::Bul()
+{
+    if (!aramaYetkisiVar(mBaglam.user)) {
+        MesajGoster(kAramaYetkisiYok, MesajTuru::Dikkat);
+        return;
+    }
+    const AramaSonu son(*mPanel, mBaglam.beklemeGizle);
+    mGecmis.sifirla();
+    if (!mBaglam.sayfaGorunur()) {
+        mBaglam.sayfayiGoster();
+        mPanel->hizliAramaOdakla();
+    }
+    stokListesiniOneGetir();
+
+    const AramaKriterleri kriterler = mPanel->kriterler();
+    const QList<AramaParametresi> parametreler =
+        aramaParametreleri(kriterler, mBaglam.user, KiraciKurallari::firmaIcin(mBaglam.props));
+    if (!mBaglam.props.TarvoHost)
+        mBaglam.baglantiKontrol();
+    if (!kriterler.vrtkontrol()) {
+        MesajGoster(AramaKriterleri::kKriterYok, MesajTuru::Dikkat);
+        return;
+    }
+
+    mBaglam.beklemeGoster();
+    mSatirIzleniyor = false;
+    try {
+        mModel->ac(mListeProseduru, parametreler);
+    } catch (...) {
+        mSatirIzleniyor = true;
+        throw;
+    }
+    mSatirIzleniyor = true;
+    const int satirSayisi = mModel->sonuc().toplam();
+    if (satirSayisi == 0) {
+        mBilgiPaneli->temizle();
+        const QString mesaj = sonucYokMesaji(kriterler);
+        if (!mesaj.isEmpty())
+            MesajGoster(mesaj, MesajTuru::Dikkat);
+        mPanel->hizliAramaOdakla();
+    } else {
+        mIzgara->tablo().setFocus();
+        satirDegisti();
+    }
+    aramaKaydiYaz(kriterler, satirSayisi);
+    if (kriterler.muadil.isEmpty())
+        mGecmis.ekle(GecmisKaydi::kriterlerden(kriterler));
+}
+
+void AramaSayfasi::stokListesiniOneGetir()
+{
+    // The inner page holding this one ("Stok Listesi") comes before the OEM-number page.
+    for (QWidget *ust = parentWidget(); ust; ust = ust->parentWidget()) {
+        if (auto *icSayfalar = qobject_cast<QTabWidget *>(ust)) {
+            icSayfalar->setCurrentWidget(parentWidget());
+            return;
+        }
+    }
+}
+
+void AramaSayfasi::aramaKaydiYaz(const AramaKriterleri &kriterler, int satirSayisi)
+{
+    const AramaKaydi kayit =
+        AramaKaydi::olustur(kriterler, mBaglam.user, satirSayisi, mBaglam.aktifSure(), mBaglam.loginId());
+    Query q(mBaglam.db, AramaKaydi::kSql);
+    for (const auto &[ad, deger] : kayit.parametreler())
+        q.bind(ad, deger);
+    q.exec();
+}
+
+void AramaSayfasi::Temizle()
+{
+    mPanel->temizle();
+    mModel->kapat();
+    mBilgiPaneli->temizle();
+    mBaglam.sayfayiGoster();
+    mPanel->hizliAramaOdakla();
+    mGecmis.sifirla();
+}
+
+void AramaSayfasi::Onceki()
+{
+    mPanel->gecmistenYaz(mGecmis.onceki());
+}
+
+void AramaSayfasi::GorunumDegistir()
+{
+    if (!kriterDolu()) {
+        MesajGoster(AramaKriterleri::kKriterYok, MesajTuru::Dikkat);
+        return;
+    }
+    katalogGorunumu(!mKatalog);
+    Bul();
+}
+
+void AramaSayfasi::katalogGorunumu(bool katalog)
+{
+    mKatalog = katalog;
+    mIzgara->setKatalogGorunumu(katalog);
+    mPanel->setGorunumMetni(katalog ? QStringLiteral("Liste Görünüm") : QStringLiteral("Katalog Görünüm"));
+    mListeProseduru = QLatin1String(katalog ? kKatalog : kListe);
+}
+
+void AramaSayfasi::FirsatUrunleri()
+{
+    Temizle();
+    mPanel->setGrupKodu(QStringLiteral("E"));
+    Bul();
+    mPanel->setGrupKodu(QString());
+}
+
+bool AramaSayfasi::kriterDolu() const
+{
+    return mPanel->kriterler().vrtkontrol();
+}
+
+void AramaSayfasi::bannerAramasi(const QString &metin, const QString &marka)
+{
+    mPanel->setHizliArama(metin);
+    mPanel->setMarka(marka);
+    Bul();
+}
+
+void AramaSayfasi::aramaKutulariniTemizle()
+{
+    mPanel->setHizliArama(QString());
+    mPanel->setMarka(QString());
+}
+
+void AramaSayfasi::UrunBilgiPaneliAcKapa()
+{
+    mBilgiPaneli->setVisible(mBilgiPaneli->isHidden());
+    satirDegisti();
+}
+
+void AramaSayfasi::hizliAramaOdakla()
+{
+    mPanel->hizliAramaOdakla();
+}
+
+void AramaSayfasi::satirDegisti()
+{
+    const int satir = mIzgara->gecerliSatir();
+    if (!mSatirIzleniyor || satir < 0 || mBilgiPaneli->isHidden())
+        return;
+    mBilgiPaneli->satirGoster([this, satir](const QString &alan) { return mModel->deger(satir, alan); });
+    mBilgiPaneli->bilgiOku(mBaglam.db, mModel->deger(satir, QStringLiteral("STOK_KODU")).toString());
+}
+
+void AramaSayfasi::izgaraOdagi(bool izgarada)
+{
+    mPanel->setBulVarsayilan(!izgarada);
+}
+
+void AramaSayfasi::KolonAyarlari()
+{
+    TfrmKolonAyar dialog(mBaglam.db, mBaglam.user, mBaglam.props, window());
+    connect(&dialog, &TfrmKolonAyar::kaydedildi, this, &AramaSayfasi::GetGridValues);
+    dialog.exec();
+}
+
+} // namespace b2b

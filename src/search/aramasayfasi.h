@@ -1,0 +1,119 @@
+#pragma once
+
+#include "aramagecmisi.h"
+#include "aramakolonlari.h"
+#include "db/connectioninfo.h"
+
+#include <QTime>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+class QMenu;
+
+namespace b2b {
+
+class AramaIzgarasi;
+class AramaPaneli;
+class AramaSonucModeli;
+class Database;
+class LejantSeridi;
+class TProgramUser;
+class TProperties;
+class UrunBilgiPaneli;
+class UrunIpuclari;
+struct AyarEtkileri;
+struct CariYetkileri;
+struct FirmaProfili;
+
+/** What the search page needs from the window around it. */
+struct AramaBaglami
+{
+    Database &db;
+    TProperties &props;
+    TProgramUser &user;
+    const AyarEtkileri &etkiler;
+    /** The search's own connection, for its cursor. */
+    std::function<ConnectionInfo()> aramaBaglantisi;
+    std::function<bool()> sayfaGorunur;
+    /** Shows the search page and presses the toolbar button "Arama". */
+    std::function<void()> sayfayiGoster;
+    std::function<void()> baglantiKontrol;
+    std::function<void()> beklemeGoster;
+    std::function<void()> beklemeGizle;
+    std::function<QTime()> aktifSure;
+    std::function<int()> loginId;
+};
+
+/**
+ * The product search: the criteria panel (placed by the window above the inner pages) and
+ * the "Stok Listesi" page with the legend, the result grid and the product-information panel.
+ * It runs the search, clears, walks the history and switches between list and catalogue view.
+ */
+class AramaSayfasi : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit AramaSayfasi(AramaBaglami baglam, QWidget *parent = nullptr);
+    ~AramaSayfasi() override;
+
+    AramaPaneli &panel() const { return *mPanel; }
+    AramaIzgarasi &izgara() const { return *mIzgara; }
+    UrunBilgiPaneli &bilgiPaneli() const { return *mBilgiPaneli; }
+    const KolonDuzeni &kolonDuzeni() const { return mDuzen; }
+    const QString &listeProseduru() const { return mListeProseduru; }
+
+    /** Server settings that shape the page: catalogue view and the information panel at start. */
+    void ayarlariUygula();
+    /** Start: captions from the settings, the pickers, then the user's column switches. */
+    void baslangicYukle();
+    /** GetGridValues: the user's switches onto the grid and the information panel. */
+    void GetGridValues();
+    /** The tenant's layout profile, once, after the switches; kok is the main window. */
+    void FirmaGorunumu(QWidget *kok);
+    /** A customer's permissions over the picture, equivalents and first balance columns. */
+    void cariYetkileriUygula(const CariYetkileri &yetkiler);
+    void genislikleriKaydet() const;
+
+    void Bul();
+    void Temizle();
+    /** "<": the previous remembered search back into the panel. */
+    void Onceki();
+    void GorunumDegistir();
+    void FirsatUrunleri();
+    /** Any criterion set (vrtkontrol). */
+    bool kriterDolu() const;
+    /** A banner's search link: quick text and supplier, then Bul. */
+    void bannerAramasi(const QString &metin, const QString &marka);
+    void aramaKutulariniTemizle();
+    void UrunBilgiPaneliAcKapa();
+    void hizliAramaOdakla();
+    /** "Alan Ayarları": the user's column switches dialog. */
+    void KolonAyarlari();
+
+private:
+    void olustur();
+    void katalogGorunumu(bool katalog);
+    void stokListesiniOneGetir();
+    void aramaKaydiYaz(const struct AramaKriterleri &kriterler, int satirSayisi);
+    void satirDegisti();
+    void izgaraOdagi(bool izgarada);
+
+    AramaBaglami mBaglam;
+    std::unique_ptr<UrunIpuclari> mIpuclari;
+    AramaSonucModeli *mModel = nullptr;
+    AramaPaneli *mPanel = nullptr;
+    LejantSeridi *mLejant = nullptr;
+    AramaIzgarasi *mIzgara = nullptr;
+    UrunBilgiPaneli *mBilgiPaneli = nullptr;
+    QMenu *mPmArama = nullptr;
+    KolonDuzeni mDuzen;
+    AramaGecmisi mGecmis;
+    QString mListeProseduru = QStringLiteral("ap_Liste");
+    bool mKatalog = false;
+    /** Off while a result opens, so that opening reads the information text once. */
+    bool mSatirIzleniyor = true;
+};
+
+} // namespace b2b

@@ -1,0 +1,411 @@
+#include "core/messageservice.h"
+#include "core/sunucuayarlari.h"
+#include "core/tprogramuser.h"
+#include "core/tproperties.h"
+#include "db/database.h"
+#include "db/dberror.h"
+#include "db/query.h"
+#include "scriptedmessages.h"
+#include "search/aramaizgarasi.h"
+#include "search/aramapaneli.h"
+#include "search/aramasayfasi.h"
+#include "search/aramasonucmodeli.h"
+#include "search/tfrmkolonayar.h"
+#include "search/urunbilgipaneli.h"
+#include "testdatabase.h"
+
+#include <QtTest>
+#include <QtWidgets>
+
+#include <memory>
+
+using namespace b2b;
+
+namespace {
+
+const QString kMusteri = QStringLiteral("120.01.0001");
+
+struct AramaKaydiSatiri
+{
+    QString kullId;
+    int terminalNo;
+    QString kisit1;
+    int sonuc;
+    int loginId;
+};
+
+} // namespace
+
+/**
+ * The search page against the demo data: a search with its log row and history entry,
+ * empty results and their message, the criteria and permission checks, the history walk,
+ * a server error in the middle of a search, and the column dialog's save.
+ */
+class TestAramaSayfasi : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanupTestCase();
+    void aramaKayitVeGecmis();
+    void sonucYok_data();
+    void sonucYok();
+    void kriterYokVeYetkiYok();
+    void gecmisYuruyusu();
+    void muadilAramasiHatirlanmaz();
+    void plasiyerAramasi();
+    void sunucuHatasi();
+    void urunBilgiPaneli();
+    void kolonAyariKaydi();
+
+private:
+    AramaSayfasi &yeniSayfa();
+    QList<AramaKaydiSatiri> kayitlar();
+    template<typename T>
+    T *bul(const char *ad) const
+    {
+        return mSayfa->panel().findChild<T *>(QLatin1String(ad));
+    }
+    void ara(const QString &metin);
+
+    std::unique_ptr<test::TestDatabase> mTestDb;
+    Database mDb;
+    QTemporaryDir mKlasor;
+    std::unique_ptr<TProperties> mProps;
+    TProgramUser mUser;
+    AyarEtkileri mEtkiler;
+    std::unique_ptr<test::ScriptedMessages> mMesajlar;
+    std::unique_ptr<QTabWidget> mIcSayfalar;
+    AramaSayfasi *mSayfa = nullptr;
+    int mBaglantiKontrolu = 0;
+};
+
+void TestAramaSayfasi::initTestCase()
+{
+    QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
+    QStandardPaths::setTestModeEnabled(true);
+    mTestDb = std::make_unique<test::TestDatabase>();
+    mDb.open(mTestDb->info());
+    mProps = std::make_unique<TProperties>(mKlasor.path());
+    mProps->TarvoHost = false;
+}
+
+void TestAramaSayfasi::init()
+{
+    mUser = TProgramUser();
+    mUser.Plasiyermi = QStringLiteral("H");
+    mUser.CariKodu = kMusteri;
+    mUser.KullaniciKodu = kMusteri;
+    mUser.TerninalNo = 1;
+    mUser.Aramayapsin = true;
+    mMesajlar.reset();
+    mMesajlar = std::make_unique<test::ScriptedMessages>();
+    Query(mDb, QStringLiteral("DELETE FROM tb_arama")).exec();
+}
+
+void TestAramaSayfasi::cleanupTestCase()
+{
+    mIcSayfalar.reset();
+    mMesajlar.reset();
+    mDb.close();
+    mTestDb.reset();
+}
+
+AramaSayfasi &TestAramaSayfasi::yeniSayfa()
+{
+    // As in the main window: the page fills the inner page "Stok Listesi" beside the OEM page.
+    mIcSayfalar = std::make_unique<QTabWidget>();
+    auto *stokListesi = new QWidget;
+    mIcSayfalar->addTab(new QWidget, QStringLiteral("OEM Numaraları"));
+    mIcSayfalar->addTab(stokListesi, QStringLiteral("Stok Listesi"));
+    mIcSayfalar->setCurrentIndex(0);
+
+    AramaBaglami baglam{
+        .db = mDb,
+        .props = *mProps,
+        .user = mUser,
+        .etkiler = mEtkiler,
+        .aramaBaglantisi = [this] { return mTestDb->info(QStringLiteral("arama")); },
+        .sayfaGorunur = [] { return true; },
+        .sayfayiGoster = [] {},
+        .baglantiKontrol = [this] { ++mBaglantiKontrolu; },
+        .beklemeGoster = [] {},
+        .beklemeGizle = [] {},
+        .aktifSure = [] { return QTime(1, 25); },
+        .loginId = [] { return 4711; },
+    };
+    mSayfa = new AramaSayfasi(std::move(baglam));
+    auto *duzen = new QVBoxLayout(stokListesi);
+    duzen->addWidget(mSayfa);
+    mSayfa->panel().setParent(mIcSayfalar.get());
+    mSayfa->baslangicYukle();
+    mIcSayfalar->show();
+    return *mSayfa;
+}
+
+QList<AramaKaydiSatiri> TestAramaSayfasi::kayitlar()
+{
+    Query q(mDb, QStringLiteral("SELECT KULLID, TERMINALNO, KISIT1, SONUC, LOGINID FROM tb_arama ORDER BY ID"));
+    q.exec();
+    QList<AramaKaydiSatiri> liste;
+    while (q.next())
+        liste << AramaKaydiSatiri{q.text(QStringLiteral("KULLID")), q.integer(QStringLiteral("TERMINALNO")),
+                                  q.text(QStringLiteral("KISIT1")), q.integer(QStringLiteral("SONUC")),
+                                  q.integer(QStringLiteral("LOGINID"))};
+    return liste;
+}
+
+void TestAramaSayfasi::ara(const QString &metin)
+{
+    bul<QLineEdit>("edtHizliArama")->setText(metin);
+    mSayfa->Bul();
+}
+
+void TestAramaSayfasi::aramaKayitVeGecmis()
+{
+    AramaSayfasi &sayfa = yeniSayfa();
+    Query dogrudan(mDb, QStringLiteral("SELECT count(*) AS n FROM dbo.ap_Liste('', '', :CARI, '', '', '', '', '', '', '', "
+                                       "'S1', false, false, false)"));
+    dogrudan.bind(QStringLiteral("CARI"), kMusteri).exec();
+    QVERIFY(dogrudan.next());
+    const int beklenen = dogrudan.integer(QStringLiteral("n"));
+    QVERIFY2(beklenen > 200, "the result must come in more than one page");
+
+    // Spaces alone are a criterion too; then the products in stock.
+    ara(QStringLiteral("   "));
+    bul<QLineEdit>("edtHizliArama")->clear();
+    bul<QComboBox>("cmbDurum")->setCurrentIndex(1);
+    sayfa.Bul();
+
+    QVERIFY(mMesajlar->messages().isEmpty());
+    QCOMPARE(mIcSayfalar->currentIndex(), 1);
+    const AramaSonucModeli &model = sayfa.izgara().model();
+    QCOMPARE(model.sonuc().toplam(), beklenen);
+    QCOMPARE(model.rowCount(), 200);
+    QVERIFY(bul<QPushButton>("btnBul")->isEnabled());
+    QVERIFY(mBaglantiKontrolu > 0);
+
+    const QList<AramaKaydiSatiri> satirlar = kayitlar();
+    QCOMPARE(satirlar.size(), 2);
+    const AramaKaydiSatiri &son = satirlar.last();
+    QCOMPARE(son.kullId, kMusteri);
+    QCOMPARE(son.terminalNo, 1);
+    QCOMPARE(son.kisit1, QStringLiteral("[Stok Durumu]->{Var} "));
+    QCOMPARE(son.sonuc, beklenen);
+    QCOMPARE(son.loginId, 4711);
+
+    // The first "<" after a search shows the newest entry.
+    sayfa.Temizle();
+    QCOMPARE(model.rowCount(), 0);
+    sayfa.Onceki();
+    QCOMPARE(bul<QLineEdit>("edtHizliArama")->text(), QString());
+    sayfa.Onceki();
+    QCOMPARE(bul<QLineEdit>("edtHizliArama")->text(), QStringLiteral("   "));
+}
+
+void TestAramaSayfasi::sonucYok_data()
+{
+    QTest::addColumn<QString>("metin");
+    QTest::addColumn<QString>("marka");
+    QTest::addColumn<bool>("kampanya");
+    QTest::addColumn<bool>("yeni");
+    QTest::addColumn<QString>("mesaj");
+
+    QTest::newRow("supplier and text") << QStringLiteral("YOKBÖYLEPARÇA") << QStringLiteral("KORALP") << false << false
+                                       << QStringLiteral("KORALP Markalı  YOKBÖYLEPARÇA aramalı  ürün bulunamadı.. ");
+    QTest::newRow("hostile text") << QStringLiteral("%'_\\; DROP TABLE tb_arama;--") << QString() << false << false
+                                  << QStringLiteral(" %'_\\; DROP TABLE tb_arama;-- aramalı  ürün bulunamadı.. ");
+    QTest::newRow("campaign and new") << QStringLiteral("ZZZZZZ") << QString() << true << true
+                                      << QStringLiteral(" Kampanyalı  Yeni  ZZZZZZ aramalı  ürün bulunamadı.. ");
+}
+
+void TestAramaSayfasi::sonucYok()
+{
+    QFETCH(QString, metin);
+    QFETCH(QString, marka);
+    QFETCH(bool, kampanya);
+    QFETCH(bool, yeni);
+    QFETCH(QString, mesaj);
+
+    AramaSayfasi &sayfa = yeniSayfa();
+    auto *cmbMarka = bul<QComboBox>("cmbMarka");
+    cmbMarka->setCurrentIndex(cmbMarka->findText(marka));
+    QCOMPARE(cmbMarka->currentText(), marka);
+    bul<QCheckBox>("chkKmp")->setChecked(kampanya);
+    bul<QCheckBox>("chkYeni")->setChecked(yeni);
+    ara(metin);
+
+    QCOMPARE(mMesajlar->messageTexts(), QStringList{mesaj});
+    QCOMPARE(sayfa.izgara().model().rowCount(), 0);
+    const QList<AramaKaydiSatiri> satirlar = kayitlar();
+    QCOMPARE(satirlar.size(), 1);
+    QCOMPARE(satirlar.first().sonuc, 0);
+    QVERIFY(satirlar.first().kisit1.contains(metin));
+}
+
+void TestAramaSayfasi::kriterYokVeYetkiYok()
+{
+    AramaSayfasi &sayfa = yeniSayfa();
+    ara(QStringLiteral("FREN"));
+    const int satir = sayfa.izgara().model().rowCount();
+    QVERIFY(satir > 0);
+
+    // No criterion: the previous result stays and nothing is logged.
+    bul<QLineEdit>("edtHizliArama")->clear();
+    sayfa.Bul();
+    QCOMPARE(mMesajlar->messageTexts(), QStringList{QStringLiteral("En az bir kriter seçmelisiniz...")});
+    QCOMPARE(sayfa.izgara().model().rowCount(), satir);
+    QCOMPARE(kayitlar().size(), 1);
+
+    // The blank stock-state item is a criterion of its own.
+    bul<QComboBox>("cmbDurum")->setCurrentIndex(0);
+    QVERIFY(sayfa.kriterDolu());
+
+    // Without the search permission only the search is refused; Clear still works.
+    mUser.Aramayapsin = false;
+    ara(QStringLiteral("FREN"));
+    QCOMPARE(mMesajlar->messageTexts().last(), QStringLiteral("Arama yapma yetkiniz bulunmamaktadır"));
+    QCOMPARE(kayitlar().size(), 1);
+    sayfa.Temizle();
+    QVERIFY(!sayfa.kriterDolu());
+    QCOMPARE(sayfa.izgara().model().rowCount(), 0);
+}
+
+void TestAramaSayfasi::gecmisYuruyusu()
+{
+    AramaSayfasi &sayfa = yeniSayfa();
+    auto *arac = bul<QComboBox>("cmbAracMarka");
+    QVERIFY(arac->count() > 1);
+    const QString aracMarka = arac->itemText(1);
+    arac->setCurrentIndex(1);
+    auto *model = bul<QComboBox>("cmbModel");
+    QVERIFY(model->count() > 0);
+    const QString aracModel = model->itemText(0);
+    model->setCurrentIndex(0);
+    ara(QStringLiteral("A"));
+    sayfa.Temizle();
+    QCOMPARE(model->count(), 0);
+    ara(QStringLiteral("B"));
+    sayfa.Temizle();
+
+    // Newest first, down to the 21 entries' never-filled ones, then round to the newest.
+    sayfa.Onceki();
+    QCOMPARE(bul<QLineEdit>("edtHizliArama")->text(), QStringLiteral("B"));
+    QCOMPARE(arac->currentText(), QString());
+    sayfa.Onceki();
+    QCOMPARE(bul<QLineEdit>("edtHizliArama")->text(), QStringLiteral("A"));
+    QCOMPARE(arac->currentText(), aracMarka);
+    QCOMPARE(model->currentText(), aracModel);
+    sayfa.Onceki();
+    QCOMPARE(bul<QLineEdit>("edtHizliArama")->text(), QString());
+    QCOMPARE(bul<QComboBox>("cmbDurum")->currentIndex(), 0);
+    for (int basis = 4; basis <= 21; ++basis)
+        sayfa.Onceki();
+    QCOMPARE(bul<QLineEdit>("edtHizliArama")->text(), QString());
+    sayfa.Onceki();
+    QCOMPARE(bul<QLineEdit>("edtHizliArama")->text(), QStringLiteral("B"));
+}
+
+void TestAramaSayfasi::muadilAramasiHatirlanmaz()
+{
+    AramaSayfasi &sayfa = yeniSayfa();
+    Query q(mDb, QStringLiteral("SELECT muadil_kod FROM dbo.vw_liste WHERE muadil > 0 LIMIT 1"));
+    q.exec();
+    QVERIFY(q.next());
+    ara(QStringLiteral("FREN"));
+    sayfa.Temizle();
+    sayfa.panel().setMuadil(q.text(QStringLiteral("muadil_kod")));
+    sayfa.Bul();
+    sayfa.panel().setMuadil(QString());
+
+    QVERIFY(sayfa.izgara().model().rowCount() > 1);
+    QCOMPARE(kayitlar().size(), 2);
+    QVERIFY(kayitlar().last().kisit1.startsWith(QStringLiteral("[Muadil]->{")));
+    sayfa.Onceki();
+    QCOMPARE(bul<QLineEdit>("edtHizliArama")->text(), QStringLiteral("FREN"));
+}
+
+void TestAramaSayfasi::plasiyerAramasi()
+{
+    mUser.Plasiyermi = QStringLiteral("E");
+    mUser.PlasiyerKodu = QStringLiteral("P01");
+    mUser.KullaniciKodu = QStringLiteral("P01");
+    mUser.Aramayapsin = false;
+    AramaSayfasi &sayfa = yeniSayfa();
+    ara(QStringLiteral("FREN"));
+    QVERIFY(sayfa.izgara().model().rowCount() > 0);
+    QCOMPARE(kayitlar().size(), 1);
+    QCOMPARE(kayitlar().first().kullId, QStringLiteral("P01"));
+}
+
+void TestAramaSayfasi::sunucuHatasi()
+{
+    AramaSayfasi &sayfa = yeniSayfa();
+    ara(QStringLiteral("FREN"));
+    sayfa.Temizle();
+    Query(mDb, QStringLiteral("ALTER FUNCTION dbo.ap_Liste RENAME TO ap_liste_kapali")).exec();
+    const auto geriAl = qScopeGuard(
+        [this] { Query(mDb, QStringLiteral("ALTER FUNCTION dbo.ap_liste_kapali RENAME TO ap_Liste")).exec(); });
+
+    bul<QLineEdit>("edtHizliArama")->setText(QStringLiteral("AMORTİSÖR"));
+    QVERIFY_THROWS_EXCEPTION(DbError, sayfa.Bul());
+    QVERIFY(bul<QPushButton>("btnBul")->isEnabled());
+    QCOMPARE(kayitlar().size(), 1);
+    sayfa.Onceki();
+    QCOMPARE(bul<QLineEdit>("edtHizliArama")->text(), QStringLiteral("FREN"));
+}
+
+void TestAramaSayfasi::urunBilgiPaneli()
+{
+    AramaSayfasi &sayfa = yeniSayfa();
+    Query q(mDb, QStringLiteral("SELECT b.STOK_KODU, b.BILGI FROM TBLSTOKBIL b ORDER BY b.STOK_KODU LIMIT 1"));
+    q.exec();
+    QVERIFY(q.next());
+    const QString kod = q.text(QStringLiteral("STOK_KODU"));
+    sayfa.UrunBilgiPaneliAcKapa();
+    ara(kod);
+    QVERIFY(sayfa.izgara().model().rowCount() > 0);
+    auto *bilgi = sayfa.bilgiPaneli().findChild<QPlainTextEdit *>(QStringLiteral("memoBilgi"));
+    QCOMPARE(bilgi->toPlainText(), q.text(QStringLiteral("BILGI")).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+
+    // Copying the text out is blocked.
+    QApplication::clipboard()->setText(QStringLiteral("önceki"));
+    bilgi->selectAll();
+    QTest::keyClick(bilgi, Qt::Key_C, Qt::ControlModifier);
+    QVERIFY(QApplication::clipboard()->text().isEmpty());
+}
+
+void TestAramaSayfasi::kolonAyariKaydi()
+{
+    AramaSayfasi &sayfa = yeniSayfa();
+    Query(mDb, QStringLiteral("UPDATE tb_carisabit SET kl_stok_adi = 1, kl_marka = 1 WHERE cari_kod = :KOD"))
+        .bind(QStringLiteral("KOD"), kMusteri)
+        .exec();
+    sayfa.GetGridValues();
+    QVERIFY(sayfa.kolonDuzeni().gorunur(QStringLiteral("grdAramaViewMarka")));
+
+    // Untick "Marka" in the dialog and save: the grid loses the column at once.
+    QTimer::singleShot(0, this, [] {
+        auto *dialog = qobject_cast<TfrmKolonAyar *>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        auto *tablo = dialog->findChild<QTableWidget *>();
+        for (int r = 0; r < tablo->rowCount(); ++r) {
+            if (tablo->verticalHeaderItem(r) && tablo->verticalHeaderItem(r)->text() == QLatin1String("Marka"))
+                tablo->item(r, 0)->setCheckState(Qt::Unchecked);
+        }
+        dialog->findChild<QPushButton *>(QStringLiteral("btnKaydet"))->click();
+    });
+    sayfa.KolonAyarlari();
+
+    QVERIFY(!sayfa.kolonDuzeni().gorunur(QStringLiteral("grdAramaViewMarka")));
+    QVERIFY(sayfa.kolonDuzeni().gorunur(QStringLiteral("grdAramaViewStokAdi")));
+    Query q(mDb, QStringLiteral("SELECT kl_marka FROM tb_carisabit WHERE cari_kod = :KOD"));
+    q.bind(QStringLiteral("KOD"), kMusteri).exec();
+    QVERIFY(q.next());
+    QCOMPARE(q.integer(QStringLiteral("kl_marka")), 0);
+}
+
+QTEST_MAIN(TestAramaSayfasi)
+#include "tst_aramasayfasi.moc"
