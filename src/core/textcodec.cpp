@@ -3,6 +3,7 @@
 #include <QCryptographicHash>
 
 #include <algorithm>
+#include <atomic>
 #include <iterator>
 #include <optional>
 
@@ -121,8 +122,19 @@ QString KodCoz(const QString &encoded)
     return sonuc;
 }
 
+namespace {
+std::atomic<bool> gTurkceKarakterDonusumu{true};
+} // namespace
+
+void setTurkceKarakterDonusumu(bool etkin)
+{
+    gTurkceKarakterDonusumu = etkin;
+}
+
 QString TurkceKarakterCevir(const QString &text)
 {
+    if (!gTurkceKarakterDonusumu)
+        return text;
     QString sonuc = text;
     for (QChar &harf : sonuc) {
         if (const auto bayt = baytBul(kTurkceHarfler, harf.unicode()))

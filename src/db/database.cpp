@@ -3,6 +3,8 @@
 #include "dberror.h"
 #include "sqldialect.h"
 
+#include "core/textcodec.h"
+
 #include <QAtomicInt>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -57,6 +59,11 @@ void Database::open(const ConnectionInfo &info)
         throw DbError(DbError::Kind::Connect, errorText(db.lastError()), db.lastError().nativeErrorCode());
     mTimeoutSeconds = -1;
     mDepth = 0;
+    // Text compared with stored text needs the Turkish-letter conversion only on a legacy
+    // 8-bit server; a Unicode server stores the letters themselves.
+    QSqlQuery kodlama(db);
+    if (kodlama.exec(mDialect->serverEncoding()) && kodlama.next())
+        setTurkceKarakterDonusumu(mDialect->sekizBitKodlama(kodlama.value(0).toString()));
 }
 
 void Database::close()

@@ -42,6 +42,8 @@ class PostgresDialect final : public SqlDialect
 {
 public:
     QString driverName() const override { return QStringLiteral("QPSQL"); }
+    QString serverEncoding() const override { return QStringLiteral("SHOW server_encoding"); }
+    bool sekizBitKodlama(const QString &encoding) const override { return encoding != QLatin1String("UTF8"); }
 
     QString connectOptions(const ConnectionInfo &info, int connectTimeoutSeconds) const override
     {

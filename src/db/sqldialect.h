@@ -37,6 +37,10 @@ public:
     virtual QString rowSetOutput() const = 0;
 
     virtual DbError::Kind classify(const QSqlError &error) const = 0;
+    /** The statement whose single value names the server's text encoding. */
+    virtual QString serverEncoding() const = 0;
+    /** True for an encoding that stores Turkish letters in single bytes (a legacy server). */
+    virtual bool sekizBitKodlama(const QString &encoding) const = 0;
 
     static const SqlDialect &postgres();
 };

@@ -128,6 +128,11 @@ void TestCoreRoutines::turkceKarakterCevir()
     QFETCH(QString, text);
     QFETCH(QString, expected);
     QCOMPARE(TurkceKarakterCevir(text), expected);
+    // Off, as on a Unicode server, the text goes to the server as typed.
+    setTurkceKarakterDonusumu(false);
+    const QString ayni = TurkceKarakterCevir(text);
+    setTurkceKarakterDonusumu(true);
+    QCOMPARE(ayni, text);
 }
 
 void TestCoreRoutines::md5Hex_data()

@@ -1,3 +1,4 @@
+#include "core/textcodec.h"
 #include "db/database.h"
 #include "db/dberror.h"
 #include "db/procedurecall.h"
@@ -33,6 +34,7 @@ private slots:
     void timeoutSurvivesRollback();
     void usageMistakes();
     void applicationNameReachesServer();
+    void unicodeServerTakesTurkishLettersAsTyped();
     void connectFailure();
     void lostConnectionIsRecognised();
 
@@ -295,6 +297,19 @@ void TestDatabaseLayer::applicationNameReachesServer()
     QVERIFY(q.next());
     QCOMPARE(q.text(QStringLiteral("ad")), info.applicationName);
     QVERIFY2(q.text(QStringLiteral("yol")).startsWith(QLatin1String("dbo")), qPrintable(q.text(QStringLiteral("yol"))));
+}
+
+void TestDatabaseLayer::unicodeServerTakesTurkishLettersAsTyped()
+{
+    setTurkceKarakterDonusumu(true);
+    Database own;
+    own.open(mTestDb->info());
+    // The reference server stores UTF-8: a code with Turkish letters is compared as it is written.
+    QCOMPARE(TurkceKarakterCevir(QStringLiteral("ŞİĞ-ışğ")), QStringLiteral("ŞİĞ-ışğ"));
+    Query q(own, QStringLiteral("SELECT :KOD AS kod"));
+    q.bind(QStringLiteral("KOD"), TurkceKarakterCevir(QStringLiteral("IŞIK"))).exec();
+    QVERIFY(q.next());
+    QCOMPARE(q.text(QStringLiteral("kod")), QStringLiteral("IŞIK"));
 }
 
 void TestDatabaseLayer::connectFailure()
