@@ -1,8 +1,10 @@
--- Times ap_Liste against a plain sequential LIKE scan for the typical searches of a dealer:
--- the first page as the client reads it (af_AramaImleci, then 200 rows moved through the
--- cursor; from the call to the 200th row), and the whole result (planning + execution time
--- of EXPLAIN (ANALYZE, TIMING OFF) of the whole statement). Server time: every result
--- column is computed, transfer to the client is excluded.
+-- Times ap_Liste against a plain sequential scan for the typical searches of a dealer: the
+-- first page as the client reads it (ap_AramaSayfasi with ATLA 0, ADET 200, from the call
+-- to the 200th row), and the whole result (planning + execution time of EXPLAIN (ANALYZE,
+-- TIMING OFF) of the whole statement). Server time: every result column is computed,
+-- transfer to the client is excluded. A search by stock state alone or by nothing finds
+-- 55,000 to 1,000,000 products: its whole result (minutes of pricing, never read by the
+-- client, which pages) is not timed, and its first page is timed ten times.
 SET search_path = dbo, public;
 \set ON_ERROR_STOP on
 \pset footer off
@@ -14,8 +16,9 @@ SELECT row_number() OVER (ORDER BY md5(s.STOK_KODU)) AS n, s.STOK_KODU, s.URETIC
  WHERE s.AKTIF = 'E' AND s.STOK_KODU NOT LIKE '%\_K2'
  ORDER BY md5(s.STOK_KODU) LIMIT 5;
 
-CREATE TEMP TABLE vaka (tur int, ad text, metin text, marka text, anagrup text);
-INSERT INTO vaka
+CREATE TEMP TABLE vaka (tur int, ad text, metin text, marka text, anagrup text, stokdurum text DEFAULT '',
+                        tekrar int DEFAULT 2);
+INSERT INTO vaka (tur, ad, metin, marka, anagrup)
 SELECT 1, 'exact code', o.STOK_KODU, '', '' FROM ornek o
 UNION ALL
 SELECT 2, 'code without separators', regexp_replace(o.URETICI_KODU, '[ ./-]', '', 'g'), '', '' FROM ornek o
@@ -32,6 +35,8 @@ SELECT 6, 'supplier plus word', (ARRAY['BALATA', 'FİLTRESİ', 'AMORTİSÖR', 'S
   FROM ornek o
 UNION ALL
 SELECT 7, 'category only', '', '', k || '%' FROM generate_series(15, 19) k;
+INSERT INTO vaka VALUES (8, 'stock state S1 only', '', '', '', 'S1', 10), (9, 'stock state S5 only', '', '', '', 'S5', 10),
+                        (10, 'whole catalogue', '', '', '', '', 10);
 
 CREATE TEMP TABLE olcum (tur int, yol text, ms float8, satir bigint);
 
@@ -41,7 +46,6 @@ DECLARE
   v record;
   plan json;
   tekrar int;
-  imlec refcursor := 'bench_imleci';
   basla timestamptz;
   satir bigint;
   cari constant text := (SELECT c.cari_kod FROM dbo.tb_carisabit c WHERE c.kosul_kodu IS NOT NULL
@@ -49,21 +53,20 @@ DECLARE
 BEGIN
   FOR v IN SELECT * FROM vaka ORDER BY tur LOOP
     -- a first, untimed run reads the pages into the cache
-    FOR tekrar IN 0..2 LOOP
+    FOR tekrar IN 0..v.tekrar LOOP
       basla := clock_timestamp();
-      PERFORM dbo.af_AramaImleci(imlec, 'ap_Liste', v.metin, v.marka, cari, v.anagrup, '', '', '', '', '', '', '',
-                                 false, false, false);
-      MOVE FORWARD 200 FROM imlec;
+      PERFORM FROM dbo.ap_AramaSayfasi('ap_Liste', v.metin, v.marka, cari, v.anagrup, '', '', '', '', '', '',
+                                       v.stokdurum, false, false, false, 0, 200);
       GET DIAGNOSTICS satir = ROW_COUNT;
       IF tekrar > 0 THEN
         INSERT INTO olcum VALUES (v.tur, 'first 200',
           extract(epoch FROM clock_timestamp() - basla) * 1000, satir);
       END IF;
-      CLOSE imlec;
     END LOOP;
+    CONTINUE WHEN v.tur >= 8;
     FOR tekrar IN 0..2 LOOP
-      EXECUTE 'EXPLAIN (ANALYZE, TIMING OFF, FORMAT JSON) SELECT * FROM dbo.ap_Liste($1, $2, $3, $4, '''', '''', '''', '''', '''', '''', '''', false, false, false)'
-         INTO plan USING v.metin, v.marka, cari, v.anagrup;
+      EXECUTE 'EXPLAIN (ANALYZE, TIMING OFF, FORMAT JSON) SELECT * FROM dbo.ap_Liste($1, $2, $3, $4, '''', '''', '''', '''', '''', '''', $5, false, false, false)'
+         INTO plan USING v.metin, v.marka, cari, v.anagrup, v.stokdurum;
       IF tekrar > 0 THEN
         INSERT INTO olcum VALUES (v.tur, 'ap_Liste',
           (plan->0->>'Planning Time')::float8 + (plan->0->>'Execution Time')::float8,
@@ -74,7 +77,7 @@ BEGIN
 
   PERFORM set_config('enable_indexscan', 'off', true), set_config('enable_bitmapscan', 'off', true),
           set_config('enable_indexonlyscan', 'off', true);
-  FOR v IN SELECT * FROM vaka ORDER BY tur LOOP
+  FOR v IN SELECT * FROM vaka WHERE tur < 8 ORDER BY tur LOOP
     EXECUTE 'EXPLAIN (ANALYZE, TIMING OFF, FORMAT JSON) SELECT s.* FROM dbo.tb_stoksabit s WHERE s.AKTIF = ''E'''
          ' AND ($1 = '''' OR s.ARAMA_KODU LIKE $2 OR s.ARAMA_URETICI LIKE $2 OR s.ARAMA_ADI LIKE ALL ($3)'
          '      OR s.STOK_KODU IN (SELECT o.STOK_KODU FROM dbo.tb_stokoem o WHERE o.ARAMA_OEM LIKE $2))'
@@ -87,12 +90,29 @@ BEGIN
       (plan->0->>'Planning Time')::float8 + (plan->0->>'Execution Time')::float8,
       (plan->0->'Plan'->>'Actual Rows')::bigint);
   END LOOP;
+  -- By stock state: the first-location state worked out for every active product in one
+  -- pass (the stock rows and the open supplier orders joined, not looked up per product).
+  FOR v IN SELECT * FROM vaka WHERE tur >= 8 ORDER BY tur LOOP
+    EXECUTE 'EXPLAIN (ANALYZE, TIMING OFF, FORMAT JSON) SELECT s.* FROM dbo.tb_stoksabit s'
+         ' LEFT JOIN dbo.tb_depolar l1 ON l1.SIRA = 1'
+         ' LEFT JOIN dbo.tb_stokdepo d1 ON d1.STOK_KODU = s.STOK_KODU AND d1.DEPO_KODU = l1.DEPO_KODU'
+         ' LEFT JOIN (SELECT t.STOK_KODU, sum(t.STHAR_GCMIK - t.FIRMA_DOVTUT) AS yolda FROM dbo.TBLSIPATRA t'
+         '             WHERE t.STHAR_GCKOD = ''G'' AND t.STHAR_HTUR = ''H'' AND t.SUBE_KODU = 0'
+         '               AND coalesce(t.C_YEDEK6, '''') <> ''P'' GROUP BY t.STOK_KODU) y ON y.STOK_KODU = s.STOK_KODU'
+         ' WHERE s.AKTIF = ''E'' AND ($1 = '''' OR dbo.af_StokDurum(d1.BAKIYE, d1.KRITIK_MIKTAR, y.yolda,'
+         '       coalesce(d1.DURUM, s.TEDARIK_DURUMU)) = $1)'
+       INTO plan
+       USING (SELECT d.kod FROM (VALUES ('S1', '1VAR'), ('S5', '5YOK'), ('', '')) AS d(deger, kod) WHERE d.deger = v.stokdurum);
+    INSERT INTO olcum VALUES (v.tur, 'LIKE scan',
+      (plan->0->>'Planning Time')::float8 + (plan->0->>'Execution Time')::float8,
+      (plan->0->'Plan'->>'Actual Rows')::bigint);
+  END LOOP;
   PERFORM set_config('enable_indexscan', 'on', true), set_config('enable_bitmapscan', 'on', true),
           set_config('enable_indexonlyscan', 'on', true);
 END
 $$;
 
-\echo 'Server time in ms, 1,000,000 products; rows = median rows found; ratios = LIKE scan time / search time.'
+\echo 'Server time in ms, 1,000,000 products; rows = median rows found; ratios = plain scan time / search time.'
 WITH t AS (
   SELECT o.tur, o.yol,
          percentile_cont(0.5) WITHIN GROUP (ORDER BY o.ms) AS med,
@@ -101,8 +121,8 @@ WITH t AS (
          count(*) AS n
     FROM olcum o GROUP BY o.tur, o.yol
 )
-SELECT (SELECT min(v.ad) FROM vaka v WHERE v.tur = a.tur) AS search,
-       a.satir::bigint AS rows, a.n AS runs,
+SELECT (SELECT min(v.ad) FROM vaka v WHERE v.tur = f.tur) AS search,
+       coalesce(a.satir, l.satir)::bigint AS rows, f.n AS "first 200 runs",
        round(f.med::numeric, 1) AS "first 200 median", round(f.p95::numeric, 1) AS "first 200 p95",
        round(a.med::numeric, 1) AS "whole median", round(a.p95::numeric, 1) AS "whole p95",
        round(l.med::numeric, 1) AS "LIKE median", round(l.p95::numeric, 1) AS "LIKE p95",
@@ -110,8 +130,8 @@ SELECT (SELECT min(v.ad) FROM vaka v WHERE v.tur = a.tur) AS search,
        round((l.p95 / nullif(f.p95, 0))::numeric, 1) AS "ratio first 200 (p95)",
        round((l.med / nullif(a.med, 0))::numeric, 1) AS "ratio whole (median)",
        round((l.p95 / nullif(a.p95, 0))::numeric, 1) AS "ratio whole (p95)"
-  FROM t a
-  JOIN t l ON l.tur = a.tur AND l.yol = 'LIKE scan'
-  JOIN t f ON f.tur = a.tur AND f.yol = 'first 200'
- WHERE a.yol = 'ap_Liste'
- ORDER BY a.tur;
+  FROM t f
+  JOIN t l ON l.tur = f.tur AND l.yol = 'LIKE scan'
+  LEFT JOIN t a ON a.tur = f.tur AND a.yol = 'ap_Liste'
+ WHERE f.yol = 'first 200'
+ ORDER BY f.tur;

@@ -24,6 +24,89 @@ CREATE INDEX IF NOT EXISTS tb_stoksabit_grupdesen_idx ON dbo.tb_stoksabit (GRUP_
 CREATE INDEX IF NOT EXISTS tb_stoksabit_kod4e_idx ON dbo.tb_stoksabit (STOK_KODU) WHERE KOD_4 = 'E';
 CREATE INDEX IF NOT EXISTS tb_stoksabit_kod5e_idx ON dbo.tb_stoksabit (STOK_KODU) WHERE KOD_5 = 'E';
 
+-- The first-location stock state of every product (STOK_DURUM of vw_liste) beside its name
+-- and active flag, kept current by the triggers below. A search by stock state alone, or by
+-- nothing, is found, counted and ordered from its indexes; working the state out of the
+-- stock rows at search time costs some 40 µs a product, far too much for a whole catalogue.
+CREATE TABLE dbo.tb_stokdurum (
+    STOK_KODU   varchar(35) PRIMARY KEY,
+    STOK_ADI    varchar(100) NOT NULL,
+    AKTIF       char(1) NOT NULL,
+    STOK_DURUM  varchar(4) NOT NULL
+);
+COMMENT ON TABLE dbo.tb_stokdurum IS 'Search copy of each product''s first-location stock state (vw_liste.STOK_DURUM), name and active flag; kept by triggers on tb_stoksabit, tb_stokdepo, tb_depolar and TBLSIPATRA.';
+CREATE INDEX tb_stokdurum_durum_idx ON dbo.tb_stokdurum (STOK_DURUM, STOK_ADI, STOK_KODU) WHERE AKTIF = 'E';
+CREATE INDEX tb_stokdurum_ad_idx ON dbo.tb_stokdurum (STOK_ADI, STOK_KODU) WHERE AKTIF = 'E';
+-- Counting is the cost of such a search: this index holds each state once with its rows
+-- (deduplicated), a few MB for a million products.
+CREATE INDEX tb_stokdurum_sayim_idx ON dbo.tb_stokdurum (STOK_DURUM) WHERE AKTIF = 'E';
+
+-- Brings the rows of the given products (NULL: all) in line with tb_stoksabit and vw_liste;
+-- rows that already agree are not written. Two transactions may change one product through
+-- different tables (a stock row, a supplier order): the rows are locked first and the state
+-- read after, by a statement of its own that sees what the other one committed meanwhile.
+CREATE OR REPLACE FUNCTION dbo.af_StokDurumYenile(p_kodlar text[])
+RETURNS void
+LANGUAGE sql
+AS $$
+  SELECT 1 FROM dbo.tb_stokdurum d
+   WHERE p_kodlar IS NULL OR d.STOK_KODU IN (SELECT unnest(p_kodlar))
+   ORDER BY d.STOK_KODU
+     FOR UPDATE;
+  DELETE FROM dbo.tb_stokdurum d
+   WHERE (p_kodlar IS NULL OR d.STOK_KODU IN (SELECT unnest(p_kodlar)))
+     AND NOT EXISTS (SELECT 1 FROM dbo.tb_stoksabit s WHERE s.STOK_KODU = d.STOK_KODU);
+  INSERT INTO dbo.tb_stokdurum AS d (STOK_KODU, STOK_ADI, AKTIF, STOK_DURUM)
+  SELECT s.STOK_KODU, s.STOK_ADI, s.AKTIF, v.STOK_DURUM
+    FROM dbo.tb_stoksabit s
+    JOIN dbo.vw_liste v ON v.STOK_KODU = s.STOK_KODU
+   WHERE p_kodlar IS NULL OR s.STOK_KODU IN (SELECT unnest(p_kodlar))
+      ON CONFLICT (STOK_KODU) DO UPDATE
+     SET STOK_ADI = excluded.STOK_ADI, AKTIF = excluded.AKTIF, STOK_DURUM = excluded.STOK_DURUM
+   WHERE (d.STOK_ADI, d.AKTIF, d.STOK_DURUM) IS DISTINCT FROM (excluded.STOK_ADI, excluded.AKTIF, excluded.STOK_DURUM);
+$$;
+
+-- One statement-level trigger function for every table the state depends on: the products
+-- named in the changed rows (old and new) are brought up to date once per statement, so a
+-- bulk load costs one pass. A change of the locations can move every product.
+CREATE OR REPLACE FUNCTION dbo.af_StokDurumTetik()
+RETURNS trigger
+LANGUAGE plpgsql
+AS $$
+BEGIN
+  IF TG_TABLE_NAME = 'tb_depolar' OR TG_OP = 'TRUNCATE' THEN
+    PERFORM dbo.af_StokDurumYenile(NULL);
+  ELSIF TG_OP = 'INSERT' THEN
+    PERFORM dbo.af_StokDurumYenile(ARRAY(SELECT DISTINCT y.STOK_KODU FROM yeni y));
+  ELSIF TG_OP = 'DELETE' THEN
+    PERFORM dbo.af_StokDurumYenile(ARRAY(SELECT DISTINCT e.STOK_KODU FROM eski e));
+  ELSE
+    PERFORM dbo.af_StokDurumYenile(ARRAY(SELECT y.STOK_KODU FROM yeni y UNION SELECT e.STOK_KODU FROM eski e));
+  END IF;
+  RETURN NULL;
+END
+$$;
+
+DO $$
+DECLARE
+  tablo text;
+BEGIN
+  -- A trigger with transition tables serves one event.
+  FOREACH tablo IN ARRAY ARRAY['tb_stoksabit', 'tb_stokdepo', 'TBLSIPATRA'] LOOP
+    EXECUTE format('CREATE TRIGGER tr_%s_stokdurum_ekle AFTER INSERT ON dbo.%I REFERENCING NEW TABLE AS yeni'
+                   ' FOR EACH STATEMENT EXECUTE FUNCTION dbo.af_StokDurumTetik()', lower(tablo), lower(tablo));
+    EXECUTE format('CREATE TRIGGER tr_%s_stokdurum_degistir AFTER UPDATE ON dbo.%I REFERENCING OLD TABLE AS eski'
+                   ' NEW TABLE AS yeni FOR EACH STATEMENT EXECUTE FUNCTION dbo.af_StokDurumTetik()', lower(tablo), lower(tablo));
+    EXECUTE format('CREATE TRIGGER tr_%s_stokdurum_sil AFTER DELETE ON dbo.%I REFERENCING OLD TABLE AS eski'
+                   ' FOR EACH STATEMENT EXECUTE FUNCTION dbo.af_StokDurumTetik()', lower(tablo), lower(tablo));
+    EXECUTE format('CREATE TRIGGER tr_%s_stokdurum_bosalt AFTER TRUNCATE ON dbo.%I'
+                   ' FOR EACH STATEMENT EXECUTE FUNCTION dbo.af_StokDurumTetik()', lower(tablo), lower(tablo));
+  END LOOP;
+END
+$$;
+CREATE TRIGGER tr_tb_depolar_stokdurum AFTER INSERT OR UPDATE OR DELETE OR TRUNCATE ON dbo.tb_depolar
+    FOR EACH STATEMENT EXECUTE FUNCTION dbo.af_StokDurumTetik();
+
 -- A typed text as a LIKE pattern piece that matches only itself.
 CREATE OR REPLACE FUNCTION dbo.af_LikeKacis(metin text)
 RETURNS text LANGUAGE sql IMMUTABLE PARALLEL SAFE
@@ -102,6 +185,7 @@ DECLARE
   eslesmeler text[] := '{}';
   kosul text := '';
   derece text := '4';
+  kaynak text := 'dbo.tb_stoksabit s';
 BEGIN
   desenler := ARRAY(SELECT '%' || dbo.af_LikeKacis(w) || '%' FROM unnest(kelimeler) AS w);
 
@@ -162,19 +246,26 @@ BEGIN
   IF p_yeni THEN
     kosul := kosul || ' AND s.YENI = ''E''';
   END IF;
-  -- The state is the grid's first-location state, worked out only for the products found.
-  IF durum IS NOT NULL THEN
-    kosul := kosul || ' AND (SELECT v.STOK_DURUM FROM dbo.vw_liste v WHERE v.STOK_KODU = s.STOK_KODU) = $15';
+  -- The state is the grid's first-location state, kept in tb_stokdurum. With nothing else
+  -- asked, that table alone finds the products, in name order from its index.
+  IF kosul = '' THEN
+    kaynak := 'dbo.tb_stokdurum s';
+    IF durum IS NOT NULL THEN
+      kosul := ' AND s.STOK_DURUM = $15';
+    END IF;
+  ELSIF durum IS NOT NULL THEN
+    kosul := kosul || ' AND EXISTS (SELECT 1 FROM dbo.tb_stokdurum d WHERE d.STOK_KODU = s.STOK_KODU AND d.STOK_DURUM = $15)';
   END IF;
 
   -- Counted apart from the page: a count beside the rows (a window) would let the planner
   -- sort the whole found set before taking the page. The found set is kept for the count,
-  -- except for a search by main category alone: its covering index finds the set a second
-  -- time for less than keeping it costs.
+  -- except where a covering index finds the set a second time for less than keeping it
+  -- costs: a main category alone, a stock state alone, nothing at all.
   RETURN QUERY EXECUTE
-    'WITH b AS ' || CASE WHEN kosul = ' AND s.GRUP_KODU LIKE $6' THEN 'NOT MATERIALIZED' ELSE 'MATERIALIZED' END
+    'WITH b AS ' || CASE WHEN kosul = ' AND s.GRUP_KODU LIKE $6' OR kaynak = 'dbo.tb_stokdurum s'
+                         THEN 'NOT MATERIALIZED' ELSE 'MATERIALIZED' END
     || ' (SELECT s.STOK_KODU, s.STOK_ADI, ' || derece || ' AS DERECE'
-    '       FROM dbo.tb_stoksabit s WHERE s.AKTIF = ''E''' || kosul || ')'
+    '       FROM ' || kaynak || ' WHERE s.AKTIF = ''E''' || kosul || ')'
     ' SELECT x.STOK_KODU, x.STOK_ADI, x.DERECE, $16 + row_number() OVER (ORDER BY x.DERECE, x.STOK_ADI, x.STOK_KODU),'
     '        (SELECT count(*) FROM b)'
     '   FROM (SELECT * FROM b ORDER BY b.DERECE, b.STOK_ADI, b.STOK_KODU OFFSET $16 LIMIT $17) x'
@@ -217,33 +308,24 @@ COMMENT ON TYPE dbo.ty_aramasatiri IS 'Row of ap_Liste / ap_ListeNew: product, i
 -- (its resale price), ISKFIAT = sizin_fiat times kl_iskcarpan (a missing or 0 multiplier
 -- counts as 1). STOKICON: 1 bought this year, 2 bought last year, 3 in this customer's
 -- basket, 4 in other customers' baskets. Rows come in ARAMA_SIRA order: relevance class,
--- then name, then code.
---
--- The rows stream: only the found set (code, name, class) is counted and ordered up front,
--- everything else is worked out per row as the caller fetches it, in a subquery per row
--- that can only run as the inner side of a nested loop and so keeps the order. The first
--- page (the client reads 200 rows at a time) comes from a bounded sort of the found set;
--- the rest is found and sorted again only when a caller reads past it. The order is that of
--- the UNION ALL branches: no ORDER BY over the whole may be added here or in the
--- procedures, as it would price every row before the first is returned.
+-- then name, then code; p_atla and p_adet pick a part of that order as af_AramaEslesme does.
+-- Only the found set (code, name, class) is counted and ordered; everything else is worked
+-- out for the rows of the part only, so a page costs little more than finding the products.
 CREATE OR REPLACE FUNCTION dbo.af_AramaSonuc(p_metin text, p_marka text, p_cari text, p_anagrup text,
                                              p_altgrup1 text, p_altgrup2 text, p_aracmarka text,
                                              p_aracmodel text, p_muadil text, p_tamamlayici text,
-                                             p_stokdurum text, p_kmp boolean, p_yeni boolean, p_resim boolean)
+                                             p_stokdurum text, p_kmp boolean, p_yeni boolean, p_resim boolean,
+                                             p_atla bigint DEFAULT 0, p_adet bigint DEFAULT NULL)
 RETURNS SETOF dbo.ty_aramasatiri
 LANGUAGE sql STABLE
 AS $$
   SELECT r.*, a.TOPLAM
-    -- The customer's row, read once; a cross join with one row keeps the order of a.
+    -- The customer's row, read once.
     FROM (SELECT c.kosul_kodu, c.kl_carpan, c.kl_iskcarpan
             FROM (SELECT 1) AS tek LEFT JOIN dbo.tb_carisabit c ON c.cari_kod = p_cari) c
-   CROSS JOIN ((SELECT * FROM dbo.af_AramaEslesme(p_metin, p_marka, p_anagrup, p_altgrup1, p_altgrup2, p_aracmarka,
-                                                  p_aracmodel, p_muadil, p_tamamlayici, p_stokdurum, p_kmp, p_yeni,
-                                                  0, 200) ORDER BY SIRA)
-               UNION ALL
-               (SELECT * FROM dbo.af_AramaEslesme(p_metin, p_marka, p_anagrup, p_altgrup1, p_altgrup2, p_aracmarka,
-                                                  p_aracmodel, p_muadil, p_tamamlayici, p_stokdurum, p_kmp, p_yeni,
-                                                  200, NULL) ORDER BY SIRA)) a
+   CROSS JOIN dbo.af_AramaEslesme(p_metin, p_marka, p_anagrup, p_altgrup1, p_altgrup2, p_aracmarka,
+                                  p_aracmodel, p_muadil, p_tamamlayici, p_stokdurum, p_kmp, p_yeni,
+                                  p_atla, p_adet) a
    CROSS JOIN LATERAL (
     SELECT s.STOK_KODU, s.STOK_ADI, s.URETICI_KODU, s.URETICI_KODU, s.MARKA,
            s.ACIKLAMA, s.ACIKLAMA1, s.ACIKLAMA2, s.ARAC_MARKA,
@@ -301,13 +383,14 @@ AS $$
                                          WHERE b.stok_kodu = s.STOK_KODU
                                            AND b.cari_kodu IS DISTINCT FROM p_cari) THEN '4' END) AS kod) ik
      WHERE s.STOK_KODU = a.STOK_KODU
-    OFFSET 0) r;
+    OFFSET 0) r
+   ORDER BY a.SIRA;
 $$;
 
 -- The search of the list view: "EXEC ap_Liste :METIN,:MARKA,:CARIKOD,:ANAGRUP,:ALTGRUP1,
 -- :ALTGRUP2,:ARACMARKA,:ARACMODEL,:MUADIL,:TAMAMLAYICI,:STOKDURUM,:KMP,:YENI,:ISPLASIYER".
 -- Representatives and customers get the same rows; prices always follow CARIKOD. The rows
--- come in ARAMA_SIRA order from af_AramaSonuc (see there why they are not sorted again).
+-- come in ARAMA_SIRA order.
 CREATE OR REPLACE FUNCTION dbo.ap_Liste(METIN text, MARKA text, CARIKOD text, ANAGRUP text, ALTGRUP1 text,
                                         ALTGRUP2 text, ARACMARKA text, ARACMODEL text, MUADIL text,
                                         TAMAMLAYICI text, STOKDURUM text, KMP boolean, YENI boolean,
@@ -316,7 +399,8 @@ RETURNS SETOF dbo.ty_aramasatiri
 LANGUAGE sql STABLE
 AS $$
   SELECT * FROM dbo.af_AramaSonuc($1, $2, $3, $4, $5, $6, $7, $8, $9, $10, $11,
-                                  coalesce($12, false), coalesce($13, false), false);
+                                  coalesce($12, false), coalesce($13, false), false) r
+   ORDER BY r.ARAMA_SIRA;
 $$;
 COMMENT ON FUNCTION dbo.ap_Liste(text, text, text, text, text, text, text, text, text, text, text, boolean, boolean, boolean) IS
 'Product search of the list view: matching products ordered by relevance (exact code, then producer/OEM code, code prefix, code part, name words), priced for CARIKOD.';
@@ -330,37 +414,37 @@ RETURNS SETOF dbo.ty_aramasatiri
 LANGUAGE sql STABLE
 AS $$
   SELECT * FROM dbo.af_AramaSonuc($1, $2, $3, $4, $5, $6, $7, $8, $9, $10, $11,
-                                  coalesce($12, false), coalesce($13, false), true);
+                                  coalesce($12, false), coalesce($13, false), true) r
+   ORDER BY r.ARAMA_SIRA;
 $$;
 COMMENT ON FUNCTION dbo.ap_ListeNew(text, text, text, text, text, text, text, text, text, text, text, boolean, boolean, boolean) IS
 'Product search of the catalogue view: the rows of ap_Liste plus the picture STOK_IMG.';
 
--- The search as a cursor the client reads page by page ("FETCH FORWARD 200 FROM <IMLEC>"),
--- inside the transaction that called it. PROSEDUR picks the view's procedure by name; as the
--- name cannot be a parameter, only the two known names are accepted and each has its own
--- fixed statement.
-CREATE OR REPLACE FUNCTION dbo.af_AramaImleci(IMLEC refcursor, PROSEDUR text, METIN text, MARKA text,
-                                              CARIKOD text, ANAGRUP text, ALTGRUP1 text, ALTGRUP2 text,
-                                              ARACMARKA text, ARACMODEL text, MUADIL text, TAMAMLAYICI text,
-                                              STOKDURUM text, KMP boolean, YENI boolean, ISPLASIYER boolean)
-RETURNS refcursor
-LANGUAGE plpgsql
+-- One page of a search as the client reads it: the rows ATLA+1 .. ATLA+ADET (ADET NULL: to
+-- the end) of PROSEDUR ('ap_Liste' or 'ap_ListeNew', the view's procedure) called with the
+-- fourteen parameters, each carrying ARAMA_TOPLAM. Every page is found and ordered anew, so
+-- nothing is held on the server between pages.
+CREATE OR REPLACE FUNCTION dbo.ap_AramaSayfasi(PROSEDUR text, METIN text, MARKA text, CARIKOD text, ANAGRUP text,
+                                               ALTGRUP1 text, ALTGRUP2 text, ARACMARKA text, ARACMODEL text,
+                                               MUADIL text, TAMAMLAYICI text, STOKDURUM text, KMP boolean,
+                                               YENI boolean, ISPLASIYER boolean, ATLA integer, ADET integer)
+RETURNS SETOF dbo.ty_aramasatiri
+LANGUAGE plpgsql STABLE
 AS $$
-DECLARE
-  cumle constant text := CASE PROSEDUR
-                           WHEN 'ap_Liste' THEN 'SELECT * FROM dbo.ap_Liste'
-                           WHEN 'ap_ListeNew' THEN 'SELECT * FROM dbo.ap_ListeNew' END;
 BEGIN
-  IF cumle IS NULL THEN
-    RAISE EXCEPTION 'af_AramaImleci: unknown search procedure "%"', PROSEDUR
+  IF PROSEDUR IS NULL OR PROSEDUR NOT IN ('ap_Liste', 'ap_ListeNew') THEN
+    RAISE EXCEPTION 'ap_AramaSayfasi: unknown search procedure "%"', PROSEDUR
           USING ERRCODE = 'invalid_parameter_value';
   END IF;
-  OPEN IMLEC NO SCROLL FOR EXECUTE cumle || '($1, $2, $3, $4, $5, $6, $7, $8, $9, $10, $11, $12, $13, $14)'
-    USING METIN, MARKA, CARIKOD, ANAGRUP, ALTGRUP1, ALTGRUP2, ARACMARKA, ARACMODEL, MUADIL, TAMAMLAYICI,
-          STOKDURUM, KMP, YENI, ISPLASIYER;
-  RETURN IMLEC;
+  RETURN QUERY
+    SELECT * FROM dbo.af_AramaSonuc(METIN, MARKA, CARIKOD, ANAGRUP, ALTGRUP1, ALTGRUP2, ARACMARKA, ARACMODEL,
+                                    MUADIL, TAMAMLAYICI, STOKDURUM, coalesce(KMP, false), coalesce(YENI, false),
+                                    PROSEDUR = 'ap_ListeNew', coalesce(ATLA, 0), ADET) r
+     ORDER BY r.ARAMA_SIRA;
 END
 $$;
+COMMENT ON FUNCTION dbo.ap_AramaSayfasi(text, text, text, text, text, text, text, text, text, text, text, text, boolean, boolean, boolean, integer, integer) IS
+'One page of ap_Liste or ap_ListeNew (PROSEDUR): rows ATLA+1 .. ATLA+ADET in ARAMA_SIRA order, each with the result''s row count ARAMA_TOPLAM.';
 
 -- Picker lists of the search panel. Names are listed in Turkish alphabetical order (Ç after
 -- C, İ after I ...), which the database's own collation need not give.

@@ -31,9 +31,4 @@ ConnectionInfo ConnectionInfo::bannerBaglantisi(const TProperties &props)
     return fromSettings(props, QStringLiteral("banner"));
 }
 
-ConnectionInfo ConnectionInfo::aramaBaglantisi(const TProperties &props)
-{
-    return fromSettings(props, QStringLiteral("arama"));
-}
-
 } // namespace b2b

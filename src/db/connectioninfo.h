@@ -21,8 +21,6 @@ struct ConnectionInfo
                                       int terminalNo, const QString &version);
     /** The banner loaders' connection: the same server, application name "banner". */
     static ConnectionInfo bannerBaglantisi(const TProperties &props);
-    /** The search results' own connection, which keeps a cursor open: application name "arama". */
-    static ConnectionInfo aramaBaglantisi(const TProperties &props);
 };
 
 } // namespace b2b

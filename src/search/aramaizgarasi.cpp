@@ -238,27 +238,17 @@ void AramaIzgarasi::altBilgiyiYaz()
 
 bool AramaIzgarasi::eventFilter(QObject *nesne, QEvent *olay)
 {
-    if (nesne == mTablo) {
-        switch (olay->type()) {
-        case QEvent::FocusIn:
-            emit odakAlindi();
-            break;
-        case QEvent::FocusOut:
-            emit odakKaybedildi();
-            break;
-        case QEvent::KeyPress: {
-            const int tus = static_cast<QKeyEvent *>(olay)->key();
-            if (tus == Qt::Key_Return || tus == Qt::Key_Enter) {
-                emit enterBasildi();
-                return true;
-            }
-            break;
-        }
-        default:
-            break;
-        }
-    }
-    return QWidget::eventFilter(nesne, olay);
+    if (nesne != mTablo || (olay->type() != QEvent::ShortcutOverride && olay->type() != QEvent::KeyPress))
+        return QWidget::eventFilter(nesne, olay);
+    const int tus = static_cast<QKeyEvent *>(olay)->key();
+    if (tus != Qt::Key_Return && tus != Qt::Key_Enter)
+        return QWidget::eventFilter(nesne, olay);
+    // Enter belongs to the grid while it has the focus: the search page's "Bul" shortcut
+    // must not take it, so the override is claimed and the key press handled here.
+    olay->accept();
+    if (olay->type() == QEvent::KeyPress)
+        emit enterBasildi();
+    return true;
 }
 
 } // namespace b2b

@@ -50,8 +50,6 @@ signals:
     /** Enter in the grid; the key goes no further. */
     void enterBasildi();
     void ciftTiklandi(int satir, const QString &kolonAdi);
-    void odakAlindi();
-    void odakKaybedildi();
 
 protected:
     bool eventFilter(QObject *nesne, QEvent *olay) override;

@@ -37,7 +37,8 @@ QList<AramaKolonu> tasarim()
         k("grdAramaViewStokDurumu", QStringLiteral("Stok "), "stok_durum", T::StokDurumu, 50, "kl_stok_durumu"),
         k("grdAramaViewStokDurumu1", QStringLiteral("2"), "stok_durum1", T::StokDurumu, 50, "kl_stok_durumu"),
         k("grdAramaViewStokDurumu2", QStringLiteral("3"), "stok_durum2", T::StokDurumu, 50, "kl_stok_durumu"),
-        k("grdAramaViewStokDurumu3", QStringLiteral("4"), "", T::StokDurumu, 50, ""),
+        // The design gives the fourth location's state no field; it shows the one the server sends.
+        k("grdAramaViewStokDurumu3", QStringLiteral("4"), "STOK_DURUM3", T::StokDurumu, 50, ""),
         k("grdAramaViewFabrikaStok", QStringLiteral("Fabrika Stok"), "TSTOKDURUM", T::FabrikaStok, 50, "kl_TedarikciDurum"),
         k("grdAramaViewGiris", QStringLiteral("GİRİŞ"), "GIRISMIK", T::Adet, 35, ""),
         k("grdAramaViewCikis", QStringLiteral("ÇIKIŞ"), "CIKISMIK", T::Adet, 35, ""),

@@ -319,7 +319,6 @@ void AramaPaneli::setMarka(const QString &marka) { mCmbMarka->setCurrentIndex(mC
 void AramaPaneli::setMuadil(const QString &muadil) { mEdtMuadil->setText(muadil); }
 void AramaPaneli::setTamamlayici(const QString &liste) { mEdtTamamlayici->setText(liste); }
 void AramaPaneli::setGrupKodu(const QString &kod) { mEdtGrupKodu->setText(kod); }
-void AramaPaneli::setBulVarsayilan(bool varsayilan) { mBtnBul->setDefault(varsayilan); }
 void AramaPaneli::setBulEtkin(bool etkin) { mBtnBul->setEnabled(etkin); }
 void AramaPaneli::setGorunumMetni(const QString &metin) { mBtnGorunum->setText(metin); }
 

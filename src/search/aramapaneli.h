@@ -45,8 +45,6 @@ public:
     void setMuadil(const QString &muadil);
     void setTamamlayici(const QString &liste);
     void setGrupKodu(const QString &kod);
-    /** While the result grid has the focus, Enter belongs to the grid. */
-    void setBulVarsayilan(bool varsayilan);
     void setBulEtkin(bool etkin);
     void hizliAramaOdakla();
 

@@ -12,12 +12,6 @@ KiraciKurallari KiraciKurallari::firmaIcin(const TProperties &props)
             props.ozelFirma(kKodEditorleri)};
 }
 
-QString aramaImleciCumlesi()
-{
-    return QStringLiteral("SELECT dbo.af_AramaImleci(:IMLEC,:PROSEDUR,:METIN,:MARKA,:CARIKOD,:ANAGRUP,:ALTGRUP1,"
-                          ":ALTGRUP2,:ARACMARKA,:ARACMODEL,:MUADIL,:TAMAMLAYICI,:STOKDURUM,:KMP,:YENI,:ISPLASIYER)");
-}
-
 namespace {
 
 // Unset criteria go out as empty text, never NULL: a null QString binds as NULL.

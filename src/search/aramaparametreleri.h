@@ -36,14 +36,8 @@ struct KiraciKurallari
 using AramaParametresi = std::pair<QString, QVariant>;
 
 /**
- * The statement that opens the search cursor named :IMLEC over the list procedure :PROSEDUR
- * ("ap_Liste" or "ap_ListeNew") with the fourteen parameters; it must run in a transaction.
- */
-QString aramaImleciCumlesi();
-
-/**
- * The fourteen parameters of the search statement in its order, tenant rules applied,
- * ready to be bound by name.
+ * The fourteen parameters of the search procedures, named and ordered as ap_Liste's, tenant
+ * rules applied, ready to be bound by name.
  */
 QList<AramaParametresi> aramaParametreleri(const AramaKriterleri &kriterler, const TProgramUser &user,
                                           const KiraciKurallari &kurallar);

@@ -51,13 +51,13 @@ bool sayiTuru(KolonTuru tur)
 
 } // namespace
 
-AramaSonucModeli::AramaSonucModeli(std::function<ConnectionInfo()> baglanti, const UrunIpuclari &ipuclari,
-                                   const TProperties &props, const AyarEtkileri &etkiler, QObject *parent)
+AramaSonucModeli::AramaSonucModeli(Database &db, const UrunIpuclari &ipuclari, const TProperties &props,
+                                   const AyarEtkileri &etkiler, QObject *parent)
     : QAbstractTableModel(parent)
-    , mSonuc(std::move(baglanti))
+    , mSonuc(db)
     , mIpuclari(ipuclari)
     , mProps(props)
-    , mRenkler{etkiler.RENK1, etkiler.RENK2, etkiler.RENK3}
+    , mEtkiler(etkiler)
 {}
 
 void AramaSonucModeli::ac(const QString &prosedur, const QList<AramaParametresi> &parametreler)
@@ -269,15 +269,16 @@ QVariant AramaSonucModeli::ikon(int satir, const AramaKolonu &kolon, const QVari
 
 QVariant AramaSonucModeli::resim(int satir, const QVariant &ham) const
 {
-    auto bulunan = mResimler.constFind(satir);
-    if (bulunan == mResimler.cend()) {
-        QImage resim;
-        QPixmap kucuk;
-        if (!ham.isNull() && resim.loadFromData(ham.toByteArray()))
-            kucuk = QPixmap::fromImage(resim.scaledToWidth(ResimGenisligi, Qt::SmoothTransformation));
-        bulunan = mResimler.insert(satir, kucuk);
-    }
-    return bulunan->isNull() ? QVariant() : QVariant(*bulunan);
+    if (const QPixmap *bulunan = mResimler.object(satir))
+        return bulunan->isNull() ? QVariant() : QVariant(*bulunan);
+    QImage resim;
+    QPixmap kucuk;
+    if (!ham.isNull() && resim.loadFromData(ham.toByteArray()))
+        kucuk = QPixmap::fromImage(resim.scaledToWidth(ResimGenisligi, Qt::SmoothTransformation));
+    const QVariant sonuc = kucuk.isNull() ? QVariant() : QVariant(kucuk);
+    // Costed in kilobytes: a long catalogue result keeps only the pictures seen last.
+    mResimler.insert(satir, new QPixmap(kucuk), 1 + int(kucuk.width() * kucuk.height() * 4 / 1024));
+    return sonuc;
 }
 
 QVariant AramaSonucModeli::ipucu(int satir, const KolonDurumu &durum, const QVariant &ham) const
@@ -342,7 +343,9 @@ AramaSonucModeli::HucreStili AramaSonucModeli::satirinStili(int satir) const
     case SatirStili::Renk2:
     case SatirStili::Renk3: {
         // An unset class keeps the default colour, that of the plain row.
-        const std::optional<quint32> renk = mRenkler[int(satirStil) - int(SatirStili::Renk1)];
+        // Read when painting: the settings row arrives after the grid is built.
+        const std::optional<quint32> renkler[] = {mEtkiler.RENK1, mEtkiler.RENK2, mEtkiler.RENK3};
+        const std::optional<quint32> renk = renkler[int(satirStil) - int(SatirStili::Renk1)];
         if (renk)
             duz.zemin = ShellTheme::fromBgr(*renk);
         return duz;

@@ -4,17 +4,17 @@
 #include "aramasonucu.h"
 
 #include <QAbstractTableModel>
+#include <QCache>
 #include <QColor>
 #include <QFont>
-#include <QHash>
 #include <QPixmap>
 
-#include <array>
 #include <optional>
 
 namespace b2b {
 
 struct AyarEtkileri;
+class Database;
 class TProperties;
 class UrunIpuclari;
 
@@ -32,10 +32,12 @@ public:
     static constexpr int HamDegerRolu = Qt::UserRole + 1;
     /** Pictures of the catalogue view are scaled to this width. */
     static constexpr int ResimGenisligi = 200;
+    /** Decoded catalogue pictures kept at most, in kilobytes. */
+    static constexpr int ResimBellegiKb = 64 * 1024;
 
     /** The colour classes RENK1..3 come from the server's settings row. */
-    AramaSonucModeli(std::function<ConnectionInfo()> baglanti, const UrunIpuclari &ipuclari,
-                     const TProperties &props, const AyarEtkileri &etkiler, QObject *parent = nullptr);
+    AramaSonucModeli(Database &db, const UrunIpuclari &ipuclari, const TProperties &props,
+                     const AyarEtkileri &etkiler, QObject *parent = nullptr);
 
     /** A new result; throws DbError and leaves the grid empty. */
     void ac(const QString &prosedur, const QList<AramaParametresi> &parametreler);
@@ -79,11 +81,11 @@ private:
     AramaSonucu mSonuc;
     const UrunIpuclari &mIpuclari;
     const TProperties &mProps;
-    std::array<std::optional<quint32>, 3> mRenkler;
+    const AyarEtkileri &mEtkiler;
     KolonDuzeni mDuzen;
     int mSatirSayisi = 0;
     /** Decoded catalogue pictures by row; a null pixmap marks one that would not decode. */
-    mutable QHash<int, QPixmap> mResimler;
+    mutable QCache<int, QPixmap> mResimler{ResimBellegiKb};
 };
 
 } // namespace b2b

@@ -1,105 +1,66 @@
 #include "aramasonucu.h"
 
-#include "db/database.h"
 #include "db/dberror.h"
-#include "db/query.h"
+#include "db/procedurecall.h"
 
 #include <QSqlRecord>
 
-#include <optional>
-
 namespace b2b {
 
-namespace {
-
-const QString kImlec = QStringLiteral("arama_imleci");
-
-} // namespace
-
-AramaSonucu::AramaSonucu(std::function<ConnectionInfo()> baglanti)
-    : mBaglanti(std::move(baglanti))
+AramaSonucu::AramaSonucu(Database &db)
+    : mDb(db)
 {}
-
-AramaSonucu::~AramaSonucu() = default;
-
-Database &AramaSonucu::baglanti()
-{
-    if (!mDb)
-        mDb = std::make_unique<Database>();
-    if (!mDb->isOpen())
-        mDb->open(mBaglanti());
-    return *mDb;
-}
-
-void AramaSonucu::islemBaslat()
-{
-    try {
-        baglanti().begin();
-    } catch (const DbError &hata) {
-        // The connection waits idle between searches and may have been dropped meanwhile;
-        // nothing ran on it, so one fresh connection is tried before giving up.
-        if (!hata.connectionLost())
-            throw;
-        mDb->close();
-        baglanti().begin();
-    }
-}
 
 void AramaSonucu::ac(const QString &prosedur, const QList<AramaParametresi> &parametreler)
 {
     kapat();
-    islemBaslat();
-    // Outlives the handler below: its prepared statement can only be freed after the rollback.
-    std::optional<Query> imlec;
+    mProsedur = prosedur;
+    mParametreler = parametreler;
     try {
-        imlec.emplace(*mDb, aramaImleciCumlesi(), CommandTimeout::RunTime);
-        imlec->bind(QStringLiteral("IMLEC"), kImlec).bind(QStringLiteral("PROSEDUR"), prosedur);
-        for (const auto &[ad, deger] : parametreler)
-            imlec->bind(ad, deger);
-        imlec->exec();
-        mImlecAcik = true;
         getir();
-        mToplam = mSatirlar.isEmpty() ? 0 : deger(0, QStringLiteral("ARAMA_TOPLAM")).toInt();
-        if (yuklenen() >= mToplam)
-            imleciBitir();
-        mAcik = true;
-    } catch (const DbError &hata) {
-        imleciBitir(hata.connectionLost());
+    } catch (const DbError &) {
         kapat();
         throw;
     }
+    mToplam = mSatirlar.isEmpty() ? 0 : deger(0, QStringLiteral("ARAMA_TOPLAM")).toInt();
+    mDahaVar = mDahaVar && yuklenen() < mToplam;
+    mAcik = true;
 }
 
 void AramaSonucu::kapat()
 {
-    imleciBitir();
+    mProsedur.clear();
+    mParametreler.clear();
     mAlanlar.clear();
     mSatirlar.clear();
     mToplam = 0;
     mAcik = false;
+    mDahaVar = false;
 }
 
 int AramaSonucu::sonrakiSayfa()
 {
-    if (!mImlecAcik)
+    if (!mDahaVar)
         return 0;
     try {
         const int gelen = getir();
-        if (yuklenen() >= mToplam)
-            imleciBitir();
+        mDahaVar = mDahaVar && yuklenen() < mToplam;
         return gelen;
-    } catch (const DbError &hata) {
-        imleciBitir(hata.connectionLost());
+    } catch (const DbError &) {
+        mDahaVar = false;
         throw;
     }
 }
 
 int AramaSonucu::getir()
 {
-    Query sayfa(*mDb, QStringLiteral("FETCH FORWARD %1 FROM %2").arg(SayfaBoyu).arg(kImlec), CommandTimeout::RunTime);
-    QSqlQuery &sorgu = sayfa.sqlQuery();
-    sorgu.setForwardOnly(true);
-    sayfa.exec();
+    ProcedureCall sayfa(mDb, QStringLiteral("ap_AramaSayfasi"), CommandTimeout::RunTime);
+    sayfa.input(QStringLiteral("PROSEDUR"), mProsedur);
+    for (const auto &[ad, deger] : std::as_const(mParametreler))
+        sayfa.input(ad, deger);
+    sayfa.input(QStringLiteral("ATLA"), yuklenen()).input(QStringLiteral("ADET"), SayfaBoyu).exec();
+
+    QSqlQuery &sorgu = sayfa.rows().sqlQuery();
     const QSqlRecord kayit = sorgu.record();
     if (mAlanlar.isEmpty()) {
         for (int i = 0; i < kayit.count(); ++i)
@@ -114,26 +75,8 @@ int AramaSonucu::getir()
         ++gelen;
     }
     // A short page is the end, whatever the total said.
-    if (gelen < SayfaBoyu)
-        imleciBitir();
+    mDahaVar = gelen == SayfaBoyu;
     return gelen;
-}
-
-void AramaSonucu::imleciBitir(bool baglantiKoptu) noexcept
-{
-    mImlecAcik = false;
-    if (!mDb)
-        return;
-    if (baglantiKoptu) {
-        mDb->close();
-        return;
-    }
-    // The transaction only reads: a rollback ends it and closes the cursor.
-    try {
-        mDb->rollback();
-    } catch (const DbError &) {
-        mDb->close();
-    }
 }
 
 QVariant AramaSonucu::deger(int satir, const QString &alan) const

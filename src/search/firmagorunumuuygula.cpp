@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QGroupBox>
+#include <QLayout>
 #include <QLabel>
 #include <QTabWidget>
 #include <QTableView>
@@ -47,8 +48,13 @@ void widgetUygula(QWidget *w, const BilesenAyari &a, const TProgramUser &user)
         w->setVisible(kullaniciGorur(*a.gorunur, user));
     if (a.metin)
         metinYaz(w, *a.metin);
-    if (a.konum)
+    if (a.konum) {
+        // A moved item leaves its layout, which would otherwise put it back.
+        if (QWidget *ust = w->parentWidget(); ust && ust->layout())
+            ust->layout()->removeWidget(w);
         w->setGeometry(*a.konum);
+        w->raise();
+    }
     if (a.genislik)
         w->setFixedWidth(*a.genislik);
 }

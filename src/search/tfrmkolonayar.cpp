@@ -24,7 +24,8 @@ QDoubleSpinBox *carpanKutusu(const char *ad, QWidget *parent)
 {
     auto *kutu = new QDoubleSpinBox(parent);
     kutu->setObjectName(QLatin1String(ad));
-    kutu->setDecimals(2);
+    // The multipliers are stored with four decimals and price every row: the box keeps them all.
+    kutu->setDecimals(4);
     kutu->setGroupSeparatorShown(true);
     kutu->setRange(-1e9, 1e9);
     kutu->setButtonSymbols(QAbstractSpinBox::NoButtons);

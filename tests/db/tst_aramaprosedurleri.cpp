@@ -5,8 +5,11 @@
 
 #include <QtTest>
 
+#include <QDeadlineTimer>
+
 #include <cmath>
 #include <memory>
+#include <thread>
 
 using namespace b2b;
 
@@ -68,10 +71,15 @@ private slots:
     void wholeResultInOrder();
     void rowTotal_data();
     void rowTotal();
-    void cursorPagesEqualDirectCall_data();
-    void cursorPagesEqualDirectCall();
-    void cursorRefusesOtherProcedures_data();
-    void cursorRefusesOtherProcedures();
+    void pagesEqualDirectCall_data();
+    void pagesEqualDirectCall();
+    void pageRefusesOtherProcedures_data();
+    void pageRefusesOtherProcedures();
+    void stockStateAlone_data();
+    void stockStateAlone();
+    void stockStateFollowsChanges_data();
+    void stockStateFollowsChanges();
+    void stockStateOfConcurrentChanges();
 
 private:
     /** Runs the search as the client does and returns the fixture's rows in result order. */
@@ -80,6 +88,12 @@ private:
     std::unique_ptr<Query> satir(const QString &stokKodu, const QString &cariKod,
                                  const QString &prosedur = QStringLiteral("ap_Liste"));
     std::unique_ptr<Query> calistir(const Kriter &k, const QString &prosedur);
+    /** Rows ATLA+1 .. ATLA+ADET of the search as the client's pages read them. */
+    std::unique_ptr<Query> sayfa(const QVariant &prosedur, const Kriter &k, int atla, int adet);
+    /** Every code the search by stock state alone finds, in result order. */
+    QStringList durumdakiler(const QString &stokDurum);
+    /** Products whose kept search state differs from vw_liste's, or is missing or left over. */
+    int farkliDurumlar();
     /** Every row of a result with every column, in result order. */
     static QList<QVariantList> satirlar(Query &q);
     int urunSayisi();
@@ -169,6 +183,51 @@ std::unique_ptr<Query> TestAramaProsedurleri::calistir(const Kriter &k, const QS
         .bind(QStringLiteral("ISPLASIYER"), k.plasiyer)
         .exec();
     return q;
+}
+
+std::unique_ptr<Query> TestAramaProsedurleri::sayfa(const QVariant &prosedur, const Kriter &k, int atla, int adet)
+{
+    auto q = std::make_unique<Query>(
+        mDb, QStringLiteral("EXEC ap_AramaSayfasi :PROSEDUR,:METIN,:MARKA,:CARIKOD,:ANAGRUP,:ALTGRUP1,:ALTGRUP2,:ARACMARKA,"
+                            ":ARACMODEL,:MUADIL,:TAMAMLAYICI,:STOKDURUM,:KMP,:YENI,:ISPLASIYER,:ATLA,:ADET"));
+    q->bind(QStringLiteral("PROSEDUR"), prosedur)
+        .bind(QStringLiteral("METIN"), k.metin)
+        .bind(QStringLiteral("MARKA"), k.marka)
+        .bind(QStringLiteral("CARIKOD"), k.cariKod)
+        .bind(QStringLiteral("ANAGRUP"), k.anaGrup)
+        .bind(QStringLiteral("ALTGRUP1"), k.altGrup1)
+        .bind(QStringLiteral("ALTGRUP2"), k.altGrup2)
+        .bind(QStringLiteral("ARACMARKA"), k.aracMarka)
+        .bind(QStringLiteral("ARACMODEL"), k.aracModel)
+        .bind(QStringLiteral("MUADIL"), k.muadil)
+        .bind(QStringLiteral("TAMAMLAYICI"), k.tamamlayici)
+        .bind(QStringLiteral("STOKDURUM"), k.stokDurum)
+        .bind(QStringLiteral("KMP"), k.kmp)
+        .bind(QStringLiteral("YENI"), k.yeni)
+        .bind(QStringLiteral("ISPLASIYER"), k.plasiyer)
+        .bind(QStringLiteral("ATLA"), atla)
+        .bind(QStringLiteral("ADET"), adet)
+        .exec();
+    return q;
+}
+
+QStringList TestAramaProsedurleri::durumdakiler(const QString &stokDurum)
+{
+    auto q = calistir(Kriter{.stokDurum = stokDurum}, QStringLiteral("ap_Liste"));
+    QStringList kodlar;
+    while (q->next())
+        kodlar << q->text(QStringLiteral("STOK_KODU"));
+    return kodlar;
+}
+
+int TestAramaProsedurleri::farkliDurumlar()
+{
+    Query q(mDb, QStringLiteral("SELECT count(*) AS adet FROM (SELECT s.STOK_KODU, s.STOK_ADI, s.AKTIF, v.STOK_DURUM"
+                                "   FROM tb_stoksabit s JOIN vw_liste v ON v.STOK_KODU = s.STOK_KODU) b"
+                                " FULL JOIN tb_stokdurum d ON d.STOK_KODU = b.STOK_KODU"
+                                " WHERE (b.STOK_ADI, b.AKTIF, b.STOK_DURUM) IS DISTINCT FROM (d.STOK_ADI, d.AKTIF, d.STOK_DURUM)"));
+    q.exec();
+    return q.next() ? q.integer(QStringLiteral("adet")) : -1;
 }
 
 QList<QVariantList> TestAramaProsedurleri::satirlar(Query &q)
@@ -453,23 +512,26 @@ void TestAramaProsedurleri::rowTotal()
     }
 }
 
-void TestAramaProsedurleri::cursorPagesEqualDirectCall_data()
+void TestAramaProsedurleri::pagesEqualDirectCall_data()
 {
     QTest::addColumn<QString>("prosedur");
     QTest::addColumn<Kriter>("kriter");
     QTest::addColumn<int>("ilkSayfa");
 
     const Kriter hepsi{.stokDurum = QStringLiteral(" ")};
-    const Kriter birkac{.metin = QStringLiteral("ZR0986452041")};
     QTest::newRow("list view, several pages") << QStringLiteral("ap_Liste") << hepsi << 200;
     QTest::newRow("catalogue view, several pages") << QStringLiteral("ap_ListeNew") << hepsi << 200;
     QTest::newRow("main category alone, several pages")
         << QStringLiteral("ap_Liste") << Kriter{.anaGrup = QStringLiteral("1%")} << 200;
-    QTest::newRow("less than a page") << QStringLiteral("ap_Liste") << birkac << 6;
+    QTest::newRow("stock state alone, several pages")
+        << QStringLiteral("ap_ListeNew") << Kriter{.stokDurum = QStringLiteral("S1")} << 200;
+    QTest::newRow("text and stock state")
+        << QStringLiteral("ap_Liste") << Kriter{.metin = QStringLiteral("ZIRNIK"), .stokDurum = QStringLiteral("S5")} << 3;
+    QTest::newRow("less than a page") << QStringLiteral("ap_Liste") << Kriter{.metin = QStringLiteral("ZR0986452041")} << 6;
     QTest::newRow("nothing found") << QStringLiteral("ap_ListeNew") << Kriter{.metin = QStringLiteral("ZRYOKBÖYLE")} << 0;
 }
 
-void TestAramaProsedurleri::cursorPagesEqualDirectCall()
+void TestAramaProsedurleri::pagesEqualDirectCall()
 {
     QFETCH(QString, prosedur);
     QFETCH(Kriter, kriter);
@@ -478,45 +540,23 @@ void TestAramaProsedurleri::cursorPagesEqualDirectCall()
     auto dogrudan = calistir(kriter, prosedur);
     const QList<QVariantList> beklenen = satirlar(*dogrudan);
 
-    // As the client reads it: a transaction, the cursor, a first page of 200, then the rest.
-    mDb.begin();
-    Query ac(mDb, QStringLiteral("SELECT dbo.af_AramaImleci(:IMLEC, :PROSEDUR, :METIN, :MARKA, :CARIKOD, :ANAGRUP, "
-                                 ":ALTGRUP1, :ALTGRUP2, :ARACMARKA, :ARACMODEL, :MUADIL, :TAMAMLAYICI, :STOKDURUM, "
-                                 ":KMP, :YENI, :ISPLASIYER) AS imlec"));
-    ac.bind(QStringLiteral("IMLEC"), QStringLiteral("arama_imleci"))
-        .bind(QStringLiteral("PROSEDUR"), prosedur)
-        .bind(QStringLiteral("METIN"), kriter.metin)
-        .bind(QStringLiteral("MARKA"), kriter.marka)
-        .bind(QStringLiteral("CARIKOD"), kriter.cariKod)
-        .bind(QStringLiteral("ANAGRUP"), kriter.anaGrup)
-        .bind(QStringLiteral("ALTGRUP1"), kriter.altGrup1)
-        .bind(QStringLiteral("ALTGRUP2"), kriter.altGrup2)
-        .bind(QStringLiteral("ARACMARKA"), kriter.aracMarka)
-        .bind(QStringLiteral("ARACMODEL"), kriter.aracModel)
-        .bind(QStringLiteral("MUADIL"), kriter.muadil)
-        .bind(QStringLiteral("TAMAMLAYICI"), kriter.tamamlayici)
-        .bind(QStringLiteral("STOKDURUM"), kriter.stokDurum)
-        .bind(QStringLiteral("KMP"), kriter.kmp)
-        .bind(QStringLiteral("YENI"), kriter.yeni)
-        .bind(QStringLiteral("ISPLASIYER"), kriter.plasiyer)
-        .exec();
-    QVERIFY(ac.next());
-    QCOMPARE(ac.text(QStringLiteral("imlec")), QStringLiteral("arama_imleci"));
-    Query sayfa(mDb, QStringLiteral("FETCH FORWARD 200 FROM arama_imleci"));
-    sayfa.exec();
-    QList<QVariantList> okunan = satirlar(sayfa);
-    QCOMPARE(okunan.size(), ilkSayfa);
-    Query kalan(mDb, QStringLiteral("FETCH ALL FROM arama_imleci"));
-    kalan.exec();
-    okunan += satirlar(kalan);
-    mDb.rollback();
-
+    // As the client reads it: 200 rows at a time, each page a call of its own.
+    QList<QVariantList> okunan;
+    for (int atla = 0; atla <= 400; atla += 200) {
+        auto q = sayfa(prosedur, kriter, atla, 200);
+        const QList<QVariantList> parca = satirlar(*q);
+        if (atla == 0)
+            QCOMPARE(parca.size(), ilkSayfa);
+        QCOMPARE(parca.size(), qBound(0, int(beklenen.size()) - atla, 200));
+        okunan += parca;
+    }
+    QVERIFY2(beklenen.size() <= 600, "the case must fit in the three pages read");
     QCOMPARE(okunan.size(), beklenen.size());
     for (qsizetype i = 0; i < okunan.size(); ++i)
         QVERIFY2(okunan[i] == beklenen[i], qPrintable(QStringLiteral("row %1 differs").arg(i + 1)));
 }
 
-void TestAramaProsedurleri::cursorRefusesOtherProcedures_data()
+void TestAramaProsedurleri::pageRefusesOtherProcedures_data()
 {
     QTest::addColumn<QVariant>("prosedur");
 
@@ -524,25 +564,167 @@ void TestAramaProsedurleri::cursorRefusesOtherProcedures_data()
     QTest::newRow("another set-returning function") << QVariant(QStringLiteral("ap_AnaKategori"));
     QTest::newRow("statement appended")
         << QVariant(QStringLiteral("ap_Liste('','','','','','','','','','','',false,false,false); DELETE FROM tb_stoksabit; --"));
-    QTest::newRow("empty") << QVariant(QString());
+    QTest::newRow("empty") << QVariant(QString(""));
     QTest::newRow("null") << QVariant();
 }
 
-void TestAramaProsedurleri::cursorRefusesOtherProcedures()
+void TestAramaProsedurleri::pageRefusesOtherProcedures()
 {
     QFETCH(QVariant, prosedur);
 
-    Query ac(mDb, QStringLiteral("SELECT dbo.af_AramaImleci('arama_imleci', :PROSEDUR, 'ZIRNIK', '', 'T.0001', '', '', '', "
-                                 "'', '', '', '', '', false, false, false)"));
-    ac.bind(QStringLiteral("PROSEDUR"), prosedur);
     try {
-        ac.exec();
-        QFAIL("the cursor was opened");
+        sayfa(prosedur, Kriter{.metin = QStringLiteral("ZIRNIK")}, 0, 200);
+        QFAIL("a page was read");
     } catch (const DbError &e) {
         QCOMPARE(e.kind(), DbError::Kind::Statement);
         QVERIFY2(e.text().contains(QStringLiteral("unknown search procedure")), qPrintable(e.text()));
     }
     QCOMPARE(urunSayisi(), mUrunSayisi);
+}
+
+void TestAramaProsedurleri::stockStateAlone_data()
+{
+    QTest::addColumn<QString>("stokDurum");
+    QTest::addColumn<QString>("kod");
+
+    QTest::newRow("S1 in stock") << "S1" << "1VAR";
+    QTest::newRow("S2 critical") << "S2" << "2KRT";
+    QTest::newRow("S3 on the way") << "S3" << "3YOL";
+    QTest::newRow("S4") << "S4" << "4SU";
+    QTest::newRow("S5 none") << "S5" << "5YOK";
+    QTest::newRow("S6") << "S6" << "3ARA";
+    QTest::newRow("S7") << "S7" << "3MAL";
+    QTest::newRow("S8") << "S8" << "3TOP";
+}
+
+void TestAramaProsedurleri::stockStateAlone()
+{
+    QFETCH(QString, stokDurum);
+    QFETCH(QString, kod);
+
+    // The grid's own state of the first location, active products, by name then code.
+    Query beklenen(mDb, QStringLiteral("SELECT s.STOK_KODU FROM tb_stoksabit s JOIN vw_liste v ON v.STOK_KODU = s.STOK_KODU"
+                                       " WHERE s.AKTIF = 'E' AND v.STOK_DURUM = :KOD ORDER BY s.STOK_ADI, s.STOK_KODU"));
+    beklenen.bind(QStringLiteral("KOD"), kod).exec();
+    QStringList kodlar;
+    while (beklenen.next())
+        kodlar << beklenen.text(QStringLiteral("STOK_KODU"));
+    QVERIFY(!kodlar.isEmpty());
+    QCOMPARE(durumdakiler(stokDurum), kodlar);
+}
+
+void TestAramaProsedurleri::stockStateFollowsChanges_data()
+{
+    QTest::addColumn<QString>("degisiklik");
+    QTest::addColumn<QString>("stok");
+    QTest::addColumn<QString>("stokDurum");
+    QTest::addColumn<bool>("bulunur");
+
+    // urunA has 50 in stock (critical 2), urunB 1 (critical 5); the others have no stock row.
+    QTest::newRow("sold out") << "UPDATE tb_stokdepo SET BAKIYE = 0 WHERE STOK_KODU = 'ZR 0986.452-041'"
+                              << urunA << "S5" << true;
+    QTest::newRow("down to the critical quantity")
+        << "UPDATE tb_stokdepo SET BAKIYE = 2 WHERE STOK_KODU = 'ZR 0986.452-041'" << urunA << "S2" << true;
+    QTest::newRow("supply state of the location")
+        << "UPDATE tb_stokdepo SET BAKIYE = -1, DURUM = '3MAL' WHERE STOK_KODU = 'ZR 0986.452-041'" << urunA << "S7" << true;
+    QTest::newRow("stock row removed") << "DELETE FROM tb_stokdepo WHERE STOK_KODU = 'ZR-0986452041-B'"
+                                       << urunB << "S5" << true;
+    QTest::newRow("stock arrives") << "INSERT INTO tb_stokdepo (STOK_KODU, DEPO_KODU, BAKIYE) VALUES ('ZR-C', 1, 3)"
+                                   << urunC << "S1" << true;
+    QTest::newRow("supplier order on the way")
+        << "INSERT INTO TBLSIPATRA (FISNO, STHAR_FTIRSIP, STOK_KODU, STHAR_TARIH, STHAR_GCMIK, STHAR_GCKOD)"
+           " VALUES ('ZRS1', '6', 'ZR-E', CURRENT_DATE, 5, 'G')"
+        << urunE << "S3" << true;
+    QTest::newRow("supplier order delivered")
+        << "INSERT INTO TBLSIPATRA (FISNO, STHAR_FTIRSIP, STOK_KODU, STHAR_TARIH, STHAR_GCMIK, STHAR_GCKOD)"
+           " VALUES ('ZRS1', '6', 'ZR-E', CURRENT_DATE, 5, 'G');"
+           " UPDATE TBLSIPATRA SET FIRMA_DOVTUT = 5 WHERE FISNO = 'ZRS1'"
+        << urunE << "S5" << true;
+    QTest::newRow("supplier order deleted")
+        << "INSERT INTO TBLSIPATRA (FISNO, STHAR_FTIRSIP, STOK_KODU, STHAR_TARIH, STHAR_GCMIK, STHAR_GCKOD)"
+           " VALUES ('ZRS1', '6', 'ZR-E', CURRENT_DATE, 5, 'G');"
+           " DELETE FROM TBLSIPATRA WHERE FISNO = 'ZRS1'"
+        << urunE << "S5" << true;
+    QTest::newRow("product's supply state") << "UPDATE tb_stoksabit SET TEDARIK_DURUMU = '3TOP' WHERE STOK_KODU = 'ZR-F'"
+                                            << urunF << "S8" << true;
+    QTest::newRow("product deactivated") << "UPDATE tb_stoksabit SET AKTIF = 'H' WHERE STOK_KODU = 'ZR-F'"
+                                         << urunF << "S5" << false;
+    QTest::newRow("product renamed") << "UPDATE tb_stoksabit SET STOK_ADI = '000 ZR İLK' WHERE STOK_KODU = 'ZR-F'"
+                                     << urunF << "S5" << true;
+    QTest::newRow("new product")
+        << "INSERT INTO tb_stoksabit (STOK_KODU, STOK_ADI, TEDARIK_DURUMU) VALUES ('ZR-YENİ', 'ZR YENİ ÜRÜN', '3ARA')"
+        << "ZR-YENİ" << "S6" << true;
+    QTest::newRow("product deleted") << "DELETE FROM tb_stoksabit WHERE STOK_KODU = 'ZR-I'" << urunI << "S5" << false;
+    // The old second location becomes the first: every product's state may move.
+    QTest::newRow("locations renumbered")
+        << "DELETE FROM tb_stokdepo WHERE DEPO_KODU = (SELECT DEPO_KODU FROM tb_depolar WHERE SIRA = 4);"
+           " DELETE FROM tb_depolar WHERE SIRA = 4;"
+           " UPDATE tb_depolar SET SIRA = 4 WHERE SIRA = 1;"
+           " UPDATE tb_depolar SET SIRA = 1 WHERE SIRA = 2"
+        << urunA << "S5" << true;
+}
+
+void TestAramaProsedurleri::stockStateFollowsChanges()
+{
+    QFETCH(QString, degisiklik);
+    QFETCH(QString, stok);
+    QFETCH(QString, stokDurum);
+    QFETCH(bool, bulunur);
+
+    QCOMPARE(farkliDurumlar(), 0);
+    mDb.begin();
+    Query(mDb, degisiklik).exec();
+    const int farkli = farkliDurumlar();
+    const QStringList bulunan = durumdakiler(stokDurum);
+    mDb.rollback();
+
+    QCOMPARE(farkli, 0);
+    QCOMPARE(bulunan.contains(stok), bulunur);
+}
+
+void TestAramaProsedurleri::stockStateOfConcurrentChanges()
+{
+    // One transaction sells urunA out while another orders it from the supplier; whichever
+    // commits last must see the other's change: sold out and on the way is 3YOL.
+    mDb.begin();
+    Query(mDb, QStringLiteral("UPDATE tb_stokdepo SET BAKIYE = 0 WHERE STOK_KODU = 'ZR 0986.452-041'")).exec();
+
+    QString hata;
+    std::thread siparis([this, &hata] {
+        try {
+            Database ikinci;
+            ikinci.open(mTestDb->info(QStringLiteral("siparis")));
+            Query(ikinci, QStringLiteral("INSERT INTO TBLSIPATRA (FISNO, STHAR_FTIRSIP, STOK_KODU, STHAR_TARIH, STHAR_GCMIK,"
+                                         " STHAR_GCKOD) VALUES ('ZRS2', '6', 'ZR 0986.452-041', CURRENT_DATE, 5, 'G')"))
+                .exec();
+        } catch (const DbError &e) {
+            hata = e.text();
+        }
+    });
+    // The order waits for the sale's lock on the product before the sale commits.
+    QDeadlineTimer sure(10000);
+    bool bekliyor = false;
+    while (!bekliyor && !sure.hasExpired()) {
+        // Inside a transaction the activity view is read once unless told otherwise.
+        Query(mDb, QStringLiteral("SELECT pg_stat_clear_snapshot()")).exec();
+        Query q(mDb, QStringLiteral("SELECT count(*) AS adet FROM pg_stat_activity WHERE application_name = 'siparis'"
+                                    " AND wait_event_type = 'Lock'"));
+        q.exec();
+        bekliyor = q.next() && q.integer(QStringLiteral("adet")) == 1;
+        if (!bekliyor)
+            QThread::msleep(20);
+    }
+    mDb.commit();
+    siparis.join();
+    QVERIFY2(hata.isEmpty(), qPrintable(hata));
+    QVERIFY(bekliyor);
+
+    const int farkli = farkliDurumlar();
+    const bool yolda = durumdakiler(QStringLiteral("S3")).contains(urunA);
+    Query(mDb, QStringLiteral("DELETE FROM TBLSIPATRA WHERE FISNO = 'ZRS2';"
+                              " UPDATE tb_stokdepo SET BAKIYE = 50 WHERE STOK_KODU = 'ZR 0986.452-041'")).exec();
+    QCOMPARE(farkli, 0);
+    QVERIFY(yolda);
 }
 
 QTEST_GUILESS_MAIN(TestAramaProsedurleri)

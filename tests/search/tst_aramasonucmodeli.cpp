@@ -16,6 +16,7 @@
 #include <QDialog>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -83,6 +84,8 @@ private:
 
     std::unique_ptr<test::TestDatabase> mTestDb;
     Database mAna;
+    /** The connection the model reads its pages from, told apart on the server by its name. */
+    Database mArama;
     TProperties mProps;
     TProgramUser mUser;
     AyarEtkileri mEtkiler;
@@ -95,6 +98,7 @@ void TestAramaSonucModeli::initTestCase()
     QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
     mTestDb = std::make_unique<test::TestDatabase>();
     mAna.open(mTestDb->info());
+    mArama.open(mTestDb->info(QStringLiteral("arama")));
     mUser.CariKodu = cari;
     // Distinct theme colours, so each style is told apart by its colour.
     mProps.P_GridFirstColor = 0x111111;
@@ -108,8 +112,7 @@ void TestAramaSonucModeli::initTestCase()
 void TestAramaSonucModeli::init()
 {
     mProps.MuadilVarYok = false;
-    mModel = std::make_unique<AramaSonucModeli>([this] { return mTestDb->info(QStringLiteral("arama")); }, *mIpuclari,
-                                                mProps, mEtkiler);
+    mModel = std::make_unique<AramaSonucModeli>(mArama, *mIpuclari, mProps, mEtkiler);
 }
 
 void TestAramaSonucModeli::calistir(const QString &sql, const QVariantMap &degerler)
@@ -275,6 +278,8 @@ void TestAramaSonucModeli::sayfaSayfaYukler()
     QVERIFY(!mModel->canFetchMore({}));
 
     // A view asks for the rest itself as it scrolls to the end.
+    mArama.close();
+    mArama.open(mTestDb->info(QStringLiteral("arama")));
     mModel->ac(QStringLiteral("ap_Liste"), parametreler(QStringLiteral("A")));
     QTableView gorunum;
     gorunum.setModel(mModel.get());
@@ -521,12 +526,16 @@ void TestAramaSonucModeli::izgaraGenislikleriVeGorunum()
 
 void TestAramaSonucModeli::izgaraTuslariVeAltBilgi()
 {
-    QDialog pencere;
-    auto *bul = new QPushButton(QStringLiteral("Bul"), &pencere);
-    bul->setDefault(true);
+    // As on the search page: Enter anywhere on the page is "Bul", except in the grid.
+    QWidget pencere;
+    auto *bul = new QAction(QStringLiteral("Bul"), &pencere);
+    bul->setShortcuts({Qt::Key_Return, Qt::Key_Enter});
+    bul->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    pencere.addAction(bul);
+    auto *kutu = new QLineEdit(&pencere);
     auto *izgara = new AramaIzgarasi(*mModel, mProps, &pencere);
     auto *yerlesim = new QVBoxLayout(&pencere);
-    yerlesim->addWidget(bul);
+    yerlesim->addWidget(kutu);
     yerlesim->addWidget(izgara);
     KolonDuzeni duzen;
     duzen.setGorunur(QStringLiteral("grdAramaViewstokkodu"), true);
@@ -543,18 +552,21 @@ void TestAramaSonucModeli::izgaraTuslariVeAltBilgi()
     QCOMPARE(altBilgi->text(), QString::number(mModel->sonuc().toplam()));
     QVERIFY(mModel->rowCount() < mModel->sonuc().toplam());
 
-    QSignalSpy odak(izgara, &AramaIzgarasi::odakAlindi);
     QSignalSpy satir(izgara, &AramaIzgarasi::gecerliSatirDegisti);
     QSignalSpy enter(izgara, &AramaIzgarasi::enterBasildi);
-    QSignalSpy tiklandi(bul, &QPushButton::clicked);
+    QSignalSpy tiklandi(bul, &QAction::triggered);
     QSignalSpy cift(izgara, &AramaIzgarasi::ciftTiklandi);
+    kutu->setFocus();
+    QTRY_VERIFY(kutu->hasFocus());
+    QTest::keyClick(kutu, Qt::Key_Return);
+    QCOMPARE(tiklandi.size(), 1);
     izgara->tablo().setFocus();
-    QTRY_COMPARE(odak.size(), 1);
+    QTRY_VERIFY(izgara->tablo().hasFocus());
     izgara->tablo().setCurrentIndex(mModel->index(3, mModel->sutun(QStringLiteral("grdAramaViewstokkodu"))));
     QCOMPARE(satir.last().at(0).toInt(), 3);
     QTest::keyClick(&izgara->tablo(), Qt::Key_Return);
     QCOMPARE(enter.size(), 1);
-    QCOMPARE(tiklandi.size(), 0);
+    QCOMPARE(tiklandi.size(), 1);
 
     const QModelIndex muadil = mModel->index(1, mModel->sutun(QStringLiteral("grdAramaViewmuadil")));
     const QRect yer = izgara->tablo().visualRect(muadil);

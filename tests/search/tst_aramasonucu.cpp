@@ -31,9 +31,9 @@ QList<AramaParametresi> parametreler(const QString &metin, const QString &stokDu
 } // namespace
 
 /**
- * The search rows as the grid reads them: a cursor on the search connection, 200 rows a page,
- * the same rows in the same order as the list procedure itself, and a connection that
- * recovers after it was lost.
+ * The search rows as the grid reads them: 200 rows a page, the same rows in the same order as
+ * the list procedure itself, nothing held open on the connection between pages, and what
+ * was read kept when the connection is lost.
  */
 class TestAramaSonucu : public QObject
 {
@@ -43,8 +43,7 @@ private slots:
     void initTestCase();
     void sayfalar_data();
     void sayfalar();
-    void yeniAramaAcikImlecinYerineGecer();
-    void kopanBaglanti_data();
+    void yeniAramaOncekininYerineGecer();
     void kopanBaglanti();
     void hataliProsedur_data();
     void hataliProsedur();
@@ -52,18 +51,21 @@ private slots:
 private:
     /** Every row of the procedure called directly, each as its columns by upper-case name. */
     QList<QVariantMap> dogrudan(const QString &prosedur, const QList<AramaParametresi> &p);
-    /** What the search connection is doing: "idle", "idle in transaction" ... */
+    /** What the search's connection is doing: "idle", "idle in transaction" ... */
     QString aramaBaglantisiDurumu();
     int aramaBaglantisiniKes();
 
     std::unique_ptr<test::TestDatabase> mTestDb;
     Database mAna;
+    /** The connection the results read from, told apart on the server by its name. */
+    Database mArama;
 };
 
 void TestAramaSonucu::initTestCase()
 {
     mTestDb = std::make_unique<test::TestDatabase>();
     mAna.open(mTestDb->info());
+    mArama.open(mTestDb->info(QStringLiteral("arama")));
 }
 
 QList<QVariantMap> TestAramaSonucu::dogrudan(const QString &prosedur, const QList<AramaParametresi> &p)
@@ -125,8 +127,10 @@ void TestAramaSonucu::sayfalar()
     const QList<AramaParametresi> p = parametreler(metin, stokDurumu);
     const QList<QVariantMap> beklenen = dogrudan(prosedur, p);
 
-    AramaSonucu sonuc([this] { return mTestDb->info(QStringLiteral("arama")); });
+    AramaSonucu sonuc(mArama);
     sonuc.ac(prosedur, p);
+    // Between pages the connection holds no transaction, hence no snapshot and no locks.
+    QCOMPARE(aramaBaglantisiDurumu(), QStringLiteral("idle"));
     QVERIFY(sonuc.acik());
     QCOMPARE(sonuc.toplam(), beklenen.size());
     QCOMPARE(sonuc.yuklenen(), qMin(int(beklenen.size()), AramaSonucu::SayfaBoyu));
@@ -143,7 +147,6 @@ void TestAramaSonucu::sayfalar()
     QCOMPARE(sayfa, qMax(1, int((beklenen.size() + AramaSonucu::SayfaBoyu - 1) / AramaSonucu::SayfaBoyu)));
     QCOMPARE(sonuc.sonrakiSayfa(), 0);
     QCOMPARE(sonuc.yuklenen(), beklenen.size());
-    // Read to the end, the cursor's transaction is over: the connection holds nothing.
     QCOMPARE(aramaBaglantisiDurumu(), QStringLiteral("idle"));
 
     for (int satir = 0; satir < beklenen.size(); ++satir) {
@@ -163,53 +166,48 @@ void TestAramaSonucu::sayfalar()
     QCOMPARE(sonuc.toplam(), 0);
 }
 
-void TestAramaSonucu::yeniAramaAcikImlecinYerineGecer()
+void TestAramaSonucu::yeniAramaOncekininYerineGecer()
 {
-    AramaSonucu sonuc([this] { return mTestDb->info(QStringLiteral("arama")); });
+    AramaSonucu sonuc(mArama);
     sonuc.ac(QStringLiteral("ap_Liste"), parametreler(QStringLiteral("A")));
     QVERIFY(sonuc.dahaVar());
-    QCOMPARE(aramaBaglantisiDurumu(), QStringLiteral("idle in transaction"));
 
-    // The same cursor name again: the previous one must have been closed first.
+    // The next search starts over: its first page, not a further page of the previous one.
     const QList<QVariantMap> fren = dogrudan(QStringLiteral("ap_Liste"), parametreler(QStringLiteral("FREN")));
     sonuc.ac(QStringLiteral("ap_Liste"), parametreler(QStringLiteral("FREN")));
     QCOMPARE(sonuc.yuklenen(), fren.size());
     QCOMPARE(sonuc.toplam(), fren.size());
+    QVERIFY(!sonuc.dahaVar());
     QCOMPARE(sonuc.deger(0, QStringLiteral("stok_kodu")), fren.first().value(QStringLiteral("STOK_KODU")));
 
+    const QList<QVariantMap> hepsi = dogrudan(QStringLiteral("ap_ListeNew"), parametreler(QStringLiteral("A")));
     sonuc.ac(QStringLiteral("ap_ListeNew"), parametreler(QStringLiteral("A")));
-    QCOMPARE(sonuc.yuklenen(), AramaSonucu::SayfaBoyu);
     QCOMPARE(sonuc.sonrakiSayfa(), AramaSonucu::SayfaBoyu);
-}
-
-void TestAramaSonucu::kopanBaglanti_data()
-{
-    QTest::addColumn<bool>("imlecAcikken");
-    QTest::newRow("bosta beklerken") << false;
-    QTest::newRow("sayfalar okunurken") << true;
+    QCOMPARE(sonuc.deger(AramaSonucu::SayfaBoyu, QStringLiteral("STOK_KODU")),
+             hepsi[AramaSonucu::SayfaBoyu].value(QStringLiteral("STOK_KODU")));
 }
 
 void TestAramaSonucu::kopanBaglanti()
 {
-    QFETCH(bool, imlecAcikken);
-
-    AramaSonucu sonuc([this] { return mTestDb->info(QStringLiteral("arama")); });
-    sonuc.ac(QStringLiteral("ap_Liste"), parametreler(imlecAcikken ? QStringLiteral("A") : QStringLiteral("FREN")));
+    AramaSonucu sonuc(mArama);
+    sonuc.ac(QStringLiteral("ap_Liste"), parametreler(QStringLiteral("A")));
     QCOMPARE(aramaBaglantisiniKes(), 1);
 
-    if (imlecAcikken) {
-        try {
-            sonuc.sonrakiSayfa();
-            QFAIL("the page of a lost connection was read");
-        } catch (const DbError &hata) {
-            QVERIFY2(hata.connectionLost(), qPrintable(hata.text()));
-        }
-        // What was read stays on screen; the end is reached.
-        QCOMPARE(sonuc.yuklenen(), AramaSonucu::SayfaBoyu);
-        QVERIFY(!sonuc.dahaVar());
-        QCOMPARE(sonuc.sonrakiSayfa(), 0);
+    try {
+        sonuc.sonrakiSayfa();
+        QFAIL("the page of a lost connection was read");
+    } catch (const DbError &hata) {
+        QVERIFY2(hata.connectionLost(), qPrintable(hata.text()));
     }
+    // What was read stays on screen; no further page is offered.
+    QVERIFY(sonuc.acik());
+    QCOMPARE(sonuc.yuklenen(), AramaSonucu::SayfaBoyu);
+    QVERIFY(!sonuc.dahaVar());
+    QCOMPARE(sonuc.sonrakiSayfa(), 0);
 
+    // Once the connection is back, a new search reads its pages again.
+    mArama.close();
+    mArama.open(mTestDb->info(QStringLiteral("arama")));
     sonuc.ac(QStringLiteral("ap_Liste"), parametreler(QStringLiteral("A")));
     QCOMPARE(sonuc.yuklenen(), AramaSonucu::SayfaBoyu);
     QCOMPARE(sonuc.sonrakiSayfa(), AramaSonucu::SayfaBoyu);
@@ -227,7 +225,7 @@ void TestAramaSonucu::hataliProsedur()
 {
     QFETCH(QString, prosedur);
 
-    AramaSonucu sonuc([this] { return mTestDb->info(QStringLiteral("arama")); });
+    AramaSonucu sonuc(mArama);
     sonuc.ac(QStringLiteral("ap_Liste"), parametreler(QStringLiteral("A")));
     QVERIFY_THROWS_EXCEPTION(DbError, sonuc.ac(prosedur, parametreler(QStringLiteral("A"))));
     QVERIFY(!sonuc.acik());

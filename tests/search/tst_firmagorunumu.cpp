@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -117,6 +118,8 @@ struct Pencere
         mnExcelAktar->setObjectName(QStringLiteral("mnExcelAktar"));
         sayfalar->addTab(tabStokListesi, QStringLiteral("Stok Listesi"));
         sayfalar->addTab(tabOemNumaralari, QStringLiteral("OEM Numaraları"));
+        // The opportunity button stands in a layout, as on the search panel.
+        (new QHBoxLayout(&kok))->addWidget(btnFirsat);
         chkLDYedek->hide();
         btnFirsat->hide();
         mnStokHareket->setVisible(false);
@@ -275,6 +278,7 @@ void TestFirmaGorunumu::widgets()
     QVERIFY(p.chkLDYedek->isVisible());
     QCOMPARE(p.chkLDYedek->text(), QStringLiteral("Yedek Parça"));
     QVERIFY(p.btnFirsat->isVisible());
+    p.kok.layout()->activate();
     QCOMPARE(p.btnFirsat->geometry(), QRect(10, 20, 200, 30));
     QVERIFY(!p.btnGorunum->isVisible());
     QCOMPARE(p.edtHizliArama->width(), 400);

@@ -169,7 +169,7 @@ bool TestKolonAyar::eventFilter(QObject *watched, QEvent *event)
 
 void TestKolonAyar::satiriHazirla(const QString &tablo, const QString &kosul, const QString &kod)
 {
-    Query(*mDb, QStringLiteral("UPDATE %1 SET kl_baslik='NET FİYAT', kl_carpan=1.15, kl_iskcarpan=0.9, "
+    Query(*mDb, QStringLiteral("UPDATE %1 SET kl_baslik='NET FİYAT', kl_carpan=1.15, kl_iskcarpan=0.9125, "
                                "kl_resim=0, kl_stok_kodu=1, kl_stok_adi=2, kl_marka=3, kl_arac=NULL, "
                                "KL_KOLIADEDI=1, kl_isk2=1, kl_rafkodu=1, kl_TedarikciDurum=3 WHERE %2=:KOD")
                     .arg(tablo, kosul))
@@ -250,7 +250,7 @@ void TestKolonAyar::loadAndSave()
 
     QCOMPARE(dialog.findChild<QLineEdit *>(QStringLiteral("edtBaslik"))->text(), QStringLiteral("NET FİYAT"));
     QCOMPARE(dialog.findChild<QDoubleSpinBox *>(QStringLiteral("numCarpan"))->value(), 1.15);
-    QCOMPARE(dialog.findChild<QDoubleSpinBox *>(QStringLiteral("numIskCarpan"))->value(), 0.9);
+    QCOMPARE(dialog.findChild<QDoubleSpinBox *>(QStringLiteral("numIskCarpan"))->value(), 0.9125);
     const QList<std::pair<QString, Qt::CheckState>> gorunen = {
         {QStringLiteral("Resim"), Qt::Unchecked},         {QStringLiteral("Stok Kodu"), Qt::Checked},
         {QStringLiteral("Marka"), Qt::PartiallyChecked},  {QStringLiteral("Araç"), Qt::Unchecked},
@@ -275,7 +275,8 @@ void TestKolonAyar::loadAndSave()
     const QVariantMap satir = satiriOku(tablo, kosul, kod);
     QCOMPARE(satir.value(QStringLiteral("kl_baslik")).toString(), QStringLiteral("BAYİ FİYATI"));
     QCOMPARE(satir.value(QStringLiteral("kl_carpan")).toDouble(), 1.25);
-    QCOMPARE(satir.value(QStringLiteral("kl_iskcarpan")).toDouble(), 0.9);
+    // A multiplier the user did not touch goes back with all its decimals.
+    QCOMPARE(satir.value(QStringLiteral("kl_iskcarpan")).toDouble(), 0.9125);
     const QList<std::pair<QString, int>> yazilan = {
         {QStringLiteral("kl_resim"), 1},     {QStringLiteral("kl_stok_kodu"), 1}, {QStringLiteral("kl_stok_adi"), 2},
         {QStringLiteral("kl_marka"), 2},     {QStringLiteral("kl_arac"), 0},      {QStringLiteral("kl_koliadedi"), 0},
