@@ -132,7 +132,12 @@ SELECT * FROM ap_TedarikciStokAciklama((SELECT min(STOK_KODU) FROM tb_tedarikcis
 insert into tb_sepet
 (cari_kodu,stok_kodu,miktar,plasiyermi,plasiyer_kodu,terminal_no,cep_isk,kayit_id,sp_not,OZELFIYAT)
 values
-(:'cari', :'fisstok', 2, 'H', '', 1, 0, :'cari', '', 0) RETURNING inckeyno, sp_onay, kayit_zamani IS NOT NULL AS zaman_var \gset yeni_
+(:'cari', :'fisstok', 2, 'H', '', 1, 0, :'cari', '', 0)
+on conflict (cari_kodu,stok_kodu) do update set
+miktar=excluded.miktar,cep_isk=excluded.cep_isk,plasiyermi=excluded.plasiyermi,
+plasiyer_kodu=excluded.plasiyer_kodu,terminal_no=excluded.terminal_no,
+kayit_id=excluded.kayit_id,sp_not=excluded.sp_not,OZELFIYAT=excluded.OZELFIYAT
+RETURNING inckeyno, sp_onay, kayit_zamani IS NOT NULL AS zaman_var \gset yeni_
 update tb_sepet set
 miktar=4,
 cep_isk=2.5,

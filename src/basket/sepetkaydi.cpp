@@ -1,0 +1,102 @@
+#include "sepetkaydi.h"
+
+#include "core/tprogramuser.h"
+#include "db/query.h"
+
+namespace b2b {
+
+namespace {
+
+/** A missing text goes in as '' like the server's own defaults, never as NULL: the basket filters compare with ''. */
+QString metin(const QString &deger)
+{
+    return deger.isNull() ? QStringLiteral("") : deger;
+}
+
+/** The values both statements set. */
+void degerleriBagla(Query &q, const SepetSatiri &satir)
+{
+    q.bind(QStringLiteral("miktar"), satir.miktar)
+        .bind(QStringLiteral("plasiyermi"), metin(satir.plasiyermi))
+        .bind(QStringLiteral("plasiyer_kodu"), metin(satir.plasiyer_kodu))
+        .bind(QStringLiteral("terminal_no"), satir.terminal_no)
+        .bind(QStringLiteral("cep_isk"), satir.cep_isk)
+        .bind(QStringLiteral("kayit_id"), metin(satir.kayit_id))
+        .bind(QStringLiteral("sp_not"), metin(satir.sp_not))
+        .bind(QStringLiteral("OZELFIYAT"), satir.OZELFIYAT);
+}
+
+} // namespace
+
+SepetSatiri SepetSatiri::kullanicidan(const TProgramUser &user, const QString &stokKodu, double miktar)
+{
+    SepetSatiri satir;
+    satir.cari_kodu = user.CariKodu;
+    satir.stok_kodu = stokKodu;
+    satir.miktar = miktar;
+    satir.plasiyermi = user.Plasiyermi;
+    satir.plasiyer_kodu = user.PlasiyerKodu;
+    satir.terminal_no = user.TerninalNo;
+    satir.kayit_id = user.plasiyerMi() ? user.PlasiyerKodu : user.CariKodu;
+    return satir;
+}
+
+namespace SepetKaydi {
+
+std::optional<SepetSatiri> bul(Database &db, const QString &cariKodu, const QString &stokKodu)
+{
+    Query q(db,
+            QStringLiteral("SELECT inckeyno,miktar,kayit_id,cep_isk,sp_not,OZELFIYAT from tb_sepet where stok_kodu=:stok_kodu\n"
+                           "and cari_kodu=:cari_kodu"));
+    q.bind(QStringLiteral("stok_kodu"), stokKodu).bind(QStringLiteral("cari_kodu"), cariKodu).exec();
+    if (!q.next())
+        return std::nullopt;
+    SepetSatiri satir;
+    satir.inckeyno = q.integer(QStringLiteral("inckeyno"));
+    satir.cari_kodu = cariKodu;
+    satir.stok_kodu = stokKodu;
+    satir.miktar = q.real(QStringLiteral("miktar"));
+    satir.kayit_id = q.text(QStringLiteral("kayit_id"));
+    satir.cep_isk = q.real(QStringLiteral("cep_isk"));
+    satir.sp_not = q.text(QStringLiteral("sp_not"));
+    satir.OZELFIYAT = q.real(QStringLiteral("OZELFIYAT"));
+    return satir;
+}
+
+void ekle(Database &db, const SepetSatiri &satir)
+{
+    // Two users adding the same product at once: the second insert meets the unique
+    // (cari_kodu, stok_kodu) index and becomes an update of the one line.
+    Query q(db, QStringLiteral("insert into tb_sepet\n"
+                               "(cari_kodu,stok_kodu,miktar,plasiyermi,plasiyer_kodu,terminal_no,cep_isk,kayit_id,sp_not,OZELFIYAT)\n"
+                               "values\n"
+                               "(:cari_kodu,:stok_kodu,:miktar,:plasiyermi,:plasiyer_kodu,:terminal_no,:cep_isk,:kayit_id,:sp_not,:OZELFIYAT)\n"
+                               "on conflict (cari_kodu,stok_kodu) do update set\n"
+                               "miktar=excluded.miktar,cep_isk=excluded.cep_isk,plasiyermi=excluded.plasiyermi,\n"
+                               "plasiyer_kodu=excluded.plasiyer_kodu,terminal_no=excluded.terminal_no,\n"
+                               "kayit_id=excluded.kayit_id,sp_not=excluded.sp_not,OZELFIYAT=excluded.OZELFIYAT"));
+    q.bind(QStringLiteral("cari_kodu"), metin(satir.cari_kodu)).bind(QStringLiteral("stok_kodu"), metin(satir.stok_kodu));
+    degerleriBagla(q, satir);
+    q.exec();
+}
+
+void guncelle(Database &db, const SepetSatiri &satir)
+{
+    Query q(db, QStringLiteral("update tb_sepet set\n"
+                               "miktar=:miktar,\n"
+                               "cep_isk=:cep_isk,\n"
+                               "plasiyermi=:plasiyermi,\n"
+                               "plasiyer_kodu=:plasiyer_kodu,\n"
+                               "terminal_no=:terminal_no,\n"
+                               "kayit_id=:kayit_id,\n"
+                               "sp_not =:sp_not,\n"
+                               "OZELFIYAT =:OZELFIYAT\n"
+                               "where\n"
+                               "inckeyno =:inckeyno"));
+    degerleriBagla(q, satir);
+    q.bind(QStringLiteral("inckeyno"), satir.inckeyno).exec();
+}
+
+} // namespace SepetKaydi
+
+} // namespace b2b

@@ -1,0 +1,326 @@
+#include "scriptedmessages.h"
+#include "testdatabase.h"
+
+#include "basket/sepetkaydi.h"
+#include "basket/siparisekleme.h"
+#include "core/tprogramuser.h"
+#include "core/tproperties.h"
+#include "core/tstokbilgi.h"
+#include "db/database.h"
+#include "db/dberror.h"
+#include "db/query.h"
+
+#include <QThread>
+#include <QtTest>
+
+#include <memory>
+
+using namespace b2b;
+
+namespace {
+
+const QString urun = QStringLiteral("SP-7701.Ç/2");
+const QString musteri = QStringLiteral("120.01.0001");
+
+TProgramUser kullanici(bool plasiyer, int terminal = 1)
+{
+    TProgramUser u;
+    u.CariKodu = musteri;
+    u.TerninalNo = terminal;
+    if (plasiyer) {
+        u.Plasiyermi = QStringLiteral("E");
+        u.PlasiyerKodu = QStringLiteral("P01");
+    }
+    return u;
+}
+
+struct SepetDurumu
+{
+    int satirSayisi = 0;
+    QVariantMap satir; // the one line, columns lower case
+};
+
+} // namespace
+
+/**
+ * The basket record: one line per customer and product, written by the insert or the update,
+ * and the entry checks of an add-to-basket request. Each case runs inside a transaction that
+ * cleanup() rolls back, on a product of its own (list price 100, warning text optional).
+ */
+class TestSepetKaydi : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void yazVeYenidenYaz_data();
+    void yazVeYenidenYaz();
+    void ikinciSatirReddedilir();
+    void eszamanliEklemeTekSatir();
+    void siparisEkle_data();
+    void siparisEkle();
+
+private:
+    void calistir(const QString &sql, const QVariantHash &degerler = {});
+    SepetDurumu sepet(Database &db);
+
+    std::unique_ptr<test::TestDatabase> mTestDb;
+    Database mDb;
+};
+
+void TestSepetKaydi::initTestCase()
+{
+    mTestDb = std::make_unique<test::TestDatabase>();
+    mDb.open(mTestDb->info());
+}
+
+void TestSepetKaydi::init()
+{
+    mDb.begin();
+    calistir(QStringLiteral("INSERT INTO tb_stoksabit (STOK_KODU, STOK_ADI, OLCU_BR1, BR1_PAYDA, BR2_PAYDA, KDV_ORANI, "
+                            "LISTE_FIAT, KISIT) VALUES (:KOD, 'YAĞ FİLTRESİ', 'ADET', 1, 10, 20, 100, 5)"),
+             {{QStringLiteral("KOD"), urun}});
+}
+
+void TestSepetKaydi::cleanup()
+{
+    mDb.rollback();
+}
+
+void TestSepetKaydi::calistir(const QString &sql, const QVariantHash &degerler)
+{
+    Query q(mDb, sql);
+    for (auto it = degerler.cbegin(); it != degerler.cend(); ++it)
+        q.bind(it.key(), it.value());
+    q.exec();
+}
+
+SepetDurumu TestSepetKaydi::sepet(Database &db)
+{
+    Query q(db, QStringLiteral("SELECT * FROM tb_sepet WHERE cari_kodu = :CARI AND stok_kodu = :KOD"));
+    q.bind(QStringLiteral("CARI"), musteri).bind(QStringLiteral("KOD"), urun).exec();
+    SepetDurumu d;
+    while (q.next()) {
+        ++d.satirSayisi;
+        for (const QString &ad : q.columnNames())
+            d.satir.insert(ad.toLower(), q.value(ad));
+    }
+    return d;
+}
+
+void TestSepetKaydi::yazVeYenidenYaz_data()
+{
+    QTest::addColumn<bool>("ilkPlasiyer");
+    QTest::addColumn<bool>("ikinciPlasiyer");
+    QTest::addColumn<QString>("gonderimYeri");
+    QTest::addColumn<QString>("bilgiKutusu");
+
+    const QString plasiyerinSatiri = QStringLiteral("Bu ürün P01 kullanıcı tarafından 12 adet eklenmiş değiştirmek üzeresiniz..");
+    const QString musterininSatiri
+        = QStringLiteral("Bu ürün 120.01.0001 kullanıcı tarafından 12 adet eklenmiş değiştirmek üzeresiniz..");
+    QTest::newRow("customer's line changed by the representative, from a list")
+        << false << true << "liste" << musterininSatiri;
+    QTest::newRow("representative's line changed by the customer, from a list")
+        << true << false << "liste" << plasiyerinSatiri;
+    QTest::newRow("own line changed from the basket: no box") << true << true << "sepet" << QString();
+}
+
+void TestSepetKaydi::yazVeYenidenYaz()
+{
+    QFETCH(bool, ilkPlasiyer);
+    QFETCH(bool, ikinciPlasiyer);
+    QFETCH(QString, gonderimYeri);
+    QFETCH(QString, bilgiKutusu);
+    test::ScriptedMessages mesajlar;
+
+    const TProgramUser ilk = kullanici(ilkPlasiyer, 3);
+    TStokBilgi ilkBilgi(mDb, ilk);
+    ilkBilgi.StokKodu = urun;
+    ilkBilgi.GonderimYeri = QStringLiteral("liste");
+    ilkBilgi.SepetKotrol();
+    QVERIFY(ilkBilgi.Yeni);
+    sepeteYaz(mDb, ilk, ilkBilgi, {12, 2.5, QString(), 0});
+
+    SepetDurumu d = sepet(mDb);
+    QCOMPARE(d.satirSayisi, 1);
+    const int kayitNo = d.satir.value(QStringLiteral("inckeyno")).toInt();
+    QCOMPARE(d.satir.value(QStringLiteral("miktar")).toDouble(), 12.0);
+    QCOMPARE(d.satir.value(QStringLiteral("cep_isk")).toDouble(), 2.5);
+    QCOMPARE(d.satir.value(QStringLiteral("plasiyermi")).toString(), ilkPlasiyer ? "E" : "H");
+    QCOMPARE(d.satir.value(QStringLiteral("plasiyer_kodu")).toString(), ilkPlasiyer ? "P01" : "");
+    // The basket's per-user filters compare with '': a customer's line must not hold NULLs.
+    QVERIFY(!d.satir.value(QStringLiteral("plasiyer_kodu")).isNull());
+    QVERIFY(!d.satir.value(QStringLiteral("sp_not")).isNull());
+    QCOMPARE(d.satir.value(QStringLiteral("terminal_no")).toInt(), 3);
+    QCOMPARE(d.satir.value(QStringLiteral("kayit_id")).toString(), ilkPlasiyer ? "P01" : musteri);
+    // sp_onay is the table's default: the client never sets it at insert.
+    QCOMPARE(d.satir.value(QStringLiteral("sp_onay")).toInt(), 1);
+    QVERIFY(mesajlar.messages().isEmpty());
+
+    // The next user reaches the same line, whoever entered it.
+    const TProgramUser ikinci = kullanici(ikinciPlasiyer);
+    TStokBilgi ikinciBilgi(mDb, ikinci);
+    ikinciBilgi.StokKodu = urun;
+    ikinciBilgi.GonderimYeri = gonderimYeri;
+    ikinciBilgi.SepetKotrol();
+    QVERIFY(!ikinciBilgi.Yeni);
+    QCOMPARE(ikinciBilgi.KayitNumarasi, kayitNo);
+    QCOMPARE(mesajlar.messageTexts(), bilgiKutusu.isEmpty() ? QStringList() : QStringList{bilgiKutusu});
+    sepeteYaz(mDb, ikinci, ikinciBilgi, {20, 0, QStringLiteral("34 ABC 12 plakalı araç"), 77.25});
+
+    d = sepet(mDb);
+    QCOMPARE(d.satirSayisi, 1);
+    QCOMPARE(d.satir.value(QStringLiteral("inckeyno")).toInt(), kayitNo);
+    QCOMPARE(d.satir.value(QStringLiteral("miktar")).toDouble(), 20.0);
+    QCOMPARE(d.satir.value(QStringLiteral("cep_isk")).toDouble(), 0.0);
+    QCOMPARE(d.satir.value(QStringLiteral("kayit_id")).toString(), ikinciPlasiyer ? "P01" : musteri);
+    QCOMPARE(d.satir.value(QStringLiteral("plasiyermi")).toString(), ikinciPlasiyer ? "E" : "H");
+    QCOMPARE(d.satir.value(QStringLiteral("terminal_no")).toInt(), 1);
+    QCOMPARE(d.satir.value(QStringLiteral("sp_not")).toString(), QStringLiteral("34 ABC 12 plakalı araç"));
+    QCOMPARE(d.satir.value(QStringLiteral("ozelfiyat")).toDouble(), 77.25);
+
+    const std::optional<SepetSatiri> bulunan = SepetKaydi::bul(mDb, musteri, urun);
+    QVERIFY(bulunan);
+    QCOMPARE(bulunan->inckeyno, kayitNo);
+    QCOMPARE(bulunan->miktar, 20.0);
+    QCOMPARE(bulunan->kayit_id, ikinciPlasiyer ? QStringLiteral("P01") : musteri);
+    QCOMPARE(bulunan->sp_not, QStringLiteral("34 ABC 12 plakalı araç"));
+    QCOMPARE(bulunan->OZELFIYAT, 77.25);
+    QVERIFY(!SepetKaydi::bul(mDb, QStringLiteral("120.01.0002"), urun));
+}
+
+void TestSepetKaydi::ikinciSatirReddedilir()
+{
+    // Whatever writes tb_sepet, the server keeps one line per customer and product.
+    calistir(QStringLiteral("INSERT INTO tb_sepet (cari_kodu, stok_kodu, miktar) VALUES (:CARI, :KOD, 1)"),
+             {{QStringLiteral("CARI"), musteri}, {QStringLiteral("KOD"), urun}});
+    mDb.begin();
+    try {
+        calistir(QStringLiteral("INSERT INTO tb_sepet (cari_kodu, stok_kodu, miktar) VALUES (:CARI, :KOD, 2)"),
+                 {{QStringLiteral("CARI"), musteri}, {QStringLiteral("KOD"), urun}});
+        QFAIL("a second line was stored");
+    } catch (const DbError &e) {
+        QCOMPARE(e.sqlState(), QStringLiteral("23505"));
+    }
+    mDb.rollback();
+    QCOMPARE(sepet(mDb).satirSayisi, 1);
+}
+
+void TestSepetKaydi::eszamanliEklemeTekSatir()
+{
+    // Two terminals both found no line and insert. The first one's transaction is still
+    // open while the second inserts: the second waits for it and then updates its line.
+    Database ilkBaglanti;
+    ilkBaglanti.open(mTestDb->info());
+    const TProgramUser musteriKullanici = kullanici(false);
+    const TProgramUser plasiyer = kullanici(true);
+    ilkBaglanti.begin();
+    SepetKaydi::ekle(ilkBaglanti, SepetSatiri::kullanicidan(musteriKullanici, urun, 4));
+
+    QString ikinciHata;
+    bool ikinciBitti = false;
+    std::unique_ptr<QThread> ikinci(QThread::create([&] {
+        try {
+            Database baglanti;
+            baglanti.open(mTestDb->info());
+            SepetSatiri satir = SepetSatiri::kullanicidan(plasiyer, urun, 9);
+            satir.sp_not = QStringLiteral("ikinci terminal");
+            SepetKaydi::ekle(baglanti, satir);
+        } catch (const std::exception &e) {
+            ikinciHata = hataMetni(e);
+        }
+        ikinciBitti = true;
+    }));
+    ikinci->start();
+    const bool bekledi = !ikinci->wait(500); // held by the first terminal's uncommitted line
+    ilkBaglanti.commit();
+    QVERIFY(ikinci->wait(10000));
+    QVERIFY(bekledi);
+    QVERIFY(ikinciBitti);
+    QCOMPARE(ikinciHata, QString());
+
+    const SepetDurumu d = sepet(ilkBaglanti);
+    Query(ilkBaglanti, QStringLiteral("DELETE FROM tb_sepet WHERE stok_kodu = :KOD")).bind(QStringLiteral("KOD"), urun).exec();
+    QCOMPARE(d.satirSayisi, 1);
+    QCOMPARE(d.satir.value(QStringLiteral("miktar")).toDouble(), 9.0);
+    QCOMPARE(d.satir.value(QStringLiteral("kayit_id")).toString(), QStringLiteral("P01"));
+    QCOMPARE(d.satir.value(QStringLiteral("sp_not")).toString(), QStringLiteral("ikinci terminal"));
+}
+
+void TestSepetKaydi::siparisEkle_data()
+{
+    QTest::addColumn<QString>("uyari");
+    QTest::addColumn<bool>("siparisUyarisi");
+    QTest::addColumn<double>("bekleyen");
+    QTest::addColumn<double>("listeFiat");
+    QTest::addColumn<QList<bool>>("cevaplar");
+    QTest::addColumn<QStringList>("sorular");
+    QTest::addColumn<QStringList>("mesajlar");
+    QTest::addColumn<bool>("dialogAcildi");
+
+    const QString uyari = QStringLiteral("Bu ürün iade alınmaz, onaylıyor musunuz?");
+    const QString bakiyeSorusu = QStringLiteral("Bu stok daha önce sipariş geçilmiş ve bakiyede 2,5 adet bulunmakta. "
+                                                "Tekrar sipariş geçmek istiyormusunuz...");
+    const QString sifirFiyat
+        = QStringLiteral("Fiyatı Sıfır olan ürün sipariş geçilemez. Bilgi almak için Telefonla arayınız.");
+    const QStringList yok;
+
+    QTest::newRow("no checks apply") << QString() << true << 0.0 << 100.0 << QList<bool>{} << yok << yok << true;
+    QTest::newRow("warning confirmed, open order confirmed")
+        << uyari << true << 2.5 << 100.0 << QList<bool>{true, true} << QStringList{uyari, bakiyeSorusu} << yok << true;
+    QTest::newRow("warning refused ends at once")
+        << uyari << true << 2.5 << 0.0 << QList<bool>{false} << QStringList{uyari} << yok << false;
+    QTest::newRow("open order refused") << QString() << true << 2.5 << 100.0 << QList<bool>{false}
+                                        << QStringList{bakiyeSorusu} << yok << false;
+    QTest::newRow("open order, setting off: no question")
+        << QString() << false << 2.5 << 100.0 << QList<bool>{} << yok << yok << true;
+    QTest::newRow("zero list price") << QString() << true << 0.0 << 0.0 << QList<bool>{} << yok << QStringList{sifirFiyat}
+                                     << false;
+    QTest::newRow("negative list price is not zero")
+        << QString() << true << 0.0 << -5.0 << QList<bool>{} << yok << yok << true;
+}
+
+void TestSepetKaydi::siparisEkle()
+{
+    QFETCH(QString, uyari);
+    QFETCH(bool, siparisUyarisi);
+    QFETCH(double, bekleyen);
+    QFETCH(double, listeFiat);
+    QFETCH(QList<bool>, cevaplar);
+    QFETCH(QStringList, sorular);
+    QFETCH(QStringList, mesajlar);
+    QFETCH(bool, dialogAcildi);
+
+    calistir(QStringLiteral("UPDATE tb_stoksabit SET UYARI = :UYARI, LISTE_FIAT = :FIAT WHERE STOK_KODU = :KOD"),
+             {{QStringLiteral("UYARI"), uyari}, {QStringLiteral("FIAT"), listeFiat}, {QStringLiteral("KOD"), urun}});
+    if (bekleyen > 0) {
+        calistir(QStringLiteral("WITH s AS (INSERT INTO tb_siparis (cari_kodu, kayit_carikodu, onaylanmis) "
+                                "VALUES (:CARI, :CARI, 'H') RETURNING siparis_no) "
+                                "INSERT INTO tb_siparisdetay (siparis_no, cari_kodu, stok_kodu, miktar) "
+                                "SELECT siparis_no, :CARI, :KOD, :MIKTAR FROM s"),
+                 {{QStringLiteral("CARI"), musteri}, {QStringLiteral("KOD"), urun}, {QStringLiteral("MIKTAR"), bekleyen}});
+    }
+    TProperties props(QDir::tempPath());
+    props.SiparisUyarisi = siparisUyarisi;
+    const TProgramUser user = kullanici(false);
+    TStokBilgi bilgi(mDb, user);
+    test::ScriptedMessages kutular;
+    for (bool c : cevaplar)
+        kutular.answer(c);
+
+    QStringList acilanlar;
+    SiparisEkleme ekleme(bilgi, user, props, [&acilanlar](TStokBilgi &b) {
+        acilanlar.append(b.StokKodu + QLatin1Char('|') + b.GonderimYeri + QLatin1Char('|') + b.StokAdi);
+    });
+    ekleme.SiparisEkle(urun, QStringLiteral("liste"));
+
+    QCOMPARE(kutular.questions(), sorular);
+    QCOMPARE(kutular.messageTexts(), mesajlar);
+    QCOMPARE(acilanlar, dialogAcildi ? QStringList{urun + QStringLiteral("|liste|YAĞ FİLTRESİ")} : QStringList());
+}
+
+QTEST_GUILESS_MAIN(TestSepetKaydi)
+#include "tst_sepetkaydi.moc"
