@@ -8,6 +8,8 @@
 #include "tfrmmusteribilgi.h"
 #include "tfrmuserpasswordchange.h"
 
+#include "basket/siparisekleme.h"
+#include "basket/tfrmsiparisekle.h"
 #include "core/girisdenetimi.h"
 #include "core/guncelleme.h"
 #include "core/mesajlar.h"
@@ -16,12 +18,15 @@
 #include "core/sunucuayarlari.h"
 #include "core/surumkontrol.h"
 #include "core/tproperties.h"
+#include "core/tstokbilgi.h"
 #include "core/version.h"
 #include "db/connectioninfo.h"
 #include "db/dberror.h"
 #include "db/query.h"
 #include "search/aramapaneli.h"
 #include "search/aramasayfasi.h"
+#include "search/oemsayfasi.h"
+#include "search/tfrmstokresim.h"
 #include "ui/common/b2bapplication.h"
 #include "ui/common/bannerpaneli.h"
 #include "ui/common/footerbandi.h"
@@ -477,7 +482,6 @@ void TfrmListeMain::aramaSayfasiniOlustur(QVBoxLayout &aramaDuzeni)
         .props = mProps,
         .user = mUser,
         .etkiler = mAyarEtkileri,
-        .aramaBaglantisi = [this] { return ConnectionInfo::aramaBaglantisi(mProps); },
         .sayfaGorunur = [this] { return mPgcWorkArea->currentWidget() == sayfa(QStringLiteral("tabArama")); },
         .sayfayiGoster = [this] { SayfaAc(eylem(QStringLiteral("btnArama")), sayfa(QStringLiteral("tabArama"))); },
         .baglantiKontrol = [this] { BaglantiKontrol(); },
@@ -485,11 +489,28 @@ void TfrmListeMain::aramaSayfasiniOlustur(QVBoxLayout &aramaDuzeni)
         .beklemeGizle = [this] { mPreloader.hide(); },
         .aktifSure = [this] { return mAktifSure; },
         .loginId = [this] { return mBaglantiId.value_or(0); },
+        .sepeteEkle = [this](const QString &stokKodu) { SiparisEkle(stokKodu, QStringLiteral("liste")); },
     };
     mAramaSayfasi = new AramaSayfasi(std::move(baglam));
     // The criteria stand above the inner pages "Stok Listesi" and "OEM Numaraları".
     aramaDuzeni.insertWidget(aramaDuzeni.count() - 1, &mAramaSayfasi->panel());
     sayfayaYerlestir(sayfa(QStringLiteral("tabStokListesi")), mAramaSayfasi);
+    QWidget *oem = sayfa(QStringLiteral("tabOemNumaralari"));
+    sayfayaYerlestir(oem, &mAramaSayfasi->oemSayfasi());
+    connect(sahipSayfaKontrolu(oem), &QTabWidget::currentChanged, this, [this, oem] {
+        if (sahipSayfaKontrolu(oem)->currentWidget() == oem)
+            mAramaSayfasi->oemSayfasiGosterildi();
+    });
+
+    // The product being added to the basket; one for the whole run.
+    mStokBilgi = std::make_unique<TStokBilgi>(mData.dbSirket(), mUser);
+    mSiparisEkleme = std::make_unique<SiparisEkleme>(*mStokBilgi, mUser, mProps, [this](TStokBilgi &bilgi) {
+        TfrmSiparisEkle dialog(mData.dbSirket(), bilgi, mUser, mProps, mAramaSayfasi->kolonDuzeni(), this);
+        connect(&dialog, &TfrmSiparisEkle::resimIstendi, this, [this](const QString &kod, const QString &ad) {
+            TfrmStokResim(mData.dbSirket(), kod, ad, nullptr, this).exec();
+        });
+        dialog.exec();
+    });
 }
 
 void TfrmListeMain::altBolumleriOlustur()
@@ -645,7 +666,6 @@ void TfrmListeMain::FormShow()
     if (mProps.SiparisBakiyeGorunsun && AcikSiparisBakiyeSayisi() > 0)
         SayfaAc(eylem(QStringLiteral("btnSiparis")), sayfa(QStringLiteral("tabSiparis")),
                 sayfa(QStringLiteral("tabSiparisBakiyeleri")));
-    StokHareketMenusunuAyarla();
 
     auto *modal = new ModalWatcher(this);
     connect(modal, &ModalWatcher::modalBegin, this, &TfrmListeMain::ModalBegin);
@@ -1040,7 +1060,6 @@ void TfrmListeMain::KullaniciIzinleriVeKilitler()
 bool TfrmListeMain::OzelYaslandirmaDolu() { return false; } // the customer's custom aging report has content
 void TfrmListeMain::BildirimSesiYukle() {}       // notification sound for staff users
 int TfrmListeMain::AcikSiparisBakiyeSayisi() { return 0; } // open order balances
-void TfrmListeMain::StokHareketMenusunuAyarla() {} // "Stok Hareket" enabled exactly when visible
 bool TfrmListeMain::PlasiyerMi() const { return mUser.plasiyerMi(); }
 
 // Page events filled by the pages' owners.
@@ -1334,7 +1353,15 @@ void TfrmListeMain::UrunBilgiPaneli()
 {
     mAramaSayfasi->UrunBilgiPaneliAcKapa();
 }
-void TfrmListeMain::ResimGoster() {}
+void TfrmListeMain::ResimGoster()
+{
+    mAramaSayfasi->resimGoster();
+}
+
+void TfrmListeMain::SiparisEkle(const QString &sStokkodu, const QString &sGonderimYeri)
+{
+    mSiparisEkleme->SiparisEkle(sStokkodu, sGonderimYeri);
+}
 void TfrmListeMain::HesapMakinesi() {}
 void TfrmListeMain::SepetSecim() {}
 void TfrmListeMain::TumSepetSecim() {}

@@ -29,6 +29,8 @@ namespace b2b {
 
 class AramaSayfasi;
 class BannerPaneli;
+class SiparisEkleme;
+class TStokBilgi;
 class Database;
 class FooterBandi;
 class HataYakalayici;
@@ -155,7 +157,6 @@ private:
     void BildirimSesiYukle();
     void SurumKontrol();
     int AcikSiparisBakiyeSayisi();
-    void StokHareketMenusunuAyarla();
     bool PlasiyerMi() const;
 
     // Login, connection health and the current customer
@@ -202,6 +203,8 @@ private:
     void Temizle();
     void UrunBilgiPaneli();
     void ResimGoster();
+    /** The add-to-basket entry: the product checks, then the dialog; origin "liste" or "sepet". */
+    void SiparisEkle(const QString &sStokkodu, const QString &sGonderimYeri);
     void HesapMakinesi();
     void SepetSecim();
     void TumSepetSecim();
@@ -242,6 +245,8 @@ private:
     QLabel *mLblAktifSure = nullptr;
     BannerPaneli *mBannerPaneli = nullptr;
     AramaSayfasi *mAramaSayfasi = nullptr;
+    std::unique_ptr<TStokBilgi> mStokBilgi;
+    std::unique_ptr<SiparisEkleme> mSiparisEkleme;
     FooterBandi *mFooter = nullptr;
     QList<TfrmTusBilgisi::Satir> mGenelTuslar;
     QList<TfrmTusBilgisi::Satir> mPlasiyerTuslari;

@@ -3,6 +3,7 @@
 #include "aramaizgarasi.h"
 #include "aramakaydi.h"
 #include "aramakriterleri.h"
+#include "aramamenusu.h"
 #include "aramametinleri.h"
 #include "aramapaneli.h"
 #include "aramaparametreleri.h"
@@ -12,7 +13,9 @@
 #include "gostergeler.h"
 #include "kolonanahtarlari.h"
 #include "lejantseridi.h"
+#include "oemsayfasi.h"
 #include "tfrmkolonayar.h"
+#include "tfrmtedarikcilistesi.h"
 #include "urunbilgipaneli.h"
 
 #include "core/messageservice.h"
@@ -22,7 +25,8 @@
 #include "db/query.h"
 #include "ui/common/shelltheme.h"
 
-#include <QMenu>
+#include <QKeyEvent>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -32,6 +36,8 @@ namespace b2b {
 namespace {
 
 constexpr auto kListe = "ap_Liste";
+/** Tenants whose "call us" stock state reads "2 Güne Tedarik", in the picker and the legend. */
+const QString kIkiGuneTedarik = QStringLiteral("StokDurumuIkiGuneTedarik");
 constexpr auto kKatalog = "ap_ListeNew";
 
 /** Enables "Bul" and hides the wait window however the search ends. */
@@ -73,7 +79,7 @@ void AramaSayfasi::olustur()
     mLejant = new LejantSeridi;
     mIpuclari = std::make_unique<UrunIpuclari>(mBaglam.db, mBaglam.user, mBaglam.props, Izgara::Arama,
                                                mLejant->arayinizMetni());
-    mModel = new AramaSonucModeli(mBaglam.aramaBaglantisi, *mIpuclari, mBaglam.props, mBaglam.etkiler, this);
+    mModel = new AramaSonucModeli(mBaglam.db, *mIpuclari, mBaglam.props, mBaglam.etkiler, this);
     mIzgara = new AramaIzgarasi(*mModel, mBaglam.props);
     mBilgiPaneli = new UrunBilgiPaneli;
     mBilgiPaneli->hide();
@@ -95,18 +101,13 @@ void AramaSayfasi::olustur()
     connect(mPanel, &AramaPaneli::gorunumIstendi, this, &AramaSayfasi::GorunumDegistir);
     connect(mPanel, &AramaPaneli::firsatIstendi, this, &AramaSayfasi::FirsatUrunleri);
     connect(mIzgara, &AramaIzgarasi::gecerliSatirDegisti, this, &AramaSayfasi::satirDegisti);
-    connect(mIzgara, &AramaIzgarasi::odakAlindi, this, [this] { izgaraOdagi(true); });
-    connect(mIzgara, &AramaIzgarasi::odakKaybedildi, this, [this] { izgaraOdagi(false); });
 
-    mPmArama = new QMenu(this);
-    mPmArama->setObjectName(QStringLiteral("pmArama"));
-    QAction *alanAyarlari = mPmArama->addAction(QStringLiteral("Alan Ayarları"));
-    alanAyarlari->setObjectName(QStringLiteral("mnuAlanAyarlari"));
-    connect(alanAyarlari, &QAction::triggered, this, &AramaSayfasi::KolonAyarlari);
-    QTableView &tablo = mIzgara->tablo();
-    tablo.setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(&tablo, &QWidget::customContextMenuRequested, this,
-            [this, &tablo](const QPoint &nokta) { mPmArama->popup(tablo.viewport()->mapToGlobal(nokta)); });
+    mMenu = new AramaMenusu(*this, mBaglam);
+    connect(mPanel, &AramaPaneli::tedarikciListesiIstendi, this, &AramaSayfasi::TedarikciListesi);
+
+    // Enter on the OEM page adds the focused product of the result, as on the grid.
+    mOemSayfasi = new OemSayfasi(mBaglam.db);
+    mOemSayfasi->izgara().installEventFilter(this);
 }
 
 void AramaSayfasi::ayarlariUygula()
@@ -140,12 +141,19 @@ void AramaSayfasi::GetGridValues()
 
 void AramaSayfasi::FirmaGorunumu(QWidget *kok)
 {
+    if (mBaglam.props.ozelFirma(kIkiGuneTedarik)) {
+        const QString metin = QStringLiteral("2 Güne Tedarik");
+        mPanel->setAraniyorAciklamasi(metin);
+        mLejant->setArayinizMetni(metin);
+        mIpuclari->setArayinizMetni(metin);
+    }
     static const b2b::FirmaGorunumu gorunumler;
     const FirmaProfili *profil = gorunumler.profil(mBaglam.props.CompanyBr());
     if (!profil)
         return;
     profil->uygula(mDuzen, mBaglam.user);
     uygula(kok, *profil, mBaglam.user);
+    mMenu->StokHareketMenusunuAyarla();
     mIzgara->uygula(mDuzen);
     mIpuclari->setArayinizMetni(mLejant->arayinizMetni());
     if (profil->altKategori2Yukle)
@@ -156,6 +164,55 @@ void AramaSayfasi::cariYetkileriUygula(const CariYetkileri &yetkiler)
 {
     CariYetkileriUygula(mDuzen, yetkiler);
     mIzgara->uygula(mDuzen);
+    mMenu->yetkileriUygula(yetkiler);
+}
+
+void AramaSayfasi::resimGoster()
+{
+    mMenu->resimGoster();
+}
+
+void AramaSayfasi::oemSayfasiGosterildi()
+{
+    const int satir = mIzgara->model().rowCount() > 0 ? mIzgara->gecerliSatir() : -1;
+    if (satir < 0) {
+        mOemSayfasi->temizle();
+        return;
+    }
+    const AramaSonucModeli &model = mIzgara->model();
+    mOemSayfasi->goster(model.deger(satir, QStringLiteral("STOK_KODU")).toString(),
+                        model.deger(satir, QStringLiteral("STOK_ADI")).toString());
+}
+
+void AramaSayfasi::TedarikciListesi()
+{
+    // Whichever way the dialog ends, a chosen or already set supplier is searched for.
+    try {
+        TfrmTedarikciListesi dialog(mBaglam.db, window());
+        if (dialog.exec() == QDialog::Accepted)
+            mPanel->setMarka(dialog.secilenMarka());
+    } catch (...) {
+        if (!mPanel->kriterler().marka.isEmpty())
+            Bul();
+        throw;
+    }
+    if (!mPanel->kriterler().marka.isEmpty())
+        Bul();
+}
+
+bool AramaSayfasi::eventFilter(QObject *nesne, QEvent *olay)
+{
+    if (nesne == &mOemSayfasi->izgara()
+        && (olay->type() == QEvent::ShortcutOverride || olay->type() == QEvent::KeyPress)) {
+        const int tus = static_cast<QKeyEvent *>(olay)->key();
+        if (tus == Qt::Key_Return || tus == Qt::Key_Enter) {
+            olay->accept();
+            if (olay->type() == QEvent::KeyPress)
+                mMenu->sepeteEkle();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(nesne, olay);
 }
 
 void AramaSayfasi::genislikleriKaydet() const
@@ -166,7 +223,7 @@ void AramaSayfasi::genislikleriKaydet() const
 void AramaSayfasi::Bul()
 {
     if (!aramaYetkisiVar(mBaglam.user)) {
-        MesajGoster(kAramaYetkisiYok, MesajTuru::Dikkat);
+        MesajGoster(kAramaYetkisiYok, MesajTuru::Uyari);
         return;
     }
     const AramaSonu son(*mPanel, mBaglam.beklemeGizle);
@@ -183,7 +240,7 @@ void AramaSayfasi::Bul()
     if (!mBaglam.props.TarvoHost)
         mBaglam.baglantiKontrol();
     if (!kriterler.vrtkontrol()) {
-        MesajGoster(AramaKriterleri::kKriterYok, MesajTuru::Dikkat);
+        MesajGoster(AramaKriterleri::kKriterYok, MesajTuru::Uyari);
         return;
     }
 
@@ -201,7 +258,7 @@ void AramaSayfasi::Bul()
         mBilgiPaneli->temizle();
         const QString mesaj = sonucYokMesaji(kriterler);
         if (!mesaj.isEmpty())
-            MesajGoster(mesaj, MesajTuru::Dikkat);
+            MesajGoster(mesaj, MesajTuru::Uyari);
         mPanel->hizliAramaOdakla();
     } else {
         mIzgara->tablo().setFocus();
@@ -251,7 +308,7 @@ void AramaSayfasi::Onceki()
 void AramaSayfasi::GorunumDegistir()
 {
     if (!kriterDolu()) {
-        MesajGoster(AramaKriterleri::kKriterYok, MesajTuru::Dikkat);
+        MesajGoster(AramaKriterleri::kKriterYok, MesajTuru::Uyari);
         return;
     }
     katalogGorunumu(!mKatalog);
@@ -270,8 +327,9 @@ void AramaSayfasi::FirsatUrunleri()
 {
     Temizle();
     mPanel->setGrupKodu(QStringLiteral("E"));
+    // A failed search must not leave later searches restricted to the opportunity products.
+    const auto bosalt = qScopeGuard([this] { mPanel->setGrupKodu(QString()); });
     Bul();
-    mPanel->setGrupKodu(QString());
 }
 
 bool AramaSayfasi::kriterDolu() const
@@ -310,11 +368,6 @@ void AramaSayfasi::satirDegisti()
         return;
     mBilgiPaneli->satirGoster([this, satir](const QString &alan) { return mModel->deger(satir, alan); });
     mBilgiPaneli->bilgiOku(mBaglam.db, mModel->deger(satir, QStringLiteral("STOK_KODU")).toString());
-}
-
-void AramaSayfasi::izgaraOdagi(bool izgarada)
-{
-    mPanel->setBulVarsayilan(!izgarada);
 }
 
 void AramaSayfasi::KolonAyarlari()

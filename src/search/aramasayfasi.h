@@ -2,7 +2,6 @@
 
 #include "aramagecmisi.h"
 #include "aramakolonlari.h"
-#include "db/connectioninfo.h"
 
 #include <QTime>
 #include <QWidget>
@@ -10,15 +9,16 @@
 #include <functional>
 #include <memory>
 
-class QMenu;
 
 namespace b2b {
 
 class AramaIzgarasi;
+class AramaMenusu;
 class AramaPaneli;
 class AramaSonucModeli;
 class Database;
 class LejantSeridi;
+class OemSayfasi;
 class TProgramUser;
 class TProperties;
 class UrunBilgiPaneli;
@@ -34,8 +34,6 @@ struct AramaBaglami
     TProperties &props;
     TProgramUser &user;
     const AyarEtkileri &etkiler;
-    /** The search's own connection, for its cursor. */
-    std::function<ConnectionInfo()> aramaBaglantisi;
     std::function<bool()> sayfaGorunur;
     /** Shows the search page and presses the toolbar button "Arama". */
     std::function<void()> sayfayiGoster;
@@ -44,6 +42,8 @@ struct AramaBaglami
     std::function<void()> beklemeGizle;
     std::function<QTime()> aktifSure;
     std::function<int()> loginId;
+    /** The add-to-basket dialog for a product of the result (origin "liste"). */
+    std::function<void(const QString &stokKodu)> sepeteEkle;
 };
 
 /**
@@ -91,6 +91,17 @@ public:
     void hizliAramaOdakla();
     /** "Alan Ayarları": the user's column switches dialog. */
     void KolonAyarlari();
+    /** Ctrl+R: the pictures of the focused row. */
+    void resimGoster();
+    /** The inner page "OEM Numaraları", which the window places beside this one. */
+    OemSayfasi &oemSayfasi() const { return *mOemSayfasi; }
+    /** Each showing of the OEM page reads the focused row's numbers. */
+    void oemSayfasiGosterildi();
+    /** The label "Tedarikçi": the supplier list, then a search when a supplier is set. */
+    void TedarikciListesi();
+
+protected:
+    bool eventFilter(QObject *nesne, QEvent *olay) override;
 
 private:
     void olustur();
@@ -98,7 +109,6 @@ private:
     void stokListesiniOneGetir();
     void aramaKaydiYaz(const struct AramaKriterleri &kriterler, int satirSayisi);
     void satirDegisti();
-    void izgaraOdagi(bool izgarada);
 
     AramaBaglami mBaglam;
     std::unique_ptr<UrunIpuclari> mIpuclari;
@@ -107,7 +117,8 @@ private:
     LejantSeridi *mLejant = nullptr;
     AramaIzgarasi *mIzgara = nullptr;
     UrunBilgiPaneli *mBilgiPaneli = nullptr;
-    QMenu *mPmArama = nullptr;
+    AramaMenusu *mMenu = nullptr;
+    OemSayfasi *mOemSayfasi = nullptr;
     KolonDuzeni mDuzen;
     AramaGecmisi mGecmis;
     QString mListeProseduru = QStringLiteral("ap_Liste");

@@ -4,6 +4,7 @@
 #include "search/aramakriterleri.h"
 #include "search/aramametinleri.h"
 #include "search/aramaparametreleri.h"
+#include "search/satireylemi.h"
 
 #include <QRegularExpression>
 #include <QtTest>
@@ -12,6 +13,8 @@ using namespace b2b;
 
 Q_DECLARE_METATYPE(b2b::AramaKriterleri)
 Q_DECLARE_METATYPE(b2b::KiraciKurallari)
+Q_DECLARE_METATYPE(b2b::TiklananKolon)
+Q_DECLARE_METATYPE(b2b::SatirEylemi)
 
 namespace {
 
@@ -85,7 +88,6 @@ private slots:
     void aramaYetkisi_data();
     void aramaYetkisi();
 
-    void parametrelerFollowTheStatement();
     void parametreler_data();
     void parametreler();
     void emptyTextIsNeverNull();
@@ -103,6 +105,9 @@ private slots:
     void gecmisWalk();
     void gecmisResetShowsNewestFirst();
     void gecmisKeepsPanelValues();
+
+    void ciftTiklama_data();
+    void ciftTiklama();
 };
 
 void TestAramaMantigi::vrtkontrol_data()
@@ -164,15 +169,6 @@ void TestAramaMantigi::aramaYetkisi()
     user.Plasiyermi = plasiyermi;
     user.Aramayapsin = aramayapsin;
     QCOMPARE(aramaYetkisiVar(user), yetkili);
-}
-
-void TestAramaMantigi::parametrelerFollowTheStatement()
-{
-    // The cursor and the procedure come first; the fourteen criteria follow in the procedure's order.
-    const QStringList yerler = yerTutucular(aramaImleciCumlesi());
-    QCOMPARE(yerler.mid(0, 2), (QStringList{QStringLiteral("IMLEC"), QStringLiteral("PROSEDUR")}));
-    QCOMPARE(adlar(aramaParametreleri(bosPanel(), musteri(), {})), yerler.mid(2));
-    QCOMPARE(yerler.size(), 16);
 }
 
 void TestAramaMantigi::parametreler_data()
@@ -518,6 +514,45 @@ void TestAramaMantigi::gecmisKeepsPanelValues()
     // A never-filled entry restores cleared editors and the blank stock state.
     QVERIFY(gecmis.onceki() == GecmisKaydi());
     QCOMPARE(GecmisKaydi().stokDurumIndex, 0);
+}
+
+void TestAramaMantigi::ciftTiklama_data()
+{
+    QTest::addColumn<TiklananKolon>("kolon");
+    QTest::addColumn<bool>("resim");
+    QTest::addColumn<int>("muadil");
+    QTest::addColumn<int>("tamamlayici");
+    QTest::addColumn<double>("bakiye");
+    QTest::addColumn<bool>("yoksaMuadil");
+    QTest::addColumn<SatirEylemi>("eylem");
+
+    using K = TiklananKolon;
+    using E = SatirEylemi;
+    QTest::newRow("picture") << K::Resim << true << 0 << 0 << 5.0 << false << E::Resim;
+    QTest::newRow("picture column without one") << K::Resim << false << 1 << 0 << 0.0 << true << E::Yok;
+    QTest::newRow("equivalents in stock") << K::Muadil << false << 1 << 0 << 5.0 << false << E::Muadil;
+    QTest::newRow("equivalents out of stock") << K::Muadil << false << 2 << 0 << 5.0 << false << E::Muadil;
+    QTest::newRow("equivalents column without") << K::Muadil << false << 0 << 0 << 5.0 << false << E::Yok;
+    QTest::newRow("complementary") << K::Tamamlayici << false << 0 << 1 << 5.0 << false << E::Tamamlayici;
+    QTest::newRow("complementary column without") << K::Tamamlayici << false << 0 << 0 << 5.0 << false << E::Yok;
+    QTest::newRow("balance 0, equivalents, setting on") << K::Diger << false << 1 << 0 << 0.0 << true << E::Muadil;
+    QTest::newRow("balance 0.5 counts as none") << K::Diger << false << 2 << 0 << 0.5 << true << E::Muadil;
+    QTest::newRow("balance 1, equivalents, setting on") << K::Diger << false << 1 << 0 << 1.0 << true << E::SepeteEkle;
+    QTest::newRow("balance 0, setting off") << K::Diger << false << 1 << 0 << 0.0 << false << E::SepeteEkle;
+    QTest::newRow("balance 0, no equivalents") << K::Diger << true << 0 << 1 << -3.0 << true << E::SepeteEkle;
+}
+
+void TestAramaMantigi::ciftTiklama()
+{
+    QFETCH(TiklananKolon, kolon);
+    QFETCH(bool, resim);
+    QFETCH(int, muadil);
+    QFETCH(int, tamamlayici);
+    QFETCH(double, bakiye);
+    QFETCH(bool, yoksaMuadil);
+    QFETCH(SatirEylemi, eylem);
+
+    QCOMPARE(ciftTiklamaEylemi(kolon, {resim, muadil, tamamlayici, bakiye}, yoksaMuadil), eylem);
 }
 
 QTEST_APPLESS_MAIN(TestAramaMantigi)

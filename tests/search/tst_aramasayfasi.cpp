@@ -6,6 +6,9 @@
 #include "db/dberror.h"
 #include "db/query.h"
 #include "scriptedmessages.h"
+#include "basket/siparisekleme.h"
+#include "basket/tfrmsiparisekle.h"
+#include "core/tstokbilgi.h"
 #include "search/aramaizgarasi.h"
 #include "search/aramapaneli.h"
 #include "search/aramasayfasi.h"
@@ -59,6 +62,7 @@ private slots:
     void sunucuHatasi();
     void urunBilgiPaneli();
     void kolonAyariKaydi();
+    void enterIleSepeteEkleme();
 
 private:
     AramaSayfasi &yeniSayfa();
@@ -78,6 +82,8 @@ private:
     AyarEtkileri mEtkiler;
     std::unique_ptr<test::ScriptedMessages> mMesajlar;
     std::unique_ptr<QTabWidget> mIcSayfalar;
+    std::unique_ptr<TStokBilgi> mStokBilgi;
+    std::unique_ptr<SiparisEkleme> mSiparisEkleme;
     AramaSayfasi *mSayfa = nullptr;
     int mBaglantiKontrolu = 0;
 };
@@ -90,6 +96,11 @@ void TestAramaSayfasi::initTestCase()
     mDb.open(mTestDb->info());
     mProps = std::make_unique<TProperties>(mKlasor.path());
     mProps->TarvoHost = false;
+    // As in the main window: one product record, the checks, then the dialog.
+    mStokBilgi = std::make_unique<TStokBilgi>(mDb, mUser);
+    mSiparisEkleme = std::make_unique<SiparisEkleme>(*mStokBilgi, mUser, *mProps, [this](TStokBilgi &bilgi) {
+        TfrmSiparisEkle(mDb, bilgi, mUser, *mProps, mSayfa->kolonDuzeni(), mIcSayfalar.get()).exec();
+    });
 }
 
 void TestAramaSayfasi::init()
@@ -127,7 +138,6 @@ AramaSayfasi &TestAramaSayfasi::yeniSayfa()
         .props = *mProps,
         .user = mUser,
         .etkiler = mEtkiler,
-        .aramaBaglantisi = [this] { return mTestDb->info(QStringLiteral("arama")); },
         .sayfaGorunur = [] { return true; },
         .sayfayiGoster = [] {},
         .baglantiKontrol = [this] { ++mBaglantiKontrolu; },
@@ -135,6 +145,7 @@ AramaSayfasi &TestAramaSayfasi::yeniSayfa()
         .beklemeGizle = [] {},
         .aktifSure = [] { return QTime(1, 25); },
         .loginId = [] { return 4711; },
+        .sepeteEkle = [this](const QString &stokKodu) { mSiparisEkleme->SiparisEkle(stokKodu, QStringLiteral("liste")); },
     };
     mSayfa = new AramaSayfasi(std::move(baglam));
     auto *duzen = new QVBoxLayout(stokListesi);
@@ -345,9 +356,10 @@ void TestAramaSayfasi::sunucuHatasi()
     AramaSayfasi &sayfa = yeniSayfa();
     ara(QStringLiteral("FREN"));
     sayfa.Temizle();
-    Query(mDb, QStringLiteral("ALTER FUNCTION dbo.ap_Liste RENAME TO ap_liste_kapali")).exec();
-    const auto geriAl = qScopeGuard(
-        [this] { Query(mDb, QStringLiteral("ALTER FUNCTION dbo.ap_liste_kapali RENAME TO ap_Liste")).exec(); });
+    Query(mDb, QStringLiteral("ALTER FUNCTION dbo.ap_AramaSayfasi RENAME TO ap_aramasayfasi_kapali")).exec();
+    const auto geriAl = qScopeGuard([this] {
+        Query(mDb, QStringLiteral("ALTER FUNCTION dbo.ap_aramasayfasi_kapali RENAME TO ap_AramaSayfasi")).exec();
+    });
 
     bul<QLineEdit>("edtHizliArama")->setText(QStringLiteral("AMORTİSÖR"));
     QVERIFY_THROWS_EXCEPTION(DbError, sayfa.Bul());
@@ -405,6 +417,42 @@ void TestAramaSayfasi::kolonAyariKaydi()
     q.bind(QStringLiteral("KOD"), kMusteri).exec();
     QVERIFY(q.next());
     QCOMPARE(q.integer(QStringLiteral("kl_marka")), 0);
+}
+
+void TestAramaSayfasi::enterIleSepeteEkleme()
+{
+    const QString kod = QStringLiteral("0 090 664 711"); // minimum order 2
+    Query(mDb, QStringLiteral("DELETE FROM tb_sepet WHERE stok_kodu = :KOD")).bind(QStringLiteral("KOD"), kod).exec();
+    AramaSayfasi &sayfa = yeniSayfa();
+    ara(kod);
+    QVERIFY(sayfa.izgara().model().rowCount() > 0);
+    QCOMPARE(sayfa.izgara().model().deger(0, QStringLiteral("STOK_KODU")).toString(), kod);
+
+    // 3 is refused and the dialog stays; 4 is written.
+    bool acikKaldi = false;
+    QTimer::singleShot(0, this, [this, &acikKaldi] {
+        auto *dialog = qobject_cast<TfrmSiparisEkle *>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        auto *miktar = dialog->findChild<QSpinBox *>(QStringLiteral("numMiktar"));
+        auto *ekle = dialog->findChild<QPushButton *>(QStringLiteral("btnSepeteEkle"));
+        miktar->setValue(3);
+        ekle->click();
+        acikKaldi = dialog->isVisible()
+                    && mMesajlar->messageTexts().contains(QStringLiteral("Sipariş miktarı minimum adedin katları olmak zorunda"));
+        miktar->setValue(4);
+        ekle->click();
+    });
+    sayfa.izgara().tablo().setFocus();
+    QTest::keyClick(&sayfa.izgara().tablo(), Qt::Key_Return);
+
+    QVERIFY(acikKaldi);
+    Query q(mDb, QStringLiteral("SELECT count(*) AS n, max(miktar) AS miktar, max(kayit_id) AS kim FROM tb_sepet "
+                                "WHERE stok_kodu = :KOD AND cari_kodu = :CARI"));
+    q.bind(QStringLiteral("KOD"), kod).bind(QStringLiteral("CARI"), kMusteri).exec();
+    QVERIFY(q.next());
+    QCOMPARE(q.integer(QStringLiteral("n")), 1);
+    QCOMPARE(q.real(QStringLiteral("miktar")), 4.0);
+    QCOMPARE(q.text(QStringLiteral("kim")), kMusteri);
 }
 
 QTEST_MAIN(TestAramaSayfasi)

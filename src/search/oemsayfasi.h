@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+class QTableWidget;
+
+namespace b2b {
+
+class Database;
+
+/**
+ * "OEM Numaraları": the OEM numbers of the focused product under two panels with its code
+ * and name. The page reads again each time it is shown.
+ */
+class OemSayfasi : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit OemSayfasi(Database &db, QWidget *parent = nullptr);
+
+    /** Shows the product and reads its OEM numbers; a failing read throws DbError. */
+    void goster(const QString &stokKodu, const QString &stokAdi);
+    /** No product: the panels empty, the last OEM text stays. */
+    void temizle();
+
+    QString oemNumaralari() const;
+    /** The OEM grid, for the keys the search page handles there (Enter). */
+    QTableWidget &izgara() const { return *mGrdOem; }
+
+private:
+    Database &mDb;
+    QLabel *mPnlStokKodu;
+    QLabel *mPnlStokAdi;
+    QTableWidget *mGrdOem;
+};
+
+} // namespace b2b

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QDialog>
+
+class QTableWidget;
+
+namespace b2b {
+
+class Database;
+
+/**
+ * The complementary groups a product belongs to ("Tamamlayıcı Ürün"). A double click on a
+ * group reads its products and closes with their code list for the search (edtTamamlayici).
+ */
+class TfrmTamamlayici : public QDialog
+{
+    Q_OBJECT
+public:
+    /** Reads the product's groups; a failing read throws DbError. */
+    TfrmTamamlayici(Database &db, const QString &stokKodu, QWidget *parent = nullptr);
+
+    /** The chosen group's list as tamamlayiciListesi writes it, once the dialog closed accepted. */
+    const QString &liste() const { return mListe; }
+
+private:
+    void gruplariOku(const QString &stokKodu);
+    /** Throws DbError when the group's products cannot be read; the dialog stays open. */
+    void grupSec(int satir);
+
+    Database &mDb;
+    QTableWidget *mGrdTamamlayici;
+    QString mListe;
+};
+
+} // namespace b2b
