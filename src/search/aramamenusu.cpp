@@ -57,9 +57,9 @@ AramaMenusu::AramaMenusu(AramaSayfasi &sayfa, const AramaBaglami &baglam)
     const bool plasiyer = mBaglam.user.plasiyerMi();
     connect(eylem(QStringLiteral("Alan Ayarları"), "mnAlanAyarlari", nullptr), &QAction::triggered, &mSayfa,
             &AramaSayfasi::KolonAyarlari);
-    // Ctrl+R belongs to the main window, which calls resimGoster; the menu only names the key.
-    eylem(QStringLiteral("Resim Göster"), "mnResimGoster", &AramaMenusu::resimGoster)
-        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    // Ctrl+R belongs to the main window, which calls resimGoster; the menu only names the key,
+    // as a second shortcut on the same key would leave both ambiguous.
+    eylem(QStringLiteral("Resim Göster\tCtrl+R"), "mnResimGoster", &AramaMenusu::resimGoster);
     mMuadiller = eylem(QStringLiteral("Muadillerini Göster"), "mnMuadiller", &AramaMenusu::muadilleriGoster,
                        QKeySequence(Qt::CTRL | Qt::Key_D));
     eylem(QStringLiteral("Excel'e Aktar"), "mnExcelAktar", &AramaMenusu::excelAktar)
