@@ -495,12 +495,7 @@ void TfrmListeMain::aramaSayfasiniOlustur(QVBoxLayout &aramaDuzeni)
     // The criteria stand above the inner pages "Stok Listesi" and "OEM Numaraları".
     aramaDuzeni.insertWidget(aramaDuzeni.count() - 1, &mAramaSayfasi->panel());
     sayfayaYerlestir(sayfa(QStringLiteral("tabStokListesi")), mAramaSayfasi);
-    QWidget *oem = sayfa(QStringLiteral("tabOemNumaralari"));
-    sayfayaYerlestir(oem, &mAramaSayfasi->oemSayfasi());
-    connect(sahipSayfaKontrolu(oem), &QTabWidget::currentChanged, this, [this, oem] {
-        if (sahipSayfaKontrolu(oem)->currentWidget() == oem)
-            mAramaSayfasi->oemSayfasiGosterildi();
-    });
+    sayfayaYerlestir(sayfa(QStringLiteral("tabOemNumaralari")), &mAramaSayfasi->oemSayfasi());
 
     // The product being added to the basket; one for the whole run.
     mStokBilgi = std::make_unique<TStokBilgi>(mData.dbSirket(), mUser);
@@ -804,6 +799,9 @@ bool TfrmListeMain::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::Wheel)
         return FormMouseWheel(watched, static_cast<QWheelEvent *>(event));
+    // The OEM numbers are read again on every showing of their page, by tab or by toolbar.
+    if (event->type() == QEvent::Show && mAramaSayfasi && watched == &mAramaSayfasi->oemSayfasi())
+        mAramaSayfasi->oemSayfasiGosterildi();
     return false;
 }
 

@@ -95,6 +95,9 @@ void guncelle(Database &db, const SepetSatiri &satir)
                                "inckeyno =:inckeyno"));
     degerleriBagla(q, satir);
     q.bind(QStringLiteral("inckeyno"), satir.inckeyno).exec();
+    // The line was ordered or removed meanwhile on another terminal: the quantity is not lost.
+    if (q.numRowsAffected() == 0)
+        ekle(db, satir);
 }
 
 } // namespace SepetKaydi

@@ -59,11 +59,15 @@ bool SiparisKurallari::koliOnerisi(double miktar) const
            && miktar / koliAdedi >= 0.5;
 }
 
+bool minimumKati(double miktar, double minimum)
+{
+    const double kat = std::ceil(minimum);
+    return kat < 1 || std::fmod(std::ceil(miktar), kat) == 0;
+}
+
 bool SiparisKurallari::minimumKati(double miktar) const
 {
-    // A product without a minimum takes any whole quantity.
-    const int kat = minSiparis > 0 ? minSiparis : 1;
-    return std::fmod(std::ceil(miktar), kat) == 0;
+    return b2b::minimumKati(miktar, minSiparis);
 }
 
 bool SiparisKurallari::iskontoAsimi(double cepIsk) const
@@ -78,7 +82,7 @@ SiparisKurallari::Kapanis SiparisKurallari::kapat(double miktar, double cepIsk) 
     if (miktar <= 0)
         return {Ret::Miktar};
     if (!minimumKati(miktar)) {
-        MesajGoster(QStringLiteral("Sipariş miktarı minimum adedin katları olmak zorunda"), MesajTuru::Uyari);
+        MesajGoster(kMinimumKatiMesaji, MesajTuru::Uyari);
         return {Ret::MinimumKati};
     }
     if (iskontoAsimi(cepIsk)) {

@@ -11,6 +11,17 @@ class TProgramUser;
 class TProperties;
 class TStokBilgi;
 
+/** The warning for a quantity that is not a multiple of the minimum, in every basket writer. */
+inline const QString kMinimumKatiMesaji = QStringLiteral("Sipariş miktarı minimum adedin katları olmak zorunda");
+/** The largest quantity a basket line takes. */
+constexpr int kEnCokMiktar = 1'000'000;
+
+/**
+ * Whether the quantity, rounded up, is a multiple of the minimum, rounded up. A minimum
+ * below 1 sets no multiple: any whole quantity is taken.
+ */
+bool minimumKati(double miktar, double minimum);
+
 /**
  * A basket amount to two decimals, ties to even. The value is read as the decimal it shows
  * (ten places), so 2.675, stored just below in binary, is a tie and gives 2.68.

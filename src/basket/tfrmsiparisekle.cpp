@@ -43,7 +43,6 @@ constexpr DurumBasligi kDurumlar[] = {
     {"3TOP", "Toptancıda var"},
 };
 
-constexpr int kEnCokMiktar = 1'000'000;
 constexpr int kNotUzunlugu = 35;
 constexpr int kFabrikaIkonu = 3;
 constexpr int kYokIkonu = 12;
@@ -147,7 +146,8 @@ TfrmSiparisEkle::TfrmSiparisEkle(Database &db, TStokBilgi &bilgi, const TProgram
     , mNumMiktar(adetKutusu("numMiktar", this, false))
     // A price above the net price is a negative discount.
     , mNumCepIsk(tutarKutusu("numCepIsk", this, false, -1e6))
-    , mNumFiyat(tutarKutusu("numFiyat", this, false))
+    // A negative net price (allowed: only zero is refused) gives a negative discounted price.
+    , mNumFiyat(tutarKutusu("numFiyat", this, false, -1e12))
     , mNumOzelFiyat(tutarKutusu("numOzelFıyat", this, false))
     , mEdtNot(new QLineEdit(this))
     , mBtnSepeteEkle(new QPushButton(QStringLiteral("Sepete Ekle"), this))

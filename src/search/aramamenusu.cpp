@@ -103,14 +103,8 @@ QAction *AramaMenusu::eylem(const QString &metin, const char *ad, void (AramaMen
 
 void AramaMenusu::yetkileriUygula(const CariYetkileri &yetkiler)
 {
+    // A hidden action takes no key either.
     mMuadiller->setVisible(yetkiler.MUADIL_GOSTER);
-    mMuadiller->setEnabled(yetkiler.MUADIL_GOSTER);
-}
-
-void AramaMenusu::StokHareketMenusunuAyarla()
-{
-    // A tenant layout shows the item; hidden, its key must not open the list either.
-    mStokHareket->setEnabled(mStokHareket->isVisible());
 }
 
 int AramaMenusu::satir() const
@@ -150,6 +144,9 @@ void AramaMenusu::ciftTiklandi(int satir, const QString &kolonAdi)
     case SatirEylemi::Muadil:
         muadilleriAc(satir);
         break;
+    case SatirEylemi::MuadilPenceresi:
+        muadilPenceresi(satir);
+        break;
     case SatirEylemi::Tamamlayici:
         tamamlayicilariAc(satir);
         break;
@@ -163,15 +160,20 @@ void AramaMenusu::ciftTiklandi(int satir, const QString &kolonAdi)
 
 void AramaMenusu::muadilleriAc(int satir)
 {
-    const QString muadilKod = alan(satir, QStringLiteral("MUADIL_KOD"));
-    if (!mBaglam.props.MuadilUygulama) {
-        // The group in the main grid: logged, but not remembered as a search.
-        mSayfa.Temizle();
-        mSayfa.panel().setMuadil(muadilKod);
-        const auto bosalt = qScopeGuard([this] { mSayfa.panel().setMuadil(QString()); });
-        mSayfa.Bul();
+    if (mBaglam.props.MuadilUygulama) {
+        muadilPenceresi(satir);
         return;
     }
+    // The group in the main grid: logged, but not remembered as a search.
+    mSayfa.Temizle();
+    mSayfa.panel().setMuadil(alan(satir, QStringLiteral("MUADIL_KOD")));
+    const auto bosalt = qScopeGuard([this] { mSayfa.panel().setMuadil(QString()); });
+    mSayfa.Bul();
+}
+
+void AramaMenusu::muadilPenceresi(int satir)
+{
+    const QString muadilKod = alan(satir, QStringLiteral("MUADIL_KOD"));
     TfrmMuadil dialog(mBaglam.db, mBaglam.user, mSayfa.kolonDuzeni(), hareketAyarlari(), mStokHareket->isVisible(),
                       muadilKod, mSayfa.window());
     connect(&dialog, &TfrmMuadil::resimIstendi, this,
@@ -234,7 +236,7 @@ void AramaMenusu::cariStokHareket()
 void AramaMenusu::stokHareket()
 {
     const int s = satir();
-    if (s >= 0 && mStokHareket->isVisible())
+    if (s >= 0)
         TfrmStokHareket(mBaglam.db, mBaglam.user, alan(s, QStringLiteral("STOK_KODU")),
                         alan(s, QStringLiteral("STOK_ADI")), hareketAyarlari(), mSayfa.window())
             .exec();

@@ -32,8 +32,6 @@ public:
     void resimGoster();
     /** "Muadillerini Göster" follows the customer's permission. */
     void yetkileriUygula(const CariYetkileri &yetkiler);
-    /** "Stok Hareket" is enabled exactly when a tenant layout made it visible. */
-    void StokHareketMenusunuAyarla();
 
 private:
     QAction *eylem(const QString &metin, const char *ad, void (AramaMenusu::*tikla)(), const QKeySequence &tus = {});
@@ -42,6 +40,7 @@ private:
     HareketAyarlari hareketAyarlari() const;
 
     void muadilleriAc(int satir);
+    void muadilPenceresi(int satir);
     void muadilleriGoster();
     void tamamlayicilariAc(int satir);
     void resimAc(const QString &stokKodu, const QString &stokAdi, bool sayfala);

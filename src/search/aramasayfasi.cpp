@@ -153,7 +153,6 @@ void AramaSayfasi::FirmaGorunumu(QWidget *kok)
         return;
     profil->uygula(mDuzen, mBaglam.user);
     uygula(kok, *profil, mBaglam.user);
-    mMenu->StokHareketMenusunuAyarla();
     mIzgara->uygula(mDuzen);
     mIpuclari->setArayinizMetni(mLejant->arayinizMetni());
     if (profil->altKategori2Yukle)
@@ -186,16 +185,10 @@ void AramaSayfasi::oemSayfasiGosterildi()
 
 void AramaSayfasi::TedarikciListesi()
 {
-    // Whichever way the dialog ends, a chosen or already set supplier is searched for.
-    try {
-        TfrmTedarikciListesi dialog(mBaglam.db, window());
-        if (dialog.exec() == QDialog::Accepted)
-            mPanel->setMarka(dialog.secilenMarka());
-    } catch (...) {
-        if (!mPanel->kriterler().marka.isEmpty())
-            Bul();
-        throw;
-    }
+    // Chosen or cancelled, a supplier in the box is searched for; a server error goes to the handler.
+    TfrmTedarikciListesi dialog(mBaglam.db, window());
+    if (dialog.exec() == QDialog::Accepted)
+        mPanel->setMarka(dialog.secilenMarka());
     if (!mPanel->kriterler().marka.isEmpty())
         Bul();
 }

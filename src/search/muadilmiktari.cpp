@@ -1,13 +1,12 @@
 #include "muadilmiktari.h"
 
-#include <cmath>
+#include "basket/siparisekleme.h"
 
 namespace b2b {
 
 MuadilMiktari muadilMiktariDenetle(long long miktar, double minimum)
 {
-    const double kat = std::ceil(minimum);
-    if (kat >= 1 && std::fmod(double(miktar), kat) != 0)
+    if (!minimumKati(double(miktar), minimum))
         return MuadilMiktari::KatDegil;
     if (miktar < 1)
         return MuadilMiktari::Yok;

@@ -15,7 +15,7 @@ SatirEylemi ciftTiklamaEylemi(TiklananKolon kolon, const SatirOzeti &satir, bool
         break;
     }
     if (yoksaMuadilGoster && satir.bakiye < 1 && satir.muadil > 0)
-        return SatirEylemi::Muadil;
+        return SatirEylemi::MuadilPenceresi;
     return SatirEylemi::SepeteEkle;
 }
 

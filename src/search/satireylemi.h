@@ -3,7 +3,14 @@
 namespace b2b {
 
 /** What a double click on a product row does. */
-enum class SatirEylemi { Yok, Resim, Muadil, Tamamlayici, SepeteEkle };
+enum class SatirEylemi {
+    Yok,
+    Resim,
+    Muadil,         ///< the equivalents as the setting MuadilUygulama shows them
+    MuadilPenceresi, ///< the equivalents dialog itself
+    Tamamlayici,
+    SepeteEkle
+};
 
 /** The kind of column under the mouse. */
 enum class TiklananKolon { Resim, Muadil, Tamamlayici, Diger };
@@ -20,8 +27,8 @@ struct SatirOzeti
 /**
  * The shared double-click rule of the product lists. A picture, equivalents or
  * complementary column opens its view when the row has one and does nothing otherwise;
- * any other column adds the product to the basket, or opens the equivalents of a product
- * that is out of stock when yoksaMuadilGoster is on.
+ * any other column adds the product to the basket, or opens the equivalents dialog for a
+ * product that is out of stock when yoksaMuadilGoster is on.
  */
 SatirEylemi ciftTiklamaEylemi(TiklananKolon kolon, const SatirOzeti &satir, bool yoksaMuadilGoster);
 

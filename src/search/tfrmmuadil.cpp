@@ -2,6 +2,7 @@
 
 #include "aramakolonlari.h"
 #include "basket/sepetkaydi.h"
+#include "basket/siparisekleme.h"
 #include "core/messageservice.h"
 #include "db/query.h"
 #include "gostergeikonlari.h"
@@ -27,7 +28,6 @@ namespace b2b {
 
 namespace {
 
-constexpr int kEnCokMiktar = 1000000;
 
 struct KolonTasarimi
 {
@@ -78,11 +78,10 @@ QTableWidgetItem *ikonHucresi(const QIcon &ikon)
 QTableWidgetItem *bakiyeHucresi(const QVariant &deger)
 {
     QTableWidgetItem *item = hucre(listeMetni(ListeBicimi::Adet, deger), Qt::AlignRight);
-    if (!deger.isNull()) {
-        const BakiyeRengi renk = bakiyeRengi(deger.toDouble(), false, false);
-        item->setBackground(QColor(QRgb(bakiyeZemini(renk))));
-        item->setForeground(QColor(QRgb(bakiyeYazisi(renk))));
-    }
+    // No balance is none in stock: red like 0.
+    const BakiyeRengi renk = bakiyeRengi(deger.toDouble(), false, false);
+    item->setBackground(QColor(QRgb(bakiyeZemini(renk))));
+    item->setForeground(QColor(QRgb(bakiyeYazisi(renk))));
     return item;
 }
 
@@ -235,7 +234,7 @@ void TfrmMuadil::sepeteEkle()
     switch (muadilMiktariDenetle(miktar, urun.minimum)) {
     case MuadilMiktari::KatDegil:
         miktarOdakla(satir);
-        MesajGoster(QStringLiteral("Sipariş miktarı minimum adedin katları olmak zorunda"), MesajTuru::Uyari);
+        MesajGoster(kMinimumKatiMesaji, MesajTuru::Uyari);
         return;
     case MuadilMiktari::Yok:
         miktarOdakla(satir);

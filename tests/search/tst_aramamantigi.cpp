@@ -535,8 +535,9 @@ void TestAramaMantigi::ciftTiklama_data()
     QTest::newRow("equivalents column without") << K::Muadil << false << 0 << 0 << 5.0 << false << E::Yok;
     QTest::newRow("complementary") << K::Tamamlayici << false << 0 << 1 << 5.0 << false << E::Tamamlayici;
     QTest::newRow("complementary column without") << K::Tamamlayici << false << 0 << 0 << 5.0 << false << E::Yok;
-    QTest::newRow("balance 0, equivalents, setting on") << K::Diger << false << 1 << 0 << 0.0 << true << E::Muadil;
-    QTest::newRow("balance 0.5 counts as none") << K::Diger << false << 2 << 0 << 0.5 << true << E::Muadil;
+    QTest::newRow("balance 0, equivalents, setting on") << K::Diger << false << 1 << 0 << 0.0 << true
+                                                        << E::MuadilPenceresi;
+    QTest::newRow("balance 0.5 counts as none") << K::Diger << false << 2 << 0 << 0.5 << true << E::MuadilPenceresi;
     QTest::newRow("balance 1, equivalents, setting on") << K::Diger << false << 1 << 0 << 1.0 << true << E::SepeteEkle;
     QTest::newRow("balance 0, setting off") << K::Diger << false << 1 << 0 << 0.0 << false << E::SepeteEkle;
     QTest::newRow("balance 0, no equivalents") << K::Diger << true << 0 << 1 << -3.0 << true << E::SepeteEkle;

@@ -399,18 +399,25 @@ void TestAramaSayfasi::kolonAyariKaydi()
     QVERIFY(sayfa.kolonDuzeni().gorunur(QStringLiteral("grdAramaViewMarka")));
 
     // Untick "Marka" in the dialog and save: the grid loses the column at once.
-    QTimer::singleShot(0, this, [] {
+    // A failing check must not leave the modal dialog open: the flags are asserted afterwards.
+    bool bulundu = false;
+    QTimer::singleShot(0, this, [&bulundu] {
         auto *dialog = qobject_cast<TfrmKolonAyar *>(QApplication::activeModalWidget());
-        QVERIFY(dialog);
-        auto *tablo = dialog->findChild<QTableWidget *>();
-        for (int r = 0; r < tablo->rowCount(); ++r) {
-            if (tablo->verticalHeaderItem(r) && tablo->verticalHeaderItem(r)->text() == QLatin1String("Marka"))
+        auto *tablo = dialog ? dialog->findChild<QTableWidget *>() : nullptr;
+        for (int r = 0; tablo && r < tablo->rowCount(); ++r) {
+            if (tablo->verticalHeaderItem(r) && tablo->verticalHeaderItem(r)->text() == QLatin1String("Marka")) {
                 tablo->item(r, 0)->setCheckState(Qt::Unchecked);
+                bulundu = true;
+            }
         }
-        dialog->findChild<QPushButton *>(QStringLiteral("btnKaydet"))->click();
+        if (bulundu)
+            dialog->findChild<QPushButton *>(QStringLiteral("btnKaydet"))->click();
+        if (dialog && dialog->isVisible())
+            dialog->reject();
     });
     sayfa.KolonAyarlari();
 
+    QVERIFY(bulundu);
     QVERIFY(!sayfa.kolonDuzeni().gorunur(QStringLiteral("grdAramaViewMarka")));
     QVERIFY(sayfa.kolonDuzeni().gorunur(QStringLiteral("grdAramaViewStokAdi")));
     Query q(mDb, QStringLiteral("SELECT kl_marka FROM tb_carisabit WHERE cari_kod = :KOD"));
@@ -432,15 +439,21 @@ void TestAramaSayfasi::enterIleSepeteEkleme()
     bool acikKaldi = false;
     QTimer::singleShot(0, this, [this, &acikKaldi] {
         auto *dialog = qobject_cast<TfrmSiparisEkle *>(QApplication::activeModalWidget());
-        QVERIFY(dialog);
+        if (!dialog)
+            return;
         auto *miktar = dialog->findChild<QSpinBox *>(QStringLiteral("numMiktar"));
         auto *ekle = dialog->findChild<QPushButton *>(QStringLiteral("btnSepeteEkle"));
-        miktar->setValue(3);
-        ekle->click();
-        acikKaldi = dialog->isVisible()
-                    && mMesajlar->messageTexts().contains(QStringLiteral("Sipariş miktarı minimum adedin katları olmak zorunda"));
-        miktar->setValue(4);
-        ekle->click();
+        if (miktar && ekle) {
+            miktar->setValue(3);
+            ekle->click();
+            acikKaldi = dialog->isVisible()
+                        && mMesajlar->messageTexts().contains(QStringLiteral("Sipariş miktarı minimum adedin katları olmak zorunda"));
+            miktar->setValue(4);
+            ekle->click();
+        }
+        // Whatever failed above, the modal dialog must not stay open.
+        if (dialog->isVisible())
+            dialog->reject();
     });
     sayfa.izgara().tablo().setFocus();
     QTest::keyClick(&sayfa.izgara().tablo(), Qt::Key_Return);
