@@ -1,3 +1,4 @@
+#include "hatayakalayicikurulumu.h"
 #include "scriptedmessages.h"
 #include "testdatabase.h"
 
@@ -9,7 +10,6 @@
 #include "db/query.h"
 #include "search/aramakolonlari.h"
 #include "ui/common/b2bapplication.h"
-#include "ui/common/hatayakalayici.h"
 #include "ui/common/tfrmhata.h"
 
 #include <QComboBox>
@@ -91,8 +91,7 @@ private:
     std::unique_ptr<QTemporaryDir> mDir;
     std::unique_ptr<test::TestDatabase> mTestDb;
     Database mDb;
-    std::unique_ptr<QWidget> mAnaPencere;
-    std::unique_ptr<HataYakalayici> mYakalayici;
+    std::unique_ptr<test::HataYakalayiciKurulumu> mHata;
     std::unique_ptr<TProperties> mProps;
     TProgramUser mUser;
     std::unique_ptr<TStokBilgi> mBilgi;
@@ -109,23 +108,14 @@ void TestTfrmSiparisEkle::initTestCase()
     mDb.open(mTestDb->info());
     mProps = std::make_unique<TProperties>(mDir->path());
 
-    mAnaPencere = std::make_unique<QWidget>();
-    mAnaPencere->setObjectName(QStringLiteral("frmListeMain"));
-    mAnaPencere->resize(760, 560);
-    mAnaPencere->show();
-    HataYakalayici::Baglam baglam;
-    baglam.anaPencere = mAnaPencere.get();
-    baglam.gunlukDosyasi = mDir->filePath(QStringLiteral("b2b.log"));
-    baglam.baglantiKontrol = [] {};
-    baglam.programiBitir = [] {};
-    mYakalayici = std::make_unique<HataYakalayici>(*mProps, std::move(baglam));
-    static_cast<B2bApplication *>(qApp)->setHataYakalayici(mYakalayici.get());
+    mHata = std::make_unique<test::HataYakalayiciKurulumu>(*mProps, mDir->filePath(QStringLiteral("b2b.log")),
+                                                          QSize(760, 560));
     qApp->installEventFilter(this);
 }
 
 void TestTfrmSiparisEkle::cleanupTestCase()
 {
-    static_cast<B2bApplication *>(qApp)->setHataYakalayici(nullptr);
+    mHata.reset();
     mDb.close();
     mTestDb.reset();
 }
@@ -198,7 +188,7 @@ std::unique_ptr<TfrmSiparisEkle> TestTfrmSiparisEkle::ac(int ayarlar, int yetkil
     mBilgi->StokKodu = urun;
     mBilgi->GonderimYeri = gonderimYeri;
     mBilgi->BilgiGetir();
-    return std::make_unique<TfrmSiparisEkle>(mDb, *mBilgi, mUser, *mProps, mDuzen, mAnaPencere.get());
+    return std::make_unique<TfrmSiparisEkle>(mDb, *mBilgi, mUser, *mProps, mDuzen, &mHata->anaPencere());
 }
 
 double TestTfrmSiparisEkle::sepetMiktari()
@@ -310,7 +300,7 @@ void TestTfrmSiparisEkle::yeniSatir()
     QVERIFY(QTest::qWaitForWindowExposed(mDialog.get()));
 
     QVERIFY(mDialog->windowFlags() & Qt::FramelessWindowHint);
-    QVERIFY((mDialog->geometry().center() - mAnaPencere->geometry().center()).manhattanLength() <= 2);
+    QVERIFY((mDialog->geometry().center() - mHata->anaPencere().geometry().center()).manhattanLength() <= 2);
     QCOMPARE(bul<QLabel>(QStringLiteral("lblBaslik"))->text(), QStringLiteral("Sipariş Ekle"));
     auto *ekle = bul<QPushButton>(QStringLiteral("btnSepeteEkle"));
     QCOMPARE(ekle->text(), QStringLiteral("Sepete Ekle"));

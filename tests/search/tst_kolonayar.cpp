@@ -3,9 +3,9 @@
 #include "db/database.h"
 #include "db/query.h"
 #include "search/tfrmkolonayar.h"
+#include "hatayakalayicikurulumu.h"
 #include "testdatabase.h"
 #include "ui/common/b2bapplication.h"
-#include "ui/common/hatayakalayici.h"
 #include "ui/common/tfrmhata.h"
 
 #include <QDoubleSpinBox>
@@ -103,8 +103,7 @@ private:
     std::unique_ptr<test::TestDatabase> mTestDb;
     std::unique_ptr<Database> mDb;
     std::unique_ptr<TProperties> mProps;
-    std::unique_ptr<QWidget> mAnaPencere;
-    std::unique_ptr<HataYakalayici> mYakalayici;
+    std::unique_ptr<test::HataYakalayiciKurulumu> mHata;
     QString mCari;
     int mHataPencereleri = 0;
 };
@@ -123,23 +122,14 @@ void TestKolonAyar::initTestCase()
     QVERIFY(q.next());
     mCari = q.text(QStringLiteral("cari_kod"));
 
-    mAnaPencere = std::make_unique<QWidget>();
-    mAnaPencere->setObjectName(QStringLiteral("frmListeMain"));
-    mAnaPencere->resize(900, 700);
-    mAnaPencere->show();
-    HataYakalayici::Baglam baglam;
-    baglam.anaPencere = mAnaPencere.get();
-    baglam.gunlukDosyasi = mDir->filePath(QStringLiteral("b2b.log"));
-    baglam.baglantiKontrol = [] {};
-    baglam.programiBitir = [] {};
-    mYakalayici = std::make_unique<HataYakalayici>(*mProps, std::move(baglam));
-    static_cast<B2bApplication *>(qApp)->setHataYakalayici(mYakalayici.get());
+    mHata = std::make_unique<test::HataYakalayiciKurulumu>(*mProps, mDir->filePath(QStringLiteral("b2b.log")),
+                                                          QSize(900, 700));
     qApp->installEventFilter(this);
 }
 
 void TestKolonAyar::cleanupTestCase()
 {
-    static_cast<B2bApplication *>(qApp)->setHataYakalayici(nullptr);
+    mHata.reset();
     mDb.reset();
     mTestDb.reset();
 }
@@ -324,7 +314,7 @@ void TestKolonAyar::failingSaveKeepsDialogOpen()
         .exec();
     const QVariantMap once = satiriOku(QStringLiteral("tb_carisabit"), QStringLiteral("cari_kod"), mCari);
 
-    TfrmKolonAyar dialog(*mDb, musteri(), *mProps, mAnaPencere.get());
+    TfrmKolonAyar dialog(*mDb, musteri(), *mProps, &mHata->anaPencere());
     QSignalSpy kaydedildi(&dialog, &TfrmKolonAyar::kaydedildi);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
