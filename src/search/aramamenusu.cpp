@@ -54,7 +54,6 @@ AramaMenusu::AramaMenusu(AramaSayfasi &sayfa, const AramaBaglami &baglam)
     , mMenu(new QMenu(&sayfa))
 {
     mMenu->setObjectName(QStringLiteral("pmArama"));
-    const bool plasiyer = mBaglam.user.plasiyerMi();
     connect(eylem(QStringLiteral("Alan Ayarları"), "mnAlanAyarlari", nullptr), &QAction::triggered, &mSayfa,
             &AramaSayfasi::KolonAyarlari);
     // Ctrl+R belongs to the main window, which calls resimGoster; the menu only names the key,
@@ -62,8 +61,7 @@ AramaMenusu::AramaMenusu(AramaSayfasi &sayfa, const AramaBaglami &baglam)
     eylem(QStringLiteral("Resim Göster\tCtrl+R"), "mnResimGoster", &AramaMenusu::resimGoster);
     mMuadiller = eylem(QStringLiteral("Muadillerini Göster"), "mnMuadiller", &AramaMenusu::muadilleriGoster,
                        QKeySequence(Qt::CTRL | Qt::Key_D));
-    eylem(QStringLiteral("Excel'e Aktar"), "mnExcelAktar", &AramaMenusu::excelAktar)
-        ->setVisible(mBaglam.user.KullaniciTipi == kOfisPersoneli);
+    mExcelAktar = eylem(QStringLiteral("Excel'e Aktar"), "mnExcelAktar", &AramaMenusu::excelAktar);
     eylem(QStringLiteral("Cari Bazda Stok Hareket"), "mnCariStokHareket", &AramaMenusu::cariStokHareket,
           QKeySequence(Qt::CTRL | Qt::Key_W));
     mStokHareket = eylem(QStringLiteral("Stok Hareket"), "mnStokHareket", &AramaMenusu::stokHareket,
@@ -71,11 +69,11 @@ AramaMenusu::AramaMenusu(AramaSayfasi &sayfa, const AramaBaglami &baglam)
     mStokHareket->setVisible(false);
     eylem(QStringLiteral("Stok Kodu Kopyala"), "mnStokKoduKopyala", &AramaMenusu::kopyala,
           QKeySequence(Qt::CTRL | Qt::Key_C));
-    eylem(QStringLiteral("Stok Bazında Sipariş Bakiyelerini Göster"), "mnStokSiparisBakiyeleri",
-          &AramaMenusu::siparisBakiyeleri)
-        ->setVisible(plasiyer);
-    eylem(QStringLiteral("Ürün Sepet Müşteri Listesi"), "mnUrunSepetListesi", &AramaMenusu::sepetListesi)
-        ->setVisible(plasiyer);
+    mPlasiyerEylemleri = {eylem(QStringLiteral("Stok Bazında Sipariş Bakiyelerini Göster"), "mnStokSiparisBakiyeleri",
+                                &AramaMenusu::siparisBakiyeleri),
+                          eylem(QStringLiteral("Ürün Sepet Müşteri Listesi"), "mnUrunSepetListesi",
+                                &AramaMenusu::sepetListesi)};
+    kullaniciyaGore();
 
     QTableView &tablo = mSayfa.izgara().tablo();
     tablo.setContextMenuPolicy(Qt::CustomContextMenu);
@@ -99,6 +97,13 @@ QAction *AramaMenusu::eylem(const QString &metin, const char *ad, void (AramaMen
         mSayfa.izgara().tablo().addAction(a);
     }
     return a;
+}
+
+void AramaMenusu::kullaniciyaGore()
+{
+    mExcelAktar->setVisible(mBaglam.user.KullaniciTipi == kOfisPersoneli);
+    for (QAction *a : mPlasiyerEylemleri)
+        a->setVisible(mBaglam.user.plasiyerMi());
 }
 
 void AramaMenusu::yetkileriUygula(const CariYetkileri &yetkiler)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
 
 class QAction;
@@ -32,6 +33,8 @@ public:
     void resimGoster();
     /** "Muadillerini Göster" follows the customer's permission. */
     void yetkileriUygula(const CariYetkileri &yetkiler);
+    /** Items for office staff and for sales representatives, once the user has logged in. */
+    void kullaniciyaGore();
 
 private:
     QAction *eylem(const QString &metin, const char *ad, void (AramaMenusu::*tikla)(), const QKeySequence &tus = {});
@@ -56,6 +59,8 @@ private:
     QMenu *mMenu;
     QAction *mMuadiller = nullptr;
     QAction *mStokHareket = nullptr;
+    QAction *mExcelAktar = nullptr;
+    QList<QAction *> mPlasiyerEylemleri;
 };
 
 } // namespace b2b

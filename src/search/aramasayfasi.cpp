@@ -128,6 +128,7 @@ void AramaSayfasi::baslangicYukle()
     if (props.DovizVisible)
         mLejant->setDovizKurlari(DovizKuru(mBaglam.db, props.EuroID), DovizKuru(mBaglam.db, props.DolarID));
     mPanel->secimleriYukle();
+    mMenu->kullaniciyaGore();
     GetGridValues();
 }
 
