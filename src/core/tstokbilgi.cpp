@@ -3,6 +3,7 @@
 #include "messageservice.h"
 #include "tprogramuser.h"
 
+#include "basket/sepetkaydi.h"
 #include "db/query.h"
 
 namespace b2b {
@@ -47,12 +48,8 @@ void TStokBilgi::BilgiGetir()
 
 void TStokBilgi::SepetKotrol()
 {
-    Query q(mDb,
-            QStringLiteral("SELECT inckeyno,miktar,cep_isk,kayit_id,sp_not,OZELFIYAT from tb_sepet where stok_kodu=:stok_kodu\n"
-                           "and cari_kodu=:cari_kodu"),
-            CommandTimeout::RunTime);
-    q.bind(QStringLiteral("cari_kodu"), mUser.CariKodu).bind(QStringLiteral("stok_kodu"), StokKodu).exec();
-    if (!q.next()) {
+    const std::optional<SepetSatiri> satir = SepetKaydi::bul(mDb, mUser.CariKodu, StokKodu);
+    if (!satir) {
         Yeni = true;
         SiparisMiktar = 0;
         OzelFiyat = 0;
@@ -61,17 +58,16 @@ void TStokBilgi::SepetKotrol()
         return;
     }
     Yeni = false;
-    const double miktar = q.real(QStringLiteral("miktar"));
     // Whoever adds a product already in the customer's basket edits that one line.
     if (GonderimYeri == QLatin1String("liste"))
-        MesajGoster(QStringLiteral("Bu ürün ") + q.text(QStringLiteral("kayit_id")) + QStringLiteral(" kullanıcı tarafından ")
-                        + miktarMetni(miktar) + QStringLiteral(" adet eklenmiş değiştirmek üzeresiniz.."),
+        MesajGoster(QStringLiteral("Bu ürün ") + satir->kayit_id + QStringLiteral(" kullanıcı tarafından ")
+                        + miktarMetni(satir->miktar) + QStringLiteral(" adet eklenmiş değiştirmek üzeresiniz.."),
                     MesajTuru::Uyari);
-    SiparisMiktar = miktar;
-    CepIsk = q.real(QStringLiteral("cep_isk"));
-    KayitNumarasi = q.integer(QStringLiteral("inckeyno"));
-    SatirNot = q.text(QStringLiteral("sp_not"));
-    OzelFiyat = q.real(QStringLiteral("OZELFIYAT"));
+    SiparisMiktar = satir->miktar;
+    CepIsk = satir->cep_isk;
+    KayitNumarasi = satir->inckeyno;
+    SatirNot = satir->sp_not;
+    OzelFiyat = satir->OZELFIYAT;
 }
 
 double TStokBilgi::SiparisKontrol(const QString &sCariKod) const
