@@ -6,6 +6,7 @@
 #include "search/aramakolonlari.h"
 #include "search/gostergeikonlari.h"
 #include "search/gostergeler.h"
+#include "ui/common/pencereparcalari.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -15,7 +16,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QToolButton>
@@ -53,40 +53,39 @@ const QString kKirmizi = QStringLiteral("background-color: #d00000; color: white
 
 QLineEdit *metinKutusu(const char *ad, QWidget *parent)
 {
-    auto *kutu = new QLineEdit(parent);
-    kutu->setObjectName(QLatin1String(ad));
-    kutu->setReadOnly(true);
+    QLineEdit *kutu = saltOkunurAlan(QLatin1String(ad), QString(), parent);
     kutu->setFocusPolicy(Qt::NoFocus);
+    return kutu;
+}
+
+/** What the number fields share: right-aligned, no arrows, read-only ones out of the tab order. */
+template<typename Kutu>
+Kutu *sayiKutusu(const char *ad, QWidget *parent, bool saltOkunur)
+{
+    auto *kutu = new Kutu(parent);
+    kutu->setObjectName(QString::fromUtf8(ad));
+    kutu->setAlignment(Qt::AlignRight);
+    kutu->setButtonSymbols(QAbstractSpinBox::NoButtons);
+    kutu->setMinimumWidth(kAlanGenisligi);
+    kutu->setReadOnly(saltOkunur);
+    if (saltOkunur)
+        kutu->setFocusPolicy(Qt::NoFocus);
     return kutu;
 }
 
 QDoubleSpinBox *tutarKutusu(const char *ad, QWidget *parent, bool saltOkunur, double enAz = 0)
 {
-    auto *kutu = new QDoubleSpinBox(parent);
-    kutu->setObjectName(QString::fromUtf8(ad));
+    auto *kutu = sayiKutusu<QDoubleSpinBox>(ad, parent, saltOkunur);
     kutu->setDecimals(2);
     kutu->setRange(enAz, 1e12);
     kutu->setGroupSeparatorShown(true);
-    kutu->setAlignment(Qt::AlignRight);
-    kutu->setButtonSymbols(QAbstractSpinBox::NoButtons);
-    kutu->setMinimumWidth(kAlanGenisligi);
-    kutu->setReadOnly(saltOkunur);
-    if (saltOkunur)
-        kutu->setFocusPolicy(Qt::NoFocus);
     return kutu;
 }
 
 QSpinBox *adetKutusu(const char *ad, QWidget *parent, bool saltOkunur)
 {
-    auto *kutu = new QSpinBox(parent);
-    kutu->setObjectName(QLatin1String(ad));
+    auto *kutu = sayiKutusu<QSpinBox>(ad, parent, saltOkunur);
     kutu->setRange(0, kEnCokMiktar);
-    kutu->setAlignment(Qt::AlignRight);
-    kutu->setButtonSymbols(QAbstractSpinBox::NoButtons);
-    kutu->setMinimumWidth(kAlanGenisligi);
-    kutu->setReadOnly(saltOkunur);
-    if (saltOkunur)
-        kutu->setFocusPolicy(Qt::NoFocus);
     return kutu;
 }
 
@@ -157,6 +156,7 @@ TfrmSiparisEkle::TfrmSiparisEkle(Database &db, TStokBilgi &bilgi, const TProgram
     , mGirdiler(new QFormLayout)
 {
     setObjectName(QStringLiteral("frmSiparisEkle"));
+    new ArkaplanSuruklemesi(*this);
     setWindowTitle(QStringLiteral("Sipariş Ekle"));
     setModal(true);
     yerlesimiKur();
@@ -369,20 +369,6 @@ void TfrmSiparisEkle::onayla()
     sepeteYaz(mDb, mUser, mBilgi, {kapanis.miktar, mNumCepIsk->value(), mEdtNot->text(), mNumOzelFiyat->value()});
     mBtnSepeteEkle->setEnabled(true);
     accept();
-}
-
-void TfrmSiparisEkle::mousePressEvent(QMouseEvent *event)
-{
-    if (event->button() == Qt::LeftButton)
-        mSurukleme = event->globalPosition().toPoint() - frameGeometry().topLeft();
-    QDialog::mousePressEvent(event);
-}
-
-void TfrmSiparisEkle::mouseMoveEvent(QMouseEvent *event)
-{
-    if (event->buttons() & Qt::LeftButton)
-        move(event->globalPosition().toPoint() - mSurukleme);
-    QDialog::mouseMoveEvent(event);
 }
 
 } // namespace b2b

@@ -3,7 +3,6 @@
 #include "siparisekleme.h"
 
 #include <QDialog>
-#include <QPoint>
 
 class QComboBox;
 class QDoubleSpinBox;
@@ -43,10 +42,6 @@ signals:
     /** The picture button: the caller opens its picture viewer. */
     void resimIstendi(const QString &stokKodu, const QString &stokAdi);
 
-protected:
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
-
 private:
     void yerlesimiKur();
     void durumlariSec();
@@ -63,7 +58,6 @@ private:
     const TProperties &mProps;
     /** Package size, unit and limits, copied from the product as the dialog opens. */
     SiparisKurallari mKurallar;
-    QPoint mSurukleme;
 
     QLabel *mLblBaslik;
     QToolButton *mPnlResim;

@@ -2,6 +2,7 @@
 
 #include "db/query.h"
 #include "tfrmstokhareketdetay.h"
+#include "ui/common/pencereparcalari.h"
 
 #include <QComboBox>
 #include <QGraphicsDropShadowEffect>
@@ -27,14 +28,6 @@ QList<ListeKolonu> dovizleriGizle(QList<ListeKolonu> kolonlar, bool gizle)
     return kolonlar;
 }
 
-QLineEdit *saltOkunur(const char *ad, const QString &metin, QWidget *parent)
-{
-    auto *kutu = new QLineEdit(metin, parent);
-    kutu->setObjectName(QLatin1String(ad));
-    kutu->setReadOnly(true);
-    return kutu;
-}
-
 void golgele(QLineEdit *kutu, bool golge)
 {
     if (!golge) {
@@ -58,17 +51,12 @@ TfrmHareketListesi::TfrmHareketListesi(Database &db, const TProgramUser &user, c
     , mAyarlar(ayarlar)
     , mStokKodu(stokKodu)
     , mSecimler(new QGridLayout)
-    , mEdtStokKodu(saltOkunur("edtStokKodu", stokKodu, this))
-    , mEdtOncekiKod(saltOkunur("edtOncekiKod", QString(), this))
+    , mEdtStokKodu(saltOkunurAlan(QStringLiteral("edtStokKodu"), stokKodu, this))
+    , mEdtOncekiKod(saltOkunurAlan(QStringLiteral("edtOncekiKod"), QString(), this))
     , mBtnOncekiKod(new QPushButton(QStringLiteral("Önceki kodu ile sorgula"), this))
     , mCmbYil(new QComboBox(this))
 {
-    if (mAyarlar.zemin.isValid()) {
-        QPalette renkler = palette();
-        renkler.setColor(QPalette::Window, mAyarlar.zemin);
-        setPalette(renkler);
-        setAutoFillBackground(true);
-    }
+    zeminRengiVer(*this, mAyarlar.zemin);
 
     mBtnOncekiKod->setObjectName(QStringLiteral("btnOncekiKod"));
     mBtnOncekiKod->setCheckable(true);
@@ -84,7 +72,7 @@ TfrmHareketListesi::TfrmHareketListesi(Database &db, const TProgramUser &user, c
     mSecimler->addWidget(new QLabel(QStringLiteral("Yıl"), this), 0, 5);
     mSecimler->addWidget(mCmbYil, 0, 6);
     mSecimler->addWidget(new QLabel(QStringLiteral("Stok Adı"), this), 1, 0);
-    mSecimler->addWidget(saltOkunur("edtStokAdi", stokAdi, this), 1, 1, 1, 6);
+    mSecimler->addWidget(saltOkunurAlan(QStringLiteral("edtStokAdi"), stokAdi, this), 1, 1, 1, 6);
     mSecimler->setColumnStretch(1, 1);
     mSecimler->setColumnStretch(3, 1);
     ustBant().addLayout(mSecimler);

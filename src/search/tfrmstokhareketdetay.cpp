@@ -1,6 +1,7 @@
 #include "tfrmstokhareketdetay.h"
 
 #include "sorgulistesimodeli.h"
+#include "ui/common/pencereparcalari.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -47,12 +48,7 @@ TfrmStokHareketDetay::TfrmStokHareketDetay(const SorguListesiModeli &hareketler,
     setObjectName(QStringLiteral("frmStokHareketDetay"));
     setWindowTitle(QStringLiteral("Stok Hareket Detay"));
     setModal(true);
-    if (zemin.isValid()) {
-        QPalette renkler = palette();
-        renkler.setColor(QPalette::Window, zemin);
-        setPalette(renkler);
-        setAutoFillBackground(true);
-    }
+    zeminRengiVer(*this, zemin);
 
     auto *izgara = new QGridLayout(this);
     izgara->setHorizontalSpacing(8);

@@ -2,11 +2,11 @@
 
 #include "db/query.h"
 #include "resimalani.h"
+#include "ui/common/pencereparcalari.h"
 
 #include <QAbstractItemView>
 #include <QHBoxLayout>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QToolButton>
@@ -36,14 +36,6 @@ QToolButton *okDugmesi(Qt::ArrowType yon, const QString &metin, const char *ad, 
     dugme->setAutoRaise(true);
     dugme->setFixedSize(28, 28);
     return dugme;
-}
-
-QLineEdit *saltOkunur(const char *ad, QWidget *parent)
-{
-    auto *alan = new QLineEdit(parent);
-    alan->setObjectName(QLatin1String(ad));
-    alan->setReadOnly(true);
-    return alan;
 }
 
 } // namespace
@@ -92,11 +84,12 @@ TfrmStokResim::TfrmStokResim(Database &db, const QString &stokKodu, const QStrin
     : QDialog(parent, Qt::Tool)
     , mDb(db)
     , mSayfalayici(sayfalayici)
-    , mEdtStokKodu(saltOkunur("edtStokKodu", this))
-    , mEdtStokAdi(saltOkunur("edtStokAdi", this))
+    , mEdtStokKodu(saltOkunurAlan(QStringLiteral("edtStokKodu"), QString(), this))
+    , mEdtStokAdi(saltOkunurAlan(QStringLiteral("edtStokAdi"), QString(), this))
     , mPgResimler(new QTabWidget(this))
 {
     setObjectName(QStringLiteral("frmStokResim"));
+    new ArkaplanSuruklemesi(*this);
     setWindowTitle(QStringLiteral("Stok Resim"));
     setModal(true);
 
@@ -188,26 +181,6 @@ void TfrmStokResim::yukle(const QString &stokKodu, const QString &stokAdi)
     }
     if (mPgResimler->count() > 0)
         mPgResimler->setCurrentIndex(0);
-}
-
-void TfrmStokResim::mousePressEvent(QMouseEvent *event)
-{
-    if (event->button() != Qt::LeftButton)
-        return QDialog::mousePressEvent(event);
-    mSurukleme = event->globalPosition().toPoint() - frameGeometry().topLeft();
-}
-
-void TfrmStokResim::mouseMoveEvent(QMouseEvent *event)
-{
-    if (!mSurukleme || !(event->buttons() & Qt::LeftButton))
-        return QDialog::mouseMoveEvent(event);
-    move(event->globalPosition().toPoint() - *mSurukleme);
-}
-
-void TfrmStokResim::mouseReleaseEvent(QMouseEvent *event)
-{
-    mSurukleme.reset();
-    QDialog::mouseReleaseEvent(event);
 }
 
 } // namespace b2b

@@ -1,11 +1,9 @@
 #pragma once
 
 #include <QDialog>
-#include <QPoint>
 #include <QVariant>
 
 #include <functional>
-#include <optional>
 
 class QAbstractItemView;
 class QLineEdit;
@@ -74,11 +72,6 @@ public:
     void Geri();
     void Ileri();
 
-protected:
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
-
 private:
     void yukle(const QString &stokKodu, const QString &stokAdi);
     void sayfalariSil();
@@ -89,8 +82,6 @@ private:
     QLineEdit *mEdtStokKodu;
     QLineEdit *mEdtStokAdi;
     QTabWidget *mPgResimler;
-    /** The press point relative to the window's corner while the window is dragged. */
-    std::optional<QPoint> mSurukleme;
 };
 
 } // namespace b2b

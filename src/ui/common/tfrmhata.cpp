@@ -4,6 +4,7 @@
 #include "core/messageservice.h"
 #include "core/tmailsend.h"
 #include "core/tproperties.h"
+#include "pencereparcalari.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -29,15 +30,6 @@ QString dosyaSor(QWidget *parent)
     return dosya;
 }
 
-QLineEdit *saltOkunur(const QString &name, const QString &text, QWidget *parent)
-{
-    auto *edit = new QLineEdit(text, parent);
-    edit->setObjectName(name);
-    edit->setReadOnly(true);
-    edit->setCursorPosition(0);
-    return edit;
-}
-
 } // namespace
 
 TfrmHata::TfrmHata(const HataBilgisi &bilgi, const TProperties &props, QWidget *parent)
@@ -53,12 +45,12 @@ TfrmHata::TfrmHata(const HataBilgisi &bilgi, const TProperties &props, QWidget *
 
     auto *alanlar = new QFormLayout;
     alanlar->addRow(QStringLiteral("Hatayı Gönderen"),
-                    saltOkunur(QStringLiteral("edtSenderClassName"), bilgi.gonderenSinif, this));
-    alanlar->addRow(QStringLiteral("Sınıf Adı"), saltOkunur(QStringLiteral("edtClassName"), bilgi.hataSinifi, this));
-    alanlar->addRow(QStringLiteral("Başlık"), saltOkunur(QStringLiteral("edtCaption"), bilgi.baslik, this));
+                    saltOkunurAlan(QStringLiteral("edtSenderClassName"), bilgi.gonderenSinif, this));
+    alanlar->addRow(QStringLiteral("Sınıf Adı"), saltOkunurAlan(QStringLiteral("edtClassName"), bilgi.hataSinifi, this));
+    alanlar->addRow(QStringLiteral("Başlık"), saltOkunurAlan(QStringLiteral("edtCaption"), bilgi.baslik, this));
     alanlar->addRow(QStringLiteral("Program Versiyonu"),
-                    saltOkunur(QStringLiteral("edtVersion"), bilgi.versiyon, this));
-    mOlusumZamani = saltOkunur(QStringLiteral("edtOlusumZamani"), QString(), this);
+                    saltOkunurAlan(QStringLiteral("edtVersion"), bilgi.versiyon, this));
+    mOlusumZamani = saltOkunurAlan(QStringLiteral("edtOlusumZamani"), QString(), this);
     alanlar->addRow(QStringLiteral("Oluşum Zamanı"), mOlusumZamani);
 
     auto *hata = new QPlainTextEdit(bilgi.hataAciklamasi, this);
