@@ -799,9 +799,6 @@ bool TfrmListeMain::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::Wheel)
         return FormMouseWheel(watched, static_cast<QWheelEvent *>(event));
-    // The OEM numbers are read again on every showing of their page, by tab or by toolbar.
-    if (event->type() == QEvent::Show && mAramaSayfasi && watched == &mAramaSayfasi->oemSayfasi())
-        mAramaSayfasi->oemSayfasiGosterildi();
     return false;
 }
 

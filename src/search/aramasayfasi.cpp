@@ -108,6 +108,7 @@ void AramaSayfasi::olustur()
     // Enter on the OEM page adds the focused product of the result, as on the grid.
     mOemSayfasi = new OemSayfasi(mBaglam.db);
     mOemSayfasi->izgara().installEventFilter(this);
+    connect(mOemSayfasi, &OemSayfasi::gosterildi, this, &AramaSayfasi::oemSayfasiGosterildi);
 }
 
 void AramaSayfasi::ayarlariUygula()

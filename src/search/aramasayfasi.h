@@ -95,8 +95,6 @@ public:
     void resimGoster();
     /** The inner page "OEM Numaraları", which the window places beside this one. */
     OemSayfasi &oemSayfasi() const { return *mOemSayfasi; }
-    /** Each showing of the OEM page reads the focused row's numbers. */
-    void oemSayfasiGosterildi();
     /** The label "Tedarikçi": the supplier list, then a search when a supplier is set. */
     void TedarikciListesi();
 
@@ -107,6 +105,8 @@ private:
     void olustur();
     void katalogGorunumu(bool katalog);
     void stokListesiniOneGetir();
+    /** Each showing of the OEM page reads the focused row's numbers. */
+    void oemSayfasiGosterildi();
     void aramaKaydiYaz(const struct AramaKriterleri &kriterler, int satirSayisi);
     void satirDegisti();
 

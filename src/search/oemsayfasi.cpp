@@ -87,4 +87,10 @@ QString OemSayfasi::oemNumaralari() const
     return mGrdOem->item(0, 0)->text();
 }
 
+void OemSayfasi::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    emit gosterildi();
+}
+
 } // namespace b2b

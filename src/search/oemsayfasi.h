@@ -28,6 +28,13 @@ public:
     /** The OEM grid, for the keys the search page handles there (Enter). */
     QTableWidget &izgara() const { return *mGrdOem; }
 
+signals:
+    /** Every showing, by its tab or by the toolbar: the owner reads the focused product again. */
+    void gosterildi();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     Database &mDb;
     QLabel *mPnlStokKodu;
