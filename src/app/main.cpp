@@ -2,7 +2,7 @@
 #include "tdatalistemodul.h"
 #include "tfrmlistemain.h"
 
-#include "core/guncelleme.h"
+#include "update/guncelleme.h"
 #include "core/messageservice.h"
 #include "core/tproperties.h"
 #include "core/version.h"

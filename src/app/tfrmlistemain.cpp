@@ -1,45 +1,45 @@
 #include "tfrmlistemain.h"
 
-#include "hizlicaripaneli.h"
-#include "onlinemusterisayfasi.h"
+#include "customer/hizlicaripaneli.h"
+#include "customer/onlinemusterisayfasi.h"
 #include "tdatalistemodul.h"
-#include "temsilcikutusu.h"
-#include "tfrmgirisekrani.h"
-#include "tfrmmusteribilgi.h"
-#include "tfrmuserpasswordchange.h"
+#include "customer/temsilcikutusu.h"
+#include "login/tfrmgirisekrani.h"
+#include "customer/tfrmmusteribilgi.h"
+#include "login/tfrmuserpasswordchange.h"
 
 #include "basket/siparisekleme.h"
 #include "basket/tfrmsiparisekle.h"
-#include "core/girisdenetimi.h"
-#include "core/guncelleme.h"
-#include "core/mesajlar.h"
+#include "login/girisdenetimi.h"
+#include "update/guncelleme.h"
+#include "content/mesajlar.h"
 #include "core/messageservice.h"
-#include "core/programaktif.h"
+#include "login/programaktif.h"
 #include "core/sunucuayarlari.h"
-#include "core/surumkontrol.h"
+#include "update/surumkontrol.h"
 #include "core/tproperties.h"
-#include "core/tstokbilgi.h"
+#include "basket/tstokbilgi.h"
 #include "core/version.h"
-#include "db/connectioninfo.h"
+#include "core/baglantibilgisi.h"
 #include "db/dberror.h"
 #include "db/query.h"
 #include "search/aramapaneli.h"
 #include "search/aramasayfasi.h"
-#include "search/oemsayfasi.h"
-#include "search/tfrmstokresim.h"
+#include "product/oemsayfasi.h"
+#include "product/tfrmstokresim.h"
 #include "ui/common/b2bapplication.h"
-#include "ui/common/bannerpaneli.h"
-#include "ui/common/footerbandi.h"
+#include "content/bannerpaneli.h"
+#include "content/footerbandi.h"
 #include "ui/common/hatayakalayici.h"
 #include "ui/common/modalwatcher.h"
-#include "ui/common/plasiyerbildirimsayfasi.h"
+#include "content/plasiyerbildirimsayfasi.h"
 #include "ui/common/shelltheme.h"
 #include "ui/common/tformarkaplan.h"
-#include "ui/common/tfrmbildirim.h"
-#include "ui/common/tfrmguncelleme.h"
+#include "content/tfrmbildirim.h"
+#include "update/tfrmguncelleme.h"
 #include "ui/common/tfrmpreloader.h"
 #include "ui/common/trehber.h"
-#include "ui/common/yuruyenyazibandi.h"
+#include "content/yuruyenyazibandi.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -455,7 +455,7 @@ void TfrmListeMain::sayfalariOlustur()
     // The banners at the top of the search page and the marquee above its results, both
     // shown when the server switches them on.
     auto *aramaDuzeni = qobject_cast<QVBoxLayout *>(sayfa(QStringLiteral("tabArama"))->layout());
-    mBannerPaneli = new BannerPaneli([this] { return ConnectionInfo::bannerBaglantisi(mProps); });
+    mBannerPaneli = new BannerPaneli([this] { return bannerBaglantisi(mProps); });
     mBannerPaneli->setObjectName(QStringLiteral("pnlBanner"));
     mBannerPaneli->hide();
     connect(mBannerPaneli, &BannerPaneli::aramaIstendi, this, &TfrmListeMain::BannerAramasi);
@@ -511,7 +511,7 @@ void TfrmListeMain::aramaSayfasiniOlustur(QVBoxLayout &aramaDuzeni)
 void TfrmListeMain::altBolumleriOlustur()
 {
     // Footer band for the footer banner; shown when the server settings switch it on.
-    mFooter = new FooterBandi([this] { return ConnectionInfo::bannerBaglantisi(mProps); }, this);
+    mFooter = new FooterBandi([this] { return bannerBaglantisi(mProps); }, this);
     mFooter->setObjectName(QStringLiteral("pnlFooter"));
     mFooter->hide();
     connect(mFooter, &FooterBandi::aramaIstendi, this, [this](const QString &aramaText, const QString &marka) {

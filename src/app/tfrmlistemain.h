@@ -1,10 +1,10 @@
 #pragma once
 
-#include "programstate.h"
+#include "core/programstate.h"
 #include "tfrmtusbilgisi.h"
 
 #include "core/cariyetkileri.h"
-#include "core/guncelleme.h"
+#include "update/guncelleme.h"
 #include "core/kurulumkimligi.h"
 #include "core/sunucuayarlari.h"
 #include "core/tprogramuser.h"

@@ -5,7 +5,7 @@
 #include "core/messageservice.h"
 #include "core/tprogramuser.h"
 #include "core/tproperties.h"
-#include "core/tstokbilgi.h"
+#include "tstokbilgi.h"
 
 #include <cmath>
 

@@ -2,10 +2,10 @@
 
 #include "core/tprogramuser.h"
 #include "core/tproperties.h"
-#include "core/tstokbilgi.h"
-#include "search/aramakolonlari.h"
-#include "search/gostergeikonlari.h"
-#include "search/gostergeler.h"
+#include "tstokbilgi.h"
+#include "product/aramakolonlari.h"
+#include "product/gostergeikonlari.h"
+#include "product/gostergeler.h"
 #include "ui/common/pencereparcalari.h"
 
 #include <QComboBox>

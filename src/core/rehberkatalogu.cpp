@@ -1,7 +1,6 @@
 #include "rehberkatalogu.h"
 
 #include "db/dberror.h"
-#include "textcodec.h"
 
 namespace b2b {
 
@@ -120,7 +119,7 @@ SqlMetni rehberSorgusu(const QStringList &alanlar, const QStringList &metinler, 
             continue;
         const QString parametre = QStringLiteral("P%1").arg(i);
         sorgu.metin += QStringLiteral("\n and dbo.af_EngChange(%1,'') LIKE dbo.af_EngChange(:%2,'')").arg(alanlar.at(i), parametre);
-        sorgu.degerler.insert(parametre, QLatin1Char('%') + TurkceKarakterCevir(metin) + QLatin1Char('%'));
+        sorgu.degerler.insert(parametre, QLatin1Char('%') + metin + QLatin1Char('%'));
     }
     // The restrictions make one line, each appended to the one before without a separator.
     if (!kisit.isEmpty())

@@ -64,7 +64,8 @@ const RehberTanimi &rehberTanimi(TRehberListType kind);
  * The lookup's select: every field in order from the source; for each filled box a
  * substring match blind to Turkish letters and case, the typed text bound as a value
  * ("%" and "_" in it stay wildcards); then the restrictions in order and the sort.
- * metinler holds the typed texts in the order of alanlar. Field names and the source come
+ * metinler holds the typed texts in the order of alanlar, as the connection compares them
+ * (Database::karsilastirmaMetni). Field names and the source come
  * from the catalogue, never from input. Throws DbError (Usage) when a restriction reuses a
  * parameter name of the search boxes.
  */

@@ -1,9 +1,10 @@
 #include "textcodec.h"
 
+#include "db/turkceharfler.h"
+
 #include <QCryptographicHash>
 
 #include <algorithm>
-#include <atomic>
 #include <iterator>
 #include <optional>
 
@@ -19,11 +20,6 @@ struct Eslesme
 {
     char16_t harf;
     uchar bayt;
-};
-
-/** The Turkish letters outside Latin-1 and their Windows-1254 bytes. */
-constexpr Eslesme kTurkceHarfler[] = {
-    {u'Ğ', 0xD0}, {u'İ', 0xDD}, {u'Ş', 0xDE}, {u'ğ', 0xF0}, {u'ı', 0xFD}, {u'ş', 0xFE},
 };
 
 /** The rest of Windows-1254 that is not Latin-1: the characters at 0x80..0x9F. */
@@ -55,27 +51,25 @@ uchar kodlaKodu(char32_t harf)
 {
     if (harf <= 0xFF)
         return uchar(harf);
-    return baytBul(kTurkceHarfler, harf).value_or(uchar('?'));
+    return turkceHarfBayti(harf).value_or(uchar('?'));
 }
 
 /** The character KodCoz gives back for one 8-bit code. */
 QChar cozulmusHarf(uchar bayt)
 {
-    const auto it = std::find_if(std::begin(kTurkceHarfler), std::end(kTurkceHarfler),
-                                 [bayt](const Eslesme &e) { return e.bayt == bayt; });
-    return it == std::end(kTurkceHarfler) ? QChar(bayt) : QChar(it->harf);
+    return turkceHarf(bayt).value_or(QChar(bayt));
 }
 
 uchar cp1254Bayti(char32_t harf)
 {
     if (harf < 0x80)
         return uchar(harf);
-    if (const auto bayt = baytBul(kTurkceHarfler, harf))
+    if (const auto bayt = turkceHarfBayti(harf))
         return *bayt;
     if (const auto bayt = baytBul(kCp1254Ekleri, harf))
         return *bayt;
     // A Latin-1 character keeps its byte unless Windows-1254 gives that byte to another one.
-    if (harf <= 0xFF && !baytKullanilir(kTurkceHarfler, harf) && !baytKullanilir(kCp1254Ekleri, harf))
+    if (harf <= 0xFF && !turkceHarf(uchar(harf)) && !baytKullanilir(kCp1254Ekleri, harf))
         return uchar(harf);
     return '?';
 }
@@ -118,27 +112,6 @@ QString KodCoz(const QString &encoded)
             sonuc.append(cozulmusHarf(uchar(birikim >> bitSayisi)));
             birikim &= (1u << bitSayisi) - 1;
         }
-    }
-    return sonuc;
-}
-
-namespace {
-std::atomic<bool> gTurkceKarakterDonusumu{true};
-} // namespace
-
-void setTurkceKarakterDonusumu(bool etkin)
-{
-    gTurkceKarakterDonusumu = etkin;
-}
-
-QString TurkceKarakterCevir(const QString &text)
-{
-    if (!gTurkceKarakterDonusumu)
-        return text;
-    QString sonuc = text;
-    for (QChar &harf : sonuc) {
-        if (const auto bayt = baytBul(kTurkceHarfler, harf.unicode()))
-            harf = QChar(*bayt);
     }
     return sonuc;
 }

@@ -21,15 +21,6 @@ QString Kodla(const QString &text);
  */
 QString KodCoz(const QString &encoded);
 
-/**
- * Replaces Ş ş İ ı Ğ ğ by the Latin-1 letters with the same Windows-1254 byte (Þ þ Ý ý Ð ð),
- * for text compared with text a legacy 8-bit server stores. Other letters stay as they are.
- * While the conversion is off (a Unicode server) the text comes back unchanged.
- */
-QString TurkceKarakterCevir(const QString &text);
-/** Turns TurkceKarakterCevir on or off; the connection sets it from the server's encoding. */
-void setTurkceKarakterDonusumu(bool etkin);
-
 /** The text in the Windows-1254 (Turkish ANSI) code page; unmappable characters become '?'. */
 QByteArray Windows1254(const QString &text);
 

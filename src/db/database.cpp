@@ -2,8 +2,8 @@
 
 #include "dberror.h"
 #include "sqldialect.h"
+#include "turkceharfler.h"
 
-#include "core/textcodec.h"
 
 #include <QAtomicInt>
 #include <QSqlError>
@@ -62,8 +62,13 @@ void Database::open(const ConnectionInfo &info)
     // Text compared with stored text needs the Turkish-letter conversion only on a legacy
     // 8-bit server; a Unicode server stores the letters themselves.
     QSqlQuery kodlama(db);
-    if (kodlama.exec(mDialect->serverEncoding()) && kodlama.next())
-        setTurkceKarakterDonusumu(mDialect->sekizBitKodlama(kodlama.value(0).toString()));
+    mSekizBitMetin = kodlama.exec(mDialect->serverEncoding()) && kodlama.next()
+                     && mDialect->sekizBitKodlama(kodlama.value(0).toString());
+}
+
+QString Database::karsilastirmaMetni(const QString &metin) const
+{
+    return mSekizBitMetin ? sekizBitTurkceHarfler(metin) : metin;
 }
 
 void Database::close()

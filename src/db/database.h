@@ -51,6 +51,12 @@ public:
     void rollback();
     bool inTransaction() const { return mDepth > 0; }
 
+    /**
+     * Text to compare with text the server stores: on a legacy 8-bit server the Turkish
+     * letters as it stores them (sekizBitTurkceHarfler), on a Unicode server as typed.
+     */
+    QString karsilastirmaMetni(const QString &metin) const;
+
     /** The exception for a failed operation, sorted by the dialect. */
     DbError error(const QSqlError &error) const;
 
@@ -64,6 +70,7 @@ private:
     const SqlDialect *mDialect;
     int mTimeoutSeconds = -1;
     int mDepth = 0;
+    bool mSekizBitMetin = false;
 };
 
 } // namespace b2b

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "aramakolonlari.h"
+#include "product/aramakolonlari.h"
 
 #include <QHash>
 #include <QWidget>

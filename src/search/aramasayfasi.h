@@ -1,7 +1,7 @@
 #pragma once
 
 #include "aramagecmisi.h"
-#include "aramakolonlari.h"
+#include "product/aramakolonlari.h"
 
 #include <QTime>
 #include <QWidget>

@@ -2,8 +2,8 @@
 
 #include "core/sunucuayarlari.h"
 #include "core/tproperties.h"
-#include "gostergeikonlari.h"
-#include "gostergeler.h"
+#include "product/gostergeikonlari.h"
+#include "product/gostergeler.h"
 #include "ui/common/shelltheme.h"
 
 #include <QImage>

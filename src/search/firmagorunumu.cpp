@@ -1,6 +1,6 @@
 #include "firmagorunumu.h"
 
-#include "aramakolonlari.h"
+#include "product/aramakolonlari.h"
 #include "core/tprogramuser.h"
 
 #include <QFile>

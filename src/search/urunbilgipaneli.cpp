@@ -1,6 +1,5 @@
 #include "urunbilgipaneli.h"
 
-#include "core/textcodec.h"
 #include "core/tproperties.h"
 #include "db/query.h"
 
@@ -116,7 +115,7 @@ void UrunBilgiPaneli::satirGoster(const Satir &satir)
 void UrunBilgiPaneli::bilgiOku(Database &db, const QString &stokKodu)
 {
     Query q(db, QStringLiteral("select BILGI from TBLSTOKBIL WHERE STOK_KODU=:STOKKODU"));
-    q.bind(QStringLiteral("STOKKODU"), TurkceKarakterCevir(stokKodu)).exec();
+    q.bind(QStringLiteral("STOKKODU"), db.karsilastirmaMetni(stokKodu)).exec();
     mBilgi->setPlainText(q.next() ? q.text(QStringLiteral("BILGI")) : QString());
 }
 

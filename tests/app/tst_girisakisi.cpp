@@ -2,9 +2,9 @@
 #include "testdatabase.h"
 #include "varlikservisi.h"
 
-#include "app/tfrmgirisekrani.h"
-#include "app/tfrmuserpasswordchange.h"
-#include "core/hatirlanangiris.h"
+#include "login/tfrmgirisekrani.h"
+#include "login/tfrmuserpasswordchange.h"
+#include "login/hatirlanangiris.h"
 #include "core/inifile.h"
 #include "core/kurulumkimligi.h"
 #include "core/reachability.h"

@@ -5,7 +5,7 @@
 #include "basket/siparisekleme.h"
 #include "core/tprogramuser.h"
 #include "core/tproperties.h"
-#include "core/tstokbilgi.h"
+#include "basket/tstokbilgi.h"
 #include "db/database.h"
 #include "db/dberror.h"
 #include "db/query.h"

@@ -5,10 +5,10 @@
 #include "basket/tfrmsiparisekle.h"
 #include "core/tprogramuser.h"
 #include "core/tproperties.h"
-#include "core/tstokbilgi.h"
+#include "basket/tstokbilgi.h"
 #include "db/database.h"
 #include "db/query.h"
-#include "search/aramakolonlari.h"
+#include "product/aramakolonlari.h"
 #include "ui/common/b2bapplication.h"
 #include "ui/common/tfrmhata.h"
 

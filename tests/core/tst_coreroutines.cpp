@@ -2,6 +2,7 @@
 #include "core/textcodec.h"
 #include "core/timeutil.h"
 #include "core/version.h"
+#include "db/turkceharfler.h"
 #include "scriptedmessages.h"
 
 #include <QCoreApplication>
@@ -127,12 +128,7 @@ void TestCoreRoutines::turkceKarakterCevir()
 {
     QFETCH(QString, text);
     QFETCH(QString, expected);
-    QCOMPARE(TurkceKarakterCevir(text), expected);
-    // Off, as on a Unicode server, the text goes to the server as typed.
-    setTurkceKarakterDonusumu(false);
-    const QString ayni = TurkceKarakterCevir(text);
-    setTurkceKarakterDonusumu(true);
-    QCOMPARE(ayni, text);
+    QCOMPARE(sekizBitTurkceHarfler(text), expected);
 }
 
 void TestCoreRoutines::md5Hex_data()

@@ -62,7 +62,8 @@ void TestRehberKatalogu::select_data()
         << TRehberListType::rbCari << QStringList(9, QString()) << QList<SqlKosulu>{plasiyer}
         << QStringLiteral("select %1 from VW_CARIBAKIYE where 1=1\nAND PLASIYER_KODU='P01'\n ORDER BY cari_kod").arg(kCariAlanlari)
         << QVariantHash();
-    QTest::newRow("filled boxes in order, Turkish letters converted")
+    // The form hands the texts over as its connection compares them (Database::karsilastirmaMetni).
+    QTest::newRow("filled boxes in order, texts as handed over")
         << TRehberListType::rbCari
         << QStringList{QString(), QStringLiteral("şİ"), QString(), QStringLiteral("ist")}
         << QList<SqlKosulu>()
@@ -70,7 +71,7 @@ void TestRehberKatalogu::select_data()
                + kEngChange.arg(QStringLiteral("cari_isim"), QStringLiteral("P1"))
                + kEngChange.arg(QStringLiteral("il"), QStringLiteral("P3"))
                + QStringLiteral("\n ORDER BY cari_kod")
-        << QVariantHash{{QStringLiteral("P1"), QStringLiteral("%þÝ%")}, {QStringLiteral("P3"), QStringLiteral("%ist%")}};
+        << QVariantHash{{QStringLiteral("P1"), QStringLiteral("%şİ%")}, {QStringLiteral("P3"), QStringLiteral("%ist%")}};
     QTest::newRow("quotes and wildcards are bound, never in the text")
         << TRehberListType::rbMusteri
         << QStringList{QStringLiteral("x' or '1'='1"), QStringLiteral("50%_")}

@@ -7,6 +7,7 @@
 #include "testdatabase.h"
 
 #include <QElapsedTimer>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <functional>
@@ -35,6 +36,7 @@ private slots:
     void usageMistakes();
     void applicationNameReachesServer();
     void unicodeServerTakesTurkishLettersAsTyped();
+    void sekizBitServerTakesTurkishLettersAsStored();
     void connectFailure();
     void lostConnectionIsRecognised();
 
@@ -301,15 +303,37 @@ void TestDatabaseLayer::applicationNameReachesServer()
 
 void TestDatabaseLayer::unicodeServerTakesTurkishLettersAsTyped()
 {
-    setTurkceKarakterDonusumu(true);
     Database own;
     own.open(mTestDb->info());
     // The reference server stores UTF-8: a code with Turkish letters is compared as it is written.
-    QCOMPARE(TurkceKarakterCevir(QStringLiteral("ŞİĞ-ışğ")), QStringLiteral("ŞİĞ-ışğ"));
+    QCOMPARE(own.karsilastirmaMetni(QStringLiteral("ŞİĞ-ışğ")), QStringLiteral("ŞİĞ-ışğ"));
     Query q(own, QStringLiteral("SELECT :KOD AS kod"));
-    q.bind(QStringLiteral("KOD"), TurkceKarakterCevir(QStringLiteral("IŞIK"))).exec();
+    q.bind(QStringLiteral("KOD"), own.karsilastirmaMetni(QStringLiteral("IŞIK"))).exec();
     QVERIFY(q.next());
     QCOMPARE(q.text(QStringLiteral("kod")), QStringLiteral("IŞIK"));
+}
+
+void TestDatabaseLayer::sekizBitServerTakesTurkishLettersAsStored()
+{
+    // A legacy server keeps text in 8 bits, the Turkish letters as the Latin-1 letters of the same byte.
+    const QString ad = QStringLiteral("%1_latin1").arg(mTestDb->name());
+    Database admin;
+    admin.open(test::TestDatabase::server());
+    Query(admin, QStringLiteral("CREATE DATABASE %1 ENCODING 'LATIN1' LC_COLLATE 'C' LC_CTYPE 'C' TEMPLATE template0").arg(ad)).exec();
+    const auto sil = qScopeGuard([&] { Query(admin, QStringLiteral("DROP DATABASE %1 WITH (FORCE)").arg(ad)).exec(); });
+    {
+        Database eski;
+        eski.open(test::TestDatabase::server(ad));
+        QCOMPARE(eski.karsilastirmaMetni(QStringLiteral("IŞIK ağır")), QStringLiteral("IÞIK aðýr"));
+        Query(eski, QStringLiteral("CREATE TABLE kod (ad text)")).exec();
+        Query(eski, QStringLiteral("INSERT INTO kod VALUES ('IÞIK')")).exec();
+        Query q(eski, QStringLiteral("SELECT count(*) AS n FROM kod WHERE ad = :KOD"));
+        q.bind(QStringLiteral("KOD"), eski.karsilastirmaMetni(QStringLiteral("IŞIK"))).exec();
+        QVERIFY(q.next());
+        QCOMPARE(q.integer(QStringLiteral("n")), 1);
+        // The main connection, on a Unicode server, still compares as typed.
+        QCOMPARE(mDb.karsilastirmaMetni(QStringLiteral("IŞIK")), QStringLiteral("IŞIK"));
+    }
 }
 
 void TestDatabaseLayer::connectFailure()

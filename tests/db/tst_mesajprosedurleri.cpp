@@ -1,4 +1,4 @@
-#include "core/mesajlar.h"
+#include "content/mesajlar.h"
 #include "core/tprogramuser.h"
 #include "db/database.h"
 #include "db/query.h"

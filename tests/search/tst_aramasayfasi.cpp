@@ -8,7 +8,7 @@
 #include "scriptedmessages.h"
 #include "basket/siparisekleme.h"
 #include "basket/tfrmsiparisekle.h"
-#include "core/tstokbilgi.h"
+#include "basket/tstokbilgi.h"
 #include "search/aramaizgarasi.h"
 #include "search/aramapaneli.h"
 #include "search/aramasayfasi.h"

@@ -7,8 +7,8 @@
 #include "search/aramaizgarasi.h"
 #include "search/aramakriterleri.h"
 #include "search/aramasonucmodeli.h"
-#include "search/gostergeikonlari.h"
-#include "search/gostergeler.h"
+#include "product/gostergeikonlari.h"
+#include "product/gostergeler.h"
 #include "ui/common/shelltheme.h"
 #include "testdatabase.h"
 

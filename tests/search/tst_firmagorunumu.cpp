@@ -1,5 +1,5 @@
 #include "core/tprogramuser.h"
-#include "search/aramakolonlari.h"
+#include "product/aramakolonlari.h"
 #include "search/firmagorunumu.h"
 #include "search/firmagorunumuuygula.h"
 

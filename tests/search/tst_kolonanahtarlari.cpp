@@ -3,7 +3,7 @@
 #include "core/tproperties.h"
 #include "db/database.h"
 #include "db/query.h"
-#include "search/aramakolonlari.h"
+#include "product/aramakolonlari.h"
 #include "search/kolonanahtarlari.h"
 #include "testdatabase.h"
 

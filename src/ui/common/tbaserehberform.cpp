@@ -196,7 +196,7 @@ void TBaseRehberForm::bul()
 {
     QStringList metinler;
     for (const QLineEdit *kutu : std::as_const(mKutular))
-        metinler.append(kutu->text());
+        metinler.append(mDb.karsilastirmaMetni(kutu->text()));
     const SqlMetni sql = rehberSorgusu(mAlanlar, metinler, TableName, fKisit, SortField);
     Query sorgu(mDb, sql.metin, CommandTimeout::RunTime);
     for (auto deger = sql.degerler.cbegin(); deger != sql.degerler.cend(); ++deger)

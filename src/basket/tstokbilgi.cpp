@@ -1,0 +1,80 @@
+#include "tstokbilgi.h"
+
+#include "core/messageservice.h"
+#include "core/tprogramuser.h"
+
+#include "sepetkaydi.h"
+#include "db/query.h"
+
+namespace b2b {
+
+namespace {
+
+/** A quantity as the messages show it: no trailing zeros, decimal comma. */
+QString miktarMetni(double miktar)
+{
+    return QString::number(miktar, 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
+} // namespace
+
+TStokBilgi::TStokBilgi(Database &db, const TProgramUser &user)
+    : mDb(db)
+    , mUser(user)
+{
+}
+
+void TStokBilgi::BilgiGetir()
+{
+    Query q(mDb, QStringLiteral("EXEC ap_StokBilgiGetir :STOK_KODU,:CARIKOD"), CommandTimeout::RunTime);
+    q.bind(QStringLiteral("STOK_KODU"), StokKodu).bind(QStringLiteral("CARIKOD"), mUser.CariKodu).exec();
+    if (!q.next())
+        return;
+    ListeFiat = q.real(QStringLiteral("LISTE_FIAT"));
+    NetFiat = q.real(QStringLiteral("NETMALIYET"));
+    KdvliNetFiyat = q.real(QStringLiteral("KDVNETMALIYET"));
+    StokDurum = q.text(QStringLiteral("STOK_DURUM"));
+    StokDurum1 = q.text(QStringLiteral("STOK_DURUM1"));
+    StokDurum2 = q.text(QStringLiteral("STOK_DURUM2"));
+    FabrikaDurum = q.integer(QStringLiteral("TSTOKDURUM"));
+    StokAdi = q.text(QStringLiteral("STOK_ADI"));
+    MinSiparis = q.integer(QStringLiteral("BR1_PAYDA"));
+    IskontoKisit = q.integer(QStringLiteral("KISIT"));
+    Birim = q.text(QStringLiteral("OLCU_BR1"));
+    KoliAdedi = q.integer(QStringLiteral("BR2_PAYDA"));
+    Image = q.integer(QStringLiteral("IMG"));
+    Uyari = q.text(QStringLiteral("UYARI"));
+}
+
+void TStokBilgi::SepetKotrol()
+{
+    const std::optional<SepetSatiri> satir = SepetKaydi::bul(mDb, mUser.CariKodu, StokKodu);
+    if (!satir) {
+        Yeni = true;
+        SiparisMiktar = 0;
+        OzelFiyat = 0;
+        CepIsk = 0;
+        SatirNot.clear();
+        return;
+    }
+    Yeni = false;
+    // Whoever adds a product already in the customer's basket edits that one line.
+    if (GonderimYeri == QLatin1String("liste"))
+        MesajGoster(QStringLiteral("Bu ürün ") + satir->kayit_id + QStringLiteral(" kullanıcı tarafından ")
+                        + miktarMetni(satir->miktar) + QStringLiteral(" adet eklenmiş değiştirmek üzeresiniz.."),
+                    MesajTuru::Uyari);
+    SiparisMiktar = satir->miktar;
+    CepIsk = satir->cep_isk;
+    KayitNumarasi = satir->inckeyno;
+    SatirNot = satir->sp_not;
+    OzelFiyat = satir->OZELFIYAT;
+}
+
+double TStokBilgi::SiparisKontrol(const QString &sCariKod) const
+{
+    Query q(mDb, QStringLiteral("EXEC ap_BekleyenSiparisMiktar :STOKKODU,:CARIKODU"), CommandTimeout::RunTime);
+    q.bind(QStringLiteral("STOKKODU"), StokKodu).bind(QStringLiteral("CARIKODU"), sCariKod).exec();
+    return q.next() ? q.sqlQuery().value(0).toDouble() : 0;
+}
+
+} // namespace b2b

@@ -1,0 +1,54 @@
+#include "hizlicarisorgusu.h"
+
+#include "db/query.h"
+
+namespace b2b {
+
+HizliCariSorgusu::HizliCariSorgusu(Mod mod, const QString &araMetni, const QStringList &plasiyerCariKisit)
+    : mMod(mod)
+    , mAraMetni(araMetni)
+    , mPlasiyerCariKisit(plasiyerCariKisit)
+{}
+
+QString HizliCariSorgusu::sql() const
+{
+    QStringList satirlar{QStringLiteral("SELECT CARI_KOD,CARI_ISIM,KOSUL_KODU,BAKIYE,"
+                                        "dbo.af_YaslandirmaToplami(CARI_KOD,BAKIYE,:VADE,720) as GECIKME "
+                                        "from VW_CARIBAKIYE WHERE 1=1")};
+    switch (mMod) {
+    case Mod::Tumu:
+        break;
+    case Mod::Sepet:
+        satirlar.append(QStringLiteral("AND CARI_KOD IN (SELECT CARI_KODU FROM TB_SEPET)"));
+        break;
+    case Mod::Ara:
+        // Both sides in comparison form: case and Turkish letters do not matter.
+        satirlar.append(QStringLiteral("AND dbo.af_EngChange(CONCAT(CARI_KOD,CARI_ISIM),'') LIKE dbo.af_EngChange(:ARA,'')"));
+        break;
+    case Mod::Online:
+        satirlar.append(QStringLiteral("AND CARI_KOD IN (SELECT giriskodu FROM dbo.vw_online_baglanti WHERE datname = :DBFILTER)"));
+        break;
+    }
+    satirlar.append(mPlasiyerCariKisit);
+    satirlar.append(QStringLiteral("ORDER BY CARI_KOD"));
+    return satirlar.join(QLatin1Char('\n'));
+}
+
+QList<HizliCari> HizliCariSorgusu::oku(Database &db, int vadeGecmisGun, const QString &dbFilter) const
+{
+    Query q(db, sql(), CommandTimeout::RunTime);
+    q.bind(QStringLiteral("VADE"), vadeGecmisGun);
+    if (mMod == Mod::Ara)
+        q.bind(QStringLiteral("ARA"), QLatin1Char('%') + db.karsilastirmaMetni(mAraMetni) + QLatin1Char('%'));
+    if (mMod == Mod::Online)
+        q.bind(QStringLiteral("DBFILTER"), dbFilter);
+    q.exec();
+    QList<HizliCari> cariler;
+    while (q.next())
+        cariler.append({q.text(QStringLiteral("CARI_KOD")), q.text(QStringLiteral("CARI_ISIM")),
+                        q.text(QStringLiteral("KOSUL_KODU")), q.real(QStringLiteral("BAKIYE")),
+                        q.real(QStringLiteral("GECIKME"))});
+    return cariler;
+}
+
+} // namespace b2b

@@ -1,0 +1,138 @@
+#include "girisdenetimi.h"
+
+#include "core/reachability.h"
+#include "core/textcodec.h"
+#include "core/tprogramuser.h"
+#include "core/tproperties.h"
+#include "core/version.h"
+
+#include "core/baglantibilgisi.h"
+#include "db/database.h"
+#include "db/query.h"
+
+#include <QCoreApplication>
+#include <QHostAddress>
+#include <QNetworkInterface>
+#include <QSysInfo>
+
+namespace b2b {
+
+namespace {
+
+QString lanAdresi()
+{
+    for (const QNetworkInterface &arayuz : QNetworkInterface::allInterfaces()) {
+        if (!arayuz.flags().testFlag(QNetworkInterface::IsUp) || arayuz.flags().testFlag(QNetworkInterface::IsLoopBack))
+            continue;
+        for (const QNetworkAddressEntry &adres : arayuz.addressEntries()) {
+            if (adres.ip().protocol() == QAbstractSocket::IPv4Protocol)
+                return adres.ip().toString();
+        }
+    }
+    return QString();
+}
+
+} // namespace
+
+IstemciKimligi IstemciKimligi::topla(const TProperties &props)
+{
+    IstemciKimligi kimlik;
+    kimlik.hddId = QString::fromLatin1(QSysInfo::machineUniqueId());
+    kimlik.cpuId = QSysInfo::currentCpuArchitecture() + QLatin1Char('/') + QSysInfo::machineHostName();
+    kimlik.productId = QSysInfo::prettyProductName();
+    const QString ipServisi = props.DisIpServisi();
+    if (!ipServisi.isEmpty())
+        kimlik.wanIp = DisIpAdresi(ipServisi);
+    kimlik.lanIp = lanAdresi();
+    return kimlik;
+}
+
+GirisDenetimi::GirisDenetimi(TProperties &props, Database &db, TProgramUser &user)
+    : mProps(props)
+    , mDb(db)
+    , mUser(user)
+{}
+
+int GirisDenetimi::KullaniciGirisTest(const QString &girisKodu, const QString &sifre, int girisSekli, int terminalNo,
+                                      bool yenidenDenetim)
+{
+    const bool plasiyerKurulumu = girisSekli == 0;
+    mBaglantiId = 0;
+    mIlkSifre.clear();
+
+    try {
+        if (!mProps.TarvoHost && !PortKontrol(mProps.ServisHost(), mProps.Port()))
+            return SunucuYanitVermiyor;
+        mProps.KDatabase = mProps.DataBase();
+        const ConnectionInfo info = anaBaglanti(mProps, girisKodu, terminalNo, programVersiyonu());
+        mDb.close();
+        // The wait window paints before the connection blocks for up to the time-out.
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        mDb.open(info);
+    } catch (const std::exception &) {
+        // Unreadable connection settings count as a connection that cannot be opened.
+        return BaglantiAcilamadi;
+    }
+
+    if (!mKimlikHazir)
+        setIstemciKimligi(IstemciKimligi::topla(mProps));
+
+    Query giris(mDb,
+                QStringLiteral("EXEC ap_LoginKontrolNew :GIRISKODU,:PASS,:TERMINALNO,:ISPLASIYER,:ISKONTROL,:HDDID,"
+                               ":CPUID,:PRODUCTID,:WANIP,:LANIP"),
+                CommandTimeout::RunTime);
+    giris.bind(QStringLiteral("GIRISKODU"), girisKodu)
+        .bind(QStringLiteral("PASS"), Md5Hex(sifre))
+        .bind(QStringLiteral("TERMINALNO"), terminalNo)
+        .bind(QStringLiteral("ISPLASIYER"), plasiyerKurulumu)
+        .bind(QStringLiteral("ISKONTROL"), yenidenDenetim)
+        .bind(QStringLiteral("HDDID"), mKimlik.hddId)
+        .bind(QStringLiteral("CPUID"), mKimlik.cpuId)
+        .bind(QStringLiteral("PRODUCTID"), mKimlik.productId)
+        .bind(QStringLiteral("WANIP"), mKimlik.wanIp)
+        .bind(QStringLiteral("LANIP"), mKimlik.lanIp)
+        .exec();
+    if (!giris.next())
+        return SatirYok;
+
+    const int sonuc = giris.integer(QStringLiteral("SONUC"));
+    mBaglantiId = giris.integer(QStringLiteral("BAGLANTIID"));
+    if (sonuc == Kabul)
+        mIlkSifre = giris.text(QStringLiteral("ILKSIFRE"));
+
+    TProgramUser &u = mUser;
+    u.CariPlasiyerKodu = giris.text(QStringLiteral("PLSKODU"));
+    u.bYedek = giris.bit(QStringLiteral("BYEDEK"));
+    u.FYedek = giris.real(QStringLiteral("FYEDEK"));
+    u.SYedek = giris.text(QStringLiteral("SYEDEK"));
+    u.IadeYetki = giris.text(QStringLiteral("IADEYETKI"));
+    if (plasiyerKurulumu) {
+        u.TicarisetUser = giris.text(QStringLiteral("NETSISADI"));
+        u.TicarisetPassword = KodCoz(giris.text(QStringLiteral("NETSISFIFRE")));
+        u.Plasiyermi = QStringLiteral("E");
+        u.PlasiyerKodu = girisKodu;
+        u.TerninalNo = 1;
+        u.KullaniciTipi = giris.integer(QStringLiteral("KULLANICITIPI"));
+        const QString kisit = giris.text(QStringLiteral("PLSKISIT"));
+        if (!kisit.isEmpty())
+            u.PlasiyerCariKisit.append(kisit);
+        u.CepIsk = giris.bit(QStringLiteral("ISK_ISACTIVE"));
+        u.CepIskKisit = giris.bit(QStringLiteral("ISKKISIT_ISACTIVE"));
+        u.SiparisMessage = giris.bit(QStringLiteral("SIPARIS_MESSAGE"));
+        u.PosMessage = giris.bit(QStringLiteral("POS_MESSAGE"));
+        u.IsOzelFiyat = giris.bit(QStringLiteral("ISOZELFIYAT"));
+        u.SiparisGecebilme = true;
+    } else {
+        u.KullaniciTipi = 0;
+        u.Durumu = giris.text(QStringLiteral("CARIDURUM"));
+        u.Plasiyermi = QStringLiteral("H");
+        u.PlasiyerKodu.clear();
+        u.CepIsk = false;
+        u.KargoLimitAktif = giris.bit(QStringLiteral("IS_KARGOLIMIT"));
+        u.TerninalNo = terminalNo;
+    }
+    u.KullaniciKodu = girisKodu;
+    return sonuc;
+}
+
+} // namespace b2b
