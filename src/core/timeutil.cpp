@@ -1,6 +1,7 @@
 #include "timeutil.h"
 
 #include <QResource>
+#include <QTimer>
 
 #include <stdexcept>
 
@@ -20,6 +21,14 @@ QByteArray GetResourceAsPointer(const QString &name, const QString &type)
     if (data.isEmpty())
         throw std::runtime_error(QStringLiteral("Kaynak bulunamadı ya da boş: %1").arg(path).toStdString());
     return data;
+}
+
+QTimer *adliZamanlayici(QObject *sahip, const QString &ad, int saniye)
+{
+    auto *timer = new QTimer(sahip);
+    timer->setObjectName(ad);
+    timer->setInterval(saniye * 1000);
+    return timer;
 }
 
 } // namespace b2b

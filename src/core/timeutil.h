@@ -4,10 +4,16 @@
 #include <QString>
 #include <QTime>
 
+class QObject;
+class QTimer;
+
 namespace b2b {
 
 /** Whole minutes of the day: hours × 60 + minutes; seconds are dropped (14:35:59 → 875). */
 double TimeToMinute(const QTime &time);
+
+/** A stopped timer of sahip, named so that tests and tenant layouts find it. */
+QTimer *adliZamanlayici(QObject *sahip, const QString &ad, int saniye);
 
 /**
  * The data of the Qt resource ":/<type>/<name>": data() and size() of the result. An

@@ -235,4 +235,16 @@ void HizliCariPaneli::yenile()
     mModel->setCariler(sorgu.oku(mDb, mProps.Vade_GecmisGun, mProps.KDatabase));
 }
 
+void HizliCariPaneli::gosterildi()
+{
+    if (mUser.plasiyerMi())
+        yenile();
+}
+
+void HizliCariPaneli::izinleriUygula(const CariYetkileri *)
+{
+    if (mUser.plasiyerMi())
+        setVisible(mProps.SepetRehber_HizliCari);
+}
+
 } // namespace b2b

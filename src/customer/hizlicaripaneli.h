@@ -2,6 +2,8 @@
 
 #include "hizlicarisorgusu.h"
 
+#include "ui/common/kabuksayfasi.h"
+
 #include <QWidget>
 
 class QLineEdit;
@@ -19,7 +21,7 @@ class TProperties;
  * all of them, those with a basket, those online or those matching a search; a double
  * click asks for the card's customer to become current.
  */
-class HizliCariPaneli : public QWidget
+class HizliCariPaneli : public QWidget, public KabukSayfasi
 {
     Q_OBJECT
 public:
@@ -27,6 +29,13 @@ public:
 
     /** Reloads the list in the current mode; only when the panel is switched on. Throws DbError. */
     void yenile();
+
+    /** A representative's cards are read afresh each time the basket page is shown. */
+    void gosterildi() override;
+    /** On the basket page a customer change is the basket's own work: the search stays behind it. */
+    bool cariDegisti(bool gorunur) override { return gorunur; }
+    /** Shown for representatives when the settings switch it on. */
+    void izinleriUygula(const CariYetkileri *yetkiler) override;
 
 signals:
     void cariSecildi(const QString &cariKodu);

@@ -1,13 +1,13 @@
 #include "girisdenetimi.h"
 
+#include "core/baglantibilgisi.h"
 #include "core/reachability.h"
 #include "core/textcodec.h"
 #include "core/tprogramuser.h"
 #include "core/tproperties.h"
 #include "core/version.h"
-
-#include "core/baglantibilgisi.h"
 #include "db/database.h"
+#include "db/procedurecall.h"
 #include "db/query.h"
 
 #include <QCoreApplication>
@@ -133,6 +133,11 @@ int GirisDenetimi::KullaniciGirisTest(const QString &girisKodu, const QString &s
     }
     u.KullaniciKodu = girisKodu;
     return sonuc;
+}
+
+void cikisBildir(Database &db, int baglantiId)
+{
+    ProcedureCall(db, QStringLiteral("ap_Logout")).input(QStringLiteral("ID"), baglantiId).exec();
 }
 
 } // namespace b2b

@@ -65,4 +65,7 @@ private:
     QString mIlkSifre;
 };
 
+/** ap_Logout: closes the connection record that login made. */
+void cikisBildir(Database &db, int baglantiId);
+
 } // namespace b2b

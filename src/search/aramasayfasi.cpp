@@ -25,6 +25,7 @@
 #include "db/query.h"
 #include "ui/common/shelltheme.h"
 
+#include <QAction>
 #include <QKeyEvent>
 #include <QScopeGuard>
 #include <QTabWidget>
@@ -109,6 +110,80 @@ void AramaSayfasi::olustur()
     mOemSayfasi = new OemSayfasi(mBaglam.db);
     mOemSayfasi->izgara().installEventFilter(this);
     connect(mOemSayfasi, &OemSayfasi::gosterildi, this, &AramaSayfasi::oemSayfasiGosterildi);
+
+    // Enter is the search's default button: it acts only on the search's own work page, so
+    // that other pages' grids and editors keep their own Enter.
+    kisayol(QStringLiteral("actBul"), QStringLiteral("Bul"), {Qt::Key_Return, Qt::Key_Enter}, &AramaSayfasi::Bul)
+        ->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    kisayol(QStringLiteral("actTemizle"), QStringLiteral("Temizle"), {Qt::Key_F3}, &AramaSayfasi::Temizle);
+    kisayol(QStringLiteral("ackIskonto"), QStringLiteral("Ürün bilgileri aç/kapat"), {Qt::Key_F12},
+            &AramaSayfasi::UrunBilgiPaneliAcKapa);
+    kisayol(QStringLiteral("ackHizliArama"), QStringLiteral("Hızlı arama"), {Qt::CTRL | Qt::Key_F},
+            &AramaSayfasi::hizliArama);
+    kisayol(QStringLiteral("ackResimGoster"), QStringLiteral("Resim göster"), {Qt::CTRL | Qt::Key_R},
+            &AramaSayfasi::resimGoster);
+}
+
+QAction *AramaSayfasi::kisayol(const QString &ad, const QString &metin, const QList<QKeySequence> &tuslar,
+                               void (AramaSayfasi::*eylem)())
+{
+    auto *action = new QAction(metin, this);
+    action->setObjectName(ad);
+    action->setShortcuts(tuslar);
+    connect(action, &QAction::triggered, this, eylem);
+    mKisayollar.append(action);
+    return action;
+}
+
+QList<QAction *> AramaSayfasi::kisayollar()
+{
+    return mKisayollar;
+}
+
+void AramaSayfasi::hizliArama()
+{
+    mBaglam.sayfayiGoster();
+    hizliAramaOdakla();
+}
+
+void AramaSayfasi::gosterildi()
+{
+    hizliAramaOdakla();
+}
+
+bool AramaSayfasi::cariDegisti(bool)
+{
+    if (kriterDolu())
+        Bul();
+    else
+        Temizle();
+    return true;
+}
+
+void AramaSayfasi::ayarlariUygula(const AyarEtkileri &)
+{
+    ayarlariUygula();
+}
+
+void AramaSayfasi::kullaniciAyarlariniYukle()
+{
+    baslangicYukle();
+}
+
+void AramaSayfasi::firmaGorunumuUygula(QWidget &anaPencere)
+{
+    FirmaGorunumu(&anaPencere);
+}
+
+void AramaSayfasi::izinleriUygula(const CariYetkileri *yetkiler)
+{
+    if (yetkiler)
+        cariYetkileriUygula(*yetkiler);
+}
+
+void AramaSayfasi::kapaniyor()
+{
+    genislikleriKaydet();
 }
 
 void AramaSayfasi::ayarlariUygula()

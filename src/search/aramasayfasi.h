@@ -2,6 +2,7 @@
 
 #include "aramagecmisi.h"
 #include "product/aramakolonlari.h"
+#include "ui/common/kabuksayfasi.h"
 
 #include <QTime>
 #include <QWidget>
@@ -50,8 +51,10 @@ struct AramaBaglami
  * The product search: the criteria panel (placed by the window above the inner pages) and
  * the "Stok Listesi" page with the legend, the result grid and the product-information panel.
  * It runs the search, clears, walks the history and switches between list and catalogue view.
+ * It is the default work of the main window: a customer change repeats or clears it unless
+ * the page on screen takes the change itself.
  */
-class AramaSayfasi : public QWidget
+class AramaSayfasi : public QWidget, public KabukSayfasi
 {
     Q_OBJECT
 public:
@@ -98,6 +101,17 @@ public:
     /** The label "Tedarikçi": the supplier list, then a search when a supplier is set. */
     void TedarikciListesi();
 
+    void gosterildi() override;
+    bool cariDegisti(bool gorunur) override;
+    void cariSecimiBasliyor() override { Temizle(); }
+    void ayarlariUygula(const AyarEtkileri &) override;
+    void kullaniciAyarlariniYukle() override;
+    void firmaGorunumuUygula(QWidget &anaPencere) override;
+    void izinleriUygula(const CariYetkileri *yetkiler) override;
+    void kapaniyor() override;
+    /** Enter (on the search's work page only), F3, F12, Ctrl+F and Ctrl+R. */
+    QList<QAction *> kisayollar() override;
+
 protected:
     bool eventFilter(QObject *nesne, QEvent *olay) override;
 
@@ -109,6 +123,9 @@ private:
     void oemSayfasiGosterildi();
     void aramaKaydiYaz(const struct AramaKriterleri &kriterler, int satirSayisi);
     void satirDegisti();
+    QAction *kisayol(const QString &ad, const QString &metin, const QList<QKeySequence> &tuslar,
+                     void (AramaSayfasi::*eylem)());
+    void hizliArama();
 
     AramaBaglami mBaglam;
     std::unique_ptr<UrunIpuclari> mIpuclari;
@@ -123,6 +140,7 @@ private:
     AramaGecmisi mGecmis;
     QString mListeProseduru = QStringLiteral("ap_Liste");
     bool mKatalog = false;
+    QList<QAction *> mKisayollar;
     /** Off while a result opens, so that opening reads the information text once. */
     bool mSatirIzleniyor = true;
 };

@@ -23,68 +23,12 @@
 
 using namespace b2b;
 using test::Kabuk;
+using test::ModalSenaryo;
+using test::bul;
+using test::girisYap;
+using test::kGiris;
 
 namespace {
-
-/**
- * Plays the user in the modal windows of the start-up: each step waits until a modal
- * window of its class is active, then acts on it. Server messages are read and closed
- * whenever they come.
- */
-class ModalSenaryo : public QObject
-{
-public:
-    using Is = std::function<void(QWidget *)>;
-
-    ModalSenaryo()
-    {
-        connect(&mZamanlayici, &QTimer::timeout, this, [this] {
-            QWidget *pencere = QApplication::activeModalWidget();
-            if (pencere && pencere->isVisible() && pencere->inherits("b2b::TfrmBildirim")) {
-                ++mBildirimler;
-                qobject_cast<QDialog *>(pencere)->accept();
-                return;
-            }
-            if (mAdimlar.isEmpty() || !pencere || !pencere->isVisible() || !pencere->inherits(mAdimlar.first().first))
-                return;
-            const Is is = mAdimlar.takeFirst().second;
-            is(pencere);
-        });
-        mZamanlayici.start(20);
-    }
-
-    ModalSenaryo &sonra(const char *sinif, const Is &is)
-    {
-        mAdimlar.append({sinif, is});
-        return *this;
-    }
-    bool bitti() const { return mAdimlar.isEmpty(); }
-    int bildirimler() const { return mBildirimler; }
-
-private:
-    QTimer mZamanlayici;
-    QList<QPair<const char *, Is>> mAdimlar;
-    int mBildirimler = 0;
-};
-
-template<typename T>
-T *bul(QWidget *pencere, const char *ad)
-{
-    T *widget = pencere->findChild<T *>(QString::fromLatin1(ad));
-    if (!widget)
-        qFatal("no widget %s", ad);
-    return widget;
-}
-
-ModalSenaryo::Is girisYap(const QString &kod, const QString &sifre, bool hatirla = false)
-{
-    return [=](QWidget *w) {
-        bul<QLineEdit>(w, "edtKullaniciKodu")->setText(kod);
-        bul<QLineEdit>(w, "edtSifre")->setText(sifre);
-        bul<QCheckBox>(w, "chkSifremiHatirla")->setChecked(hatirla);
-        bul<QPushButton>(w, "btnGiris")->click();
-    };
-}
 
 ModalSenaryo::Is tikla(const char *dugme)
 {
@@ -100,7 +44,6 @@ ModalSenaryo::Is ilkCariyiSec()
     };
 }
 
-constexpr const char *kGiris = "b2b::TfrmGirisEkrani";
 constexpr const char *kRehber = "b2b::TBaseRehberForm";
 constexpr const char *kSifre = "b2b::TfrmUserPasswordChange";
 
@@ -128,7 +71,7 @@ private slots:
 
     void musteriGirer()
     {
-        Kabuk k(TfrmListeMain::Giris::Baglan, kurulum(1, 1));
+        Kabuk k(kurulum(1, 1));
         ModalSenaryo senaryo;
         // By keyboard: Enter moves from the code to the password, then logs in.
         senaryo.sonra(kGiris, [](QWidget *w) {
@@ -164,7 +107,7 @@ private slots:
 
     void yanlisSifreyleTekrarDener()
     {
-        Kabuk k(TfrmListeMain::Giris::Baglan, kurulum(1, 1));
+        Kabuk k(kurulum(1, 1));
         ModalSenaryo senaryo;
         senaryo.sonra(kGiris, girisYap(QStringLiteral("120.01.0001"), QStringLiteral("yanlis"), true))
             .sonra(kGiris, [](QWidget *w) {
@@ -196,7 +139,7 @@ private slots:
         QFETCH(QString, sifre);
         QFETCH(QStringList, mesajlar);
         // 120.01.0003 has no password on terminal 4.
-        Kabuk k(TfrmListeMain::Giris::Baglan, kurulum(1, kod == QLatin1String("120.01.0003") ? 4 : 1));
+        Kabuk k(kurulum(1, kod == QLatin1String("120.01.0003") ? 4 : 1));
         ModalSenaryo senaryo;
         if (kod.isEmpty())
             senaryo.sonra(kGiris, tikla("btnVazgec"));
@@ -212,7 +155,7 @@ private slots:
 
     void veritabaniYoksaPencereAcikKalir()
     {
-        Kabuk k(TfrmListeMain::Giris::Baglan, [](TProperties &props) {
+        Kabuk k([](TProperties &props) {
             mDbStatik->ayarlaraYaz(props, QStringLiteral("boyle_bir_veritabani_yok"));
         });
         ModalSenaryo senaryo;
@@ -239,7 +182,7 @@ private slots:
         if (!PortKontrol(QStringLiteral("127.0.0.1"), port))
             QSKIP("the test server does not listen on 127.0.0.1 (./scripts/test starts it with --tcp)");
         test::VarlikServisi servis;
-        Kabuk k(TfrmListeMain::Giris::Baglan, [&](TProperties &props) {
+        Kabuk k([&](TProperties &props) {
             mDbStatik->ayarlaraYaz(props, QString(), QStringLiteral("127.0.0.1"));
             KurulumKimligi{1, 1}.yaz(props.ayarlarDosyasi());
             IniYaz(props.ayarlarDosyasi(), QStringLiteral("Servis"), QStringLiteral("VarlikPortu"),
@@ -277,7 +220,7 @@ private slots:
     {
         QFETCH(QString, kod);
         QFETCH(int, tip);
-        Kabuk k(TfrmListeMain::Giris::Baglan, kurulum(0, 3));
+        Kabuk k(kurulum(0, 3));
         ModalSenaryo senaryo;
         senaryo.sonra(kGiris, girisYap(kod, QStringLiteral("demo123"))).sonra(kRehber, ilkCariyiSec());
         QVERIFY(k.ac());
@@ -303,7 +246,7 @@ private slots:
 
     void plasiyerCariSecmezseProgramBiter()
     {
-        Kabuk k(TfrmListeMain::Giris::Baglan, kurulum(0, 1));
+        Kabuk k(kurulum(0, 1));
         ModalSenaryo senaryo;
         senaryo.sonra(kGiris, girisYap(QStringLiteral("P01"), QStringLiteral("demo123"))).sonra(kRehber, tikla("btnIptal"));
         k.pencere.show();
@@ -315,7 +258,7 @@ private slots:
 
     void ilkSifreDegismeden()
     {
-        Kabuk k(TfrmListeMain::Giris::Baglan, kurulum(1, 2));
+        Kabuk k(kurulum(1, 2));
         ModalSenaryo senaryo;
         senaryo.sonra(kGiris, girisYap(QStringLiteral("120.01.0001"), QStringLiteral("abc")))
             .sonra(kSifre, [](QWidget *w) {
@@ -339,7 +282,7 @@ private slots:
         Query(mAdmin, QStringLiteral("UPDATE tb_ayarlar SET PROGRAMMUSTERI_ISPASSIVE = true, "
                                      "PROGRAMPASSIVE_MESSAGE = 'Sistem bakımda.'"))
             .exec();
-        Kabuk k(TfrmListeMain::Giris::Baglan, kurulum(1, 1));
+        Kabuk k(kurulum(1, 1));
         ModalSenaryo senaryo;
         senaryo.sonra(kGiris, girisYap(QStringLiteral("120.01.0001"), QStringLiteral("demo123")));
         k.pencere.show();
@@ -351,7 +294,7 @@ private slots:
 
     void baglantiKopar()
     {
-        Kabuk k(TfrmListeMain::Giris::Baglan, kurulum(0, 1));
+        Kabuk k(kurulum(0, 1));
         ModalSenaryo senaryo;
         senaryo.sonra(kGiris, girisYap(QStringLiteral("P02"), QStringLiteral("abc"))).sonra(kSifre, [](QWidget *w) {
             bul<QLineEdit>(w, "edtEskiSifre")->setText(QStringLiteral("abc"));
@@ -402,10 +345,7 @@ private slots:
 private:
     static Kabuk::Hazirla kurulum(int girisSekli, int terminal)
     {
-        return [=](TProperties &props) {
-            mDbStatik->ayarlaraYaz(props);
-            KurulumKimligi{girisSekli, terminal}.yaz(props.ayarlarDosyasi());
-        };
+        return Kabuk::kurulum(*mDbStatik, girisSekli, terminal);
     }
 
     int acikOturumlar(const QString &kod)

@@ -5,6 +5,8 @@
 #include "app/tdatalistemodul.h"
 #include "app/tfrmlistemain.h"
 #include "core/tproperties.h"
+#include "db/database.h"
+#include "db/query.h"
 #include "ui/common/dialogmessageservice.h"
 #include "ui/common/pngloadimage.h"
 #include "ui/common/tformarkaplan.h"
@@ -17,6 +19,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QImageWriter>
+#include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
 #include <QRandomGenerator>
@@ -33,6 +36,7 @@
 #include <QVBoxLayout>
 
 #include <functional>
+#include <memory>
 
 using namespace b2b;
 using test::Kabuk;
@@ -91,12 +95,20 @@ private slots:
         QStandardPaths::setTestModeEnabled(true);
         // The tests close windows one after another; the application must stay.
         QApplication::setQuitOnLastWindowClosed(false);
+        // The demo dealer logs in; the server's marquee and banners stay off, so that only
+        // the start-up's own timers run.
+        mDb = std::make_unique<test::TestDatabase>();
+        Database admin;
+        admin.open(mDb->info());
+        Query(admin, QStringLiteral("UPDATE tb_ayarlar SET YURUYENYAZI = 'H', USTBANNER = 'H', ALTBANNER = 'H'")).exec();
     }
+
+    void cleanupTestCase() { mDb.reset(); }
 
     void acilis()
     {
-        Kabuk k;
-        QVERIFY(k.ac());
+        Kabuk k(Kabuk::kurulum(*mDb, 1, 1));
+        QVERIFY(k.musteriOlarakAc());
         QCOMPARE(k.sayfa(), QStringLiteral("tabArama"));
         QVERIFY(k.eylem(QStringLiteral("btnArama"))->isChecked());
         QCOMPARE(k.icSayfa(QStringLiteral("pgcArama")), QStringLiteral("tabStokListesi"));
@@ -153,8 +165,8 @@ private slots:
         QFETCH(QString, beklenenIcSayfa);
         QFETCH(QString, basiliDugme);
 
-        Kabuk k;
-        QVERIFY(k.ac());
+        Kabuk k(Kabuk::kurulum(*mDb, 1, 1));
+        QVERIFY(k.musteriOlarakAc());
         k.props.WebOem = webOem;
         if (!gizliIcSayfa.isEmpty()) {
             QWidget *gizli = k.pencere.findChild<QWidget *>(gizliIcSayfa);
@@ -173,6 +185,22 @@ private slots:
         if (!beklenenIcSayfa.isEmpty())
             QCOMPARE(k.icSayfa(sayfaKontrolu), beklenenIcSayfa);
         QVERIFY(k.eylem(basiliDugme)->isChecked());
+    }
+
+    void enterAramaSayfasindaBulur()
+    {
+        Kabuk k(Kabuk::kurulum(*mDb, 1, 1));
+        QVERIFY(k.musteriOlarakAc());
+        k.pencere.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&k.pencere));
+        auto *hizliArama = k.pencere.findChild<QLineEdit *>(QStringLiteral("edtHizliArama"));
+        hizliArama->setFocus();
+        QTest::keyClicks(hizliArama, QStringLiteral("FREN"));
+        QTest::keyClick(hizliArama, Qt::Key_Return);
+
+        // Enter is "Bul" on the search page: the result lists brake parts.
+        auto *izgara = k.pencere.findChild<QTableView *>(QStringLiteral("grdArama"));
+        QTRY_VERIFY(izgara->model()->rowCount() > 0);
     }
 
     void kapanisSorusu_data()
@@ -203,8 +231,8 @@ private slots:
         QFETCH(bool, kapandi);
         QFETCH(QString, sonSayfa);
 
-        Kabuk k;
-        QVERIFY(k.ac());
+        Kabuk k(Kabuk::kurulum(*mDb, 1, 1));
+        QVERIFY(k.musteriOlarakAc());
         k.props.IsSepetSorgu = sepetSorgu;
         k.pencere.setSepetUrunSayisi([sepettekiUrun] { return sepettekiUrun; });
         k.mesajlar.answer(cevap);
@@ -218,8 +246,8 @@ private slots:
 
     void girisYokkenSorulmaz()
     {
-        Kabuk k;
-        QVERIFY(k.ac());
+        Kabuk k(Kabuk::kurulum(*mDb, 1, 1));
+        QVERIFY(k.musteriOlarakAc());
         k.props.IsSepetSorgu = true;
         k.pencere.setSepetUrunSayisi([] { return 3; });
         k.pencere.durum().GirisBasarili = false;
@@ -250,8 +278,8 @@ private slots:
         QFETCH(int, delta);
         QFETCH(int, beklenen);
 
-        Kabuk k;
-        QVERIFY(k.ac());
+        Kabuk k(Kabuk::kurulum(*mDb, 1, 1));
+        QVERIFY(k.musteriOlarakAc());
         QStandardItemModel model(100, 3);
         QTableView tabloGorunumu;
         QListView listeGorunumu;
@@ -281,8 +309,8 @@ private slots:
     void karartma()
     {
         QFETCH(bool, ekranKarartma);
-        Kabuk k;
-        QVERIFY(k.ac());
+        Kabuk k(Kabuk::kurulum(*mDb, 1, 1));
+        QVERIFY(k.musteriOlarakAc());
         k.props.EkrarKarartma = ekranKarartma;
 
         bool acikkenGorunur = false;
@@ -434,6 +462,9 @@ private slots:
             QVERIFY2(memcmp(karsilastir.constScanLine(y), asil.constScanLine(y), asil.bytesPerLine()) == 0,
                      qPrintable(QStringLiteral("row %1").arg(y)));
     }
+
+private:
+    std::unique_ptr<test::TestDatabase> mDb;
 };
 
 QTEST_MAIN(TestShell)

@@ -24,15 +24,14 @@ private slots:
     {
         QStandardPaths::setTestModeEnabled(true);
         QApplication::setQuitOnLastWindowClosed(false);
-        mDb = std::make_unique<test::TestDatabase>(true);
+        mDb = std::make_unique<test::TestDatabase>();
         Database admin;
         admin.open(mDb->info());
         Query(admin, QStringLiteral(R"(
-            CREATE SCHEMA dbo;
             CREATE TABLE dbo.cikislar (id int);
             -- Logs out a session; a negative id stands for a server that refuses, zero for
             -- a connection that breaks during the logout.
-            CREATE FUNCTION dbo.ap_Logout(id int) RETURNS void AS $$
+            CREATE OR REPLACE FUNCTION dbo.ap_Logout(id int) RETURNS void AS $$
             BEGIN
               IF id < 0 THEN RAISE EXCEPTION 'oturum bulunamadı: %', id; END IF;
               IF id = 0 THEN PERFORM pg_terminate_backend(pg_backend_pid()); END IF;
@@ -58,9 +57,8 @@ private slots:
         QFETCH(int, baglantiId);
         QFETCH(bool, kapandi);
         QFETCH(QString, hata);
-        Kabuk k;
-        QVERIFY(k.ac());
-        k.data.dbSirket().open(mDb->info());
+        Kabuk k(Kabuk::kurulum(*mDb, 1, 1));
+        QVERIFY(k.musteriOlarakAc());
         k.pencere.setBaglantiId(baglantiId);
         k.mesajlar.answer(true);
 

@@ -1,0 +1,98 @@
+#include "alankayitlari.h"
+
+#include "calismaalani.h"
+#include "tfrmlistemain.h"
+
+#include "basket/siparisekleme.h"
+#include "basket/tfrmsiparisekle.h"
+#include "basket/tstokbilgi.h"
+#include "content/bannerpaneli.h"
+#include "content/footerbandi.h"
+#include "content/icerikalani.h"
+#include "content/yuruyenyazibandi.h"
+#include "content/plasiyerbildirimsayfasi.h"
+#include "customer/hizlicaripaneli.h"
+#include "customer/onlinemusterisayfasi.h"
+#include "product/oemsayfasi.h"
+#include "product/tfrmstokresim.h"
+#include "search/aramapaneli.h"
+#include "search/aramasayfasi.h"
+#include "update/surumdenetimi.h"
+
+namespace b2b {
+
+AlanKayitlari::AlanKayitlari(TfrmListeMain &pencere)
+{
+    // The content first: the banners and the marquee stand above the search criteria.
+    icerikAlani(pencere);
+    aramaAlani(pencere);
+    cariAlani(pencere);
+    mSurum = new SurumDenetimi(pencere.db(), pencere.props(), [&pencere] { pencere.programiBitir(); }, &pencere);
+    pencere.calismaAlani().olaylariEkle(mSurum);
+}
+
+AlanKayitlari::~AlanKayitlari() = default;
+
+void AlanKayitlari::icerikAlani(TfrmListeMain &pencere)
+{
+    CalismaAlani &alan = pencere.calismaAlani();
+    mIcerik = new IcerikAlani(pencere.db(), pencere.props(), pencere.user(), &pencere);
+    alan.ekle(QStringLiteral("tabArama"), &mIcerik->bannerPaneli());
+    alan.ekle(QStringLiteral("tabArama"), &mIcerik->yuruyenYaziBandi());
+    pencere.altBantEkle(&mIcerik->footer());
+    alan.olaylariEkle(mIcerik);
+    alan.ekle(QStringLiteral("tabPlasiyerBildirim"), new PlasiyerBildirimSayfasi(pencere.db()));
+}
+
+void AlanKayitlari::aramaAlani(TfrmListeMain &pencere)
+{
+    CalismaAlani &alan = pencere.calismaAlani();
+    mStokBilgi = std::make_unique<TStokBilgi>(pencere.db(), pencere.user());
+    mSiparisEkleme = std::make_unique<SiparisEkleme>(*mStokBilgi, pencere.user(), pencere.props(), [this, &pencere](TStokBilgi &bilgi) {
+        TfrmSiparisEkle dialog(pencere.db(), bilgi, pencere.user(), pencere.props(), mArama->kolonDuzeni(), &pencere);
+        QObject::connect(&dialog, &TfrmSiparisEkle::resimIstendi, &dialog, [&pencere](const QString &kod, const QString &ad) {
+            TfrmStokResim(pencere.db(), kod, ad, nullptr, &pencere).exec();
+        });
+        dialog.exec();
+    });
+
+    QWidget *aramaSayfasi = alan.sayfa(QStringLiteral("tabArama"));
+    mArama = new AramaSayfasi(AramaBaglami{
+        .db = pencere.db(),
+        .props = pencere.props(),
+        .user = pencere.user(),
+        .etkiler = pencere.ayarEtkileri(),
+        .sayfaGorunur = [&alan, aramaSayfasi] { return alan.currentWidget() == aramaSayfasi; },
+        .sayfayiGoster =
+            [&pencere, &alan, aramaSayfasi] {
+                alan.sayfaAc(pencere.findChild<QAction *>(QStringLiteral("btnArama")), aramaSayfasi);
+            },
+        .baglantiKontrol = [&pencere] { pencere.BaglantiKontrol(); },
+        .beklemeGoster = [&pencere] { pencere.beklemeGoster(); },
+        .beklemeGizle = [&pencere] { pencere.beklemeGizle(); },
+        .aktifSure = [&pencere] { return pencere.aktifSure(); },
+        .loginId = [&pencere] { return pencere.baglantiId(); },
+        .sepeteEkle = [this](const QString &stokKodu) { mSiparisEkleme->SiparisEkle(stokKodu, QStringLiteral("liste")); },
+    });
+    // The criteria stand above the inner pages "Stok Listesi" and "OEM Numaraları".
+    alan.ekle(QStringLiteral("tabArama"), &mArama->panel());
+    alan.ekle(QStringLiteral("tabStokListesi"), mArama, mArama);
+    alan.ekle(QStringLiteral("tabOemNumaralari"), &mArama->oemSayfasi());
+
+    QObject::connect(mIcerik, &IcerikAlani::aramaIstendi, mArama, &AramaSayfasi::bannerAramasi);
+    QObject::connect(mIcerik, &IcerikAlani::aramaKutulariTemizlensin, mArama, &AramaSayfasi::aramaKutulariniTemizle);
+}
+
+void AlanKayitlari::cariAlani(TfrmListeMain &pencere)
+{
+    CalismaAlani &alan = pencere.calismaAlani();
+    // The quick customer panel stands left of the basket.
+    auto *hizliCari = new HizliCariPaneli(pencere.db(), pencere.props(), pencere.user());
+    hizliCari->setObjectName(QStringLiteral("pnlCari"));
+    hizliCari->hide();
+    QObject::connect(hizliCari, &HizliCariPaneli::cariSecildi, &pencere, &TfrmListeMain::hizliCariSecildi);
+    alan.ekle(QStringLiteral("tabSepet"), hizliCari, hizliCari);
+    alan.ekle(QStringLiteral("tabOnlineMusteri"), new OnlineMusteriSayfasi(pencere.db(), pencere.props(), pencere.user()));
+}
+
+} // namespace b2b

@@ -1,0 +1,51 @@
+#include "carisorgulari.h"
+
+#include "core/tprogramuser.h"
+#include "db/query.h"
+
+namespace b2b {
+
+QStringList plasiyerKodlari(Database &db)
+{
+    Query q(db,
+            QStringLiteral("SELECT PLASIYER_KODU,PLASIYER_KODU AS PLS1 FROM TB_CARISABIT WHERE COALESCE(PLASIYER_KODU,'') <> '' "
+                           "GROUP BY (PLASIYER_KODU) ORDER BY (PLASIYER_KODU)"),
+            CommandTimeout::RunTime);
+    q.exec();
+    QStringList kodlar;
+    while (q.next())
+        kodlar.append(q.text(QStringLiteral("PLASIYER_KODU")));
+    return kodlar;
+}
+
+int bagliHesapSayisi(Database &db, const QString &ayniCari)
+{
+    Query q(db, QStringLiteral("select count(*) from VW_CARI where AYNICARI <> '' AND AYNICARI =:AYNIKOD"),
+            CommandTimeout::RunTime);
+    q.bind(QStringLiteral("AYNIKOD"), ayniCari).exec();
+    return q.next() ? q.sqlQuery().value(0).toInt() : 0;
+}
+
+QList<SqlKosulu> plasiyerKisitlari(const TProgramUser &user)
+{
+    QList<SqlKosulu> kisitlar;
+    for (const QString &kisit : user.PlasiyerCariKisit)
+        kisitlar.append({kisit, {}});
+    return kisitlar;
+}
+
+SqlKosulu bagliHesapKisiti(const TProgramUser &user)
+{
+    return {QStringLiteral("AND AYNICARI <> '' AND AYNICARI =:AYNICARI"), {{QStringLiteral("AYNICARI"), user.AyniCari}}};
+}
+
+QString kilitMesaji(const TProgramUser &user)
+{
+    if (user.Durumu == QLatin1String("B"))
+        return QStringLiteral("Müşteri Fatura işlemlerine kilitli");
+    if (user.Durumu == QLatin1String("C"))
+        return QStringLiteral("Müşteri Tüm işlemlere Kilitli");
+    return {};
+}
+
+} // namespace b2b
