@@ -57,7 +57,7 @@ uchar kodlaKodu(char32_t harf)
 /** The character KodCoz gives back for one 8-bit code. */
 QChar cozulmusHarf(uchar bayt)
 {
-    return turkceHarf(bayt).value_or(QChar(bayt));
+    return turkceHarf(bayt).value_or(QChar(QLatin1Char(char(bayt))));
 }
 
 uchar cp1254Bayti(char32_t harf)

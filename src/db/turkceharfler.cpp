@@ -38,7 +38,7 @@ QString sekizBitTurkceHarfler(const QString &text)
     QString sonuc = text;
     for (QChar &harf : sonuc) {
         if (const auto bayt = turkceHarfBayti(harf.unicode()))
-            harf = QChar(*bayt);
+            harf = QLatin1Char(char(*bayt));
     }
     return sonuc;
 }
