@@ -515,6 +515,7 @@ void TfrmListeMain::periyodikIsleriBaslat()
     });
     connect(modal, &ModalWatcher::modalEnd, &mArkaplan, &QWidget::hide);
     mAlan->herBirine([](KabukSayfasi &s) { s.baslangicTamamlandi(); });
+    mBaslangicBitti = true;
 }
 
 void TfrmListeMain::baslangictanCik()

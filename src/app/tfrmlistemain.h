@@ -49,6 +49,8 @@ public:
                   TFormArkaplan &arkaplan, QWidget *parent = nullptr);
     ~TfrmListeMain() override;
 
+    /** Start-up ran to its end: the periodic work runs. */
+    bool baslangicBitti() const { return mBaslangicBitti; }
     ProgramState &durum() { return mDurum; }
     const ProgramState &durum() const { return mDurum; }
     TProgramUser &user() { return mUser; }
@@ -170,6 +172,7 @@ private:
     std::optional<int> mBaglantiId;
     std::function<int()> mSepetUrunSayisi;
     bool mGosterildi = false;
+    bool mBaslangicBitti = false;
     bool mKapandi = false;
 
     CalismaAlani *mAlan = nullptr;

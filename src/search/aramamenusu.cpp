@@ -169,9 +169,11 @@ void AramaMenusu::muadilleriAc(int satir)
         muadilPenceresi(satir);
         return;
     }
-    // The group in the main grid: logged, but not remembered as a search.
+    // The group in the main grid: logged, but not remembered as a search. It is read before
+    // the result it comes from is cleared.
+    const QString muadilKod = alan(satir, QStringLiteral("MUADIL_KOD"));
     mSayfa.Temizle();
-    mSayfa.panel().setMuadil(alan(satir, QStringLiteral("MUADIL_KOD")));
+    mSayfa.panel().setMuadil(muadilKod);
     const auto bosalt = qScopeGuard([this] { mSayfa.panel().setMuadil(QString()); });
     mSayfa.Bul();
 }

@@ -117,12 +117,15 @@ struct Kabuk
         return QTest::qWaitFor([this] { return pencere.durum().GirisBasarili; });
     }
 
-    /** Shows the window and logs in as the demo dealer (a customer installation on terminal 1). */
+    /**
+     * Shows the window, logs in as the demo dealer (a customer installation on terminal 1) and
+     * waits until the whole start-up has run, server messages read and closed.
+     */
     [[nodiscard]] bool musteriOlarakAc()
     {
         ModalSenaryo senaryo;
         senaryo.sonra(kGiris, girisYap(QStringLiteral("120.01.0001"), QStringLiteral("demo123")));
-        return ac();
+        return ac() && QTest::qWaitFor([this] { return pencere.baslangicBitti(); });
     }
 
     QString sayfa() const { return pencere.findChild<QTabWidget *>(QStringLiteral("pgcWorkArea"))->currentWidget()->objectName(); }
