@@ -4,7 +4,7 @@
 #include "sepetkaydi.h"
 #include "siparisekleme.h"
 #include "core/messageservice.h"
-#include "db/query.h"
+#include "db/procedurecall.h"
 #include "product/gostergeikonlari.h"
 #include "product/gostergeler.h"
 #include "muadilmiktari.h"
@@ -169,11 +169,12 @@ void TfrmMuadil::kolonlariAyarla(const KolonDuzeni &duzen)
 
 void TfrmMuadil::yukle(const QString &muadilKod)
 {
-    Query sorgu(mDb, QStringLiteral("EXEC ap_MuadilStok :CARIKOD,:MUADILID,:ISPLASIYER"), CommandTimeout::RunTime);
-    sorgu.bind(QStringLiteral("CARIKOD"), mUser.CariKodu)
-        .bind(QStringLiteral("MUADILID"), muadilKod)
-        .bind(QStringLiteral("ISPLASIYER"), mUser.plasiyerMi())
+    ProcedureCall cagri(mDb, QStringLiteral("ap_MuadilStok"), CommandTimeout::RunTime);
+    cagri.input(QStringLiteral("CARIKOD"), mUser.CariKodu)
+        .input(QStringLiteral("MUADILID"), muadilKod)
+        .input(QStringLiteral("ISPLASIYER"), mUser.plasiyerMi())
         .exec();
+    Query &sorgu = cagri.rows();
     const auto metin = [&sorgu](const char *alan) { return sorgu.text(QLatin1String(alan)); };
     const auto sayi = [&sorgu](const char *alan, ListeBicimi bicim) {
         return hucre(listeMetni(bicim, sorgu.value(QLatin1String(alan))), Qt::AlignRight);

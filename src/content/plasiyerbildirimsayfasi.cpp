@@ -1,6 +1,6 @@
 #include "plasiyerbildirimsayfasi.h"
 
-#include "db/query.h"
+#include "db/procedurecall.h"
 
 #include <QHeaderView>
 #include <QStandardItemModel>
@@ -38,8 +38,8 @@ void PlasiyerBildirimSayfasi::showEvent(QShowEvent *event)
 
 void PlasiyerBildirimSayfasi::yenile()
 {
-    Query q(mDb, QStringLiteral("EXEC ap_PlasiyerBildirim"));
-    q.exec();
+    ProcedureCall cagri(mDb, QStringLiteral("ap_PlasiyerBildirim"));
+    Query &q = cagri.exec().rows();
     mModel->removeRows(0, mModel->rowCount());
     while (q.next())
         mModel->appendRow({new QStandardItem(q.text(QStringLiteral("BASLIK"))),

@@ -2,7 +2,7 @@
 
 #include "core/tprogramuser.h"
 #include "core/tproperties.h"
-#include "db/query.h"
+#include "db/procedurecall.h"
 #include "ui/common/shelltheme.h"
 
 #include <QHBoxLayout>
@@ -80,11 +80,11 @@ OnlineMusteriSayfasi::OnlineMusteriSayfasi(Database &db, const TProperties &prop
 
 void OnlineMusteriSayfasi::yenile()
 {
-    Query q(mDb, QStringLiteral("EXEC ap_OnlineMusteri :PLASIYERKODU,:COMPANY"), CommandTimeout::RunTime);
+    ProcedureCall cagri(mDb, QStringLiteral("ap_OnlineMusteri"), CommandTimeout::RunTime);
     // No representative code: every customer's sessions.
-    q.bind(QStringLiteral("PLASIYERKODU"), mUser.CariPlasiyerKodu.isEmpty() ? QVariant() : mUser.CariPlasiyerKodu);
-    q.bind(QStringLiteral("COMPANY"), mProps.CompanyBr());
-    q.exec();
+    cagri.input(QStringLiteral("PLASIYERKODU"), mUser.CariPlasiyerKodu.isEmpty() ? QVariant() : mUser.CariPlasiyerKodu);
+    cagri.input(QStringLiteral("COMPANY"), mProps.CompanyBr());
+    Query &q = cagri.exec().rows();
     mModel->removeRows(0, mModel->rowCount());
     while (q.next()) {
         QList<QStandardItem *> satir;

@@ -1,6 +1,6 @@
 #include "oemsayfasi.h"
 
-#include "db/query.h"
+#include "db/procedurecall.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -70,8 +70,8 @@ void OemSayfasi::goster(const QString &stokKodu, const QString &stokAdi)
 {
     mPnlStokKodu->setText(stokKodu);
     mPnlStokAdi->setText(stokAdi);
-    Query q(mDb, QStringLiteral("exec ap_GetStokOEM :STOKKODU"), CommandTimeout::RunTime);
-    q.bind(QStringLiteral("STOKKODU"), mDb.karsilastirmaMetni(stokKodu)).exec();
+    ProcedureCall cagri(mDb, QStringLiteral("ap_GetStokOEM"), CommandTimeout::RunTime);
+    Query &q = cagri.input(QStringLiteral("STOKKODU"), mDb.karsilastirmaMetni(stokKodu)).exec().rows();
     mGrdOem->item(0, 0)->setText(q.next() ? q.text(QStringLiteral("BILGI")) : QString());
 }
 

@@ -1,6 +1,6 @@
 #include "tfrmcaristokhareket.h"
 
-#include "db/query.h"
+#include "db/procedurecall.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -62,14 +62,14 @@ void TfrmCariStokHareket::carileriYukle()
     mCmbCariKod->setCurrentIndex(mCmbCariKod->findText(user().CariKodu));
 }
 
-QString TfrmCariStokHareket::hareketSorgusu() const
+QString TfrmCariStokHareket::hareketProseduru() const
 {
-    return QStringLiteral("EXEC ap_GetCariStokHareket :STOKKODU,:CARIKOD,:YIL,:PLASIYERKODU");
+    return QStringLiteral("ap_GetCariStokHareket");
 }
 
-void TfrmCariStokHareket::baglaDiger(Query &sorgu) const
+void TfrmCariStokHareket::digerGirdiler(ProcedureCall &cagri) const
 {
-    sorgu.bind(QStringLiteral("CARIKOD"), mCmbCariKod->currentText());
+    cagri.input(QStringLiteral("CARIKOD"), mCmbCariKod->currentText());
 }
 
 } // namespace b2b

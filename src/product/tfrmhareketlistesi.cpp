@@ -1,6 +1,6 @@
 #include "tfrmhareketlistesi.h"
 
-#include "db/query.h"
+#include "db/procedurecall.h"
 #include "tfrmstokhareketdetay.h"
 #include "ui/common/pencereparcalari.h"
 
@@ -102,15 +102,14 @@ void TfrmHareketListesi::ac()
 
 void TfrmHareketListesi::sorgula()
 {
-    Query sorgu(mDb, hareketSorgusu(), CommandTimeout::RunTime);
-    sorgu.bind(QStringLiteral("STOKKODU"), mOncekiKodla ? mOncekiKod : mStokKodu)
-        .bind(QStringLiteral("YIL"), mCmbYil->currentData())
-        .bind(QStringLiteral("PLASIYERKODU"), mUser.CariPlasiyerKodu.isEmpty()
-                                                  ? QVariant(QMetaType::fromType<QString>())
-                                                  : QVariant(mUser.CariPlasiyerKodu));
-    baglaDiger(sorgu);
-    sorgu.exec();
-    doldur(sorgu);
+    ProcedureCall cagri(mDb, hareketProseduru(), CommandTimeout::RunTime);
+    cagri.input(QStringLiteral("STOKKODU"), mOncekiKodla ? mOncekiKod : mStokKodu)
+        .input(QStringLiteral("YIL"), mCmbYil->currentData())
+        .input(QStringLiteral("PLASIYERKODU"), mUser.CariPlasiyerKodu.isEmpty()
+                                                   ? QVariant(QMetaType::fromType<QString>())
+                                                   : QVariant(mUser.CariPlasiyerKodu));
+    digerGirdiler(cagri);
+    doldur(cagri.exec().rows());
 }
 
 void TfrmHareketListesi::oncekiKodDegisti(bool oncekiKodla)

@@ -11,6 +11,7 @@ class QPushButton;
 namespace b2b {
 
 class Database;
+class ProcedureCall;
 
 /** What the movement dialogs take from the main window. */
 struct HareketAyarlari
@@ -49,9 +50,9 @@ protected:
     Database &db() const { return mDb; }
     const TProgramUser &user() const { return mUser; }
 
-    /** The movement statement; STOKKODU, YIL and PLASIYERKODU are bound here, the rest by baglaDiger. */
-    virtual QString hareketSorgusu() const = 0;
-    virtual void baglaDiger(Query &sorgu) const = 0;
+    /** The movement procedure; STOKKODU, YIL and PLASIYERKODU are given here, the rest by digerGirdiler. */
+    virtual QString hareketProseduru() const = 0;
+    virtual void digerGirdiler(ProcedureCall &cagri) const = 0;
 
 private:
     void oncekiKodDegisti(bool oncekiKodla);

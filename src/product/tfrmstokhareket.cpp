@@ -1,6 +1,6 @@
 #include "tfrmstokhareket.h"
 
-#include "db/query.h"
+#include "db/procedurecall.h"
 
 namespace b2b {
 
@@ -48,14 +48,14 @@ TfrmStokHareket::TfrmStokHareket(Database &db, const TProgramUser &user, const Q
     ac();
 }
 
-QString TfrmStokHareket::hareketSorgusu() const
+QString TfrmStokHareket::hareketProseduru() const
 {
-    return QStringLiteral("EXEC ap_GetStokHareket :STOKKODU,:SUBEKODU,:YIL,:PLASIYERKODU");
+    return QStringLiteral("ap_GetStokHareket");
 }
 
-void TfrmStokHareket::baglaDiger(Query &sorgu) const
+void TfrmStokHareket::digerGirdiler(ProcedureCall &cagri) const
 {
-    sorgu.bind(QStringLiteral("SUBEKODU"), 0);
+    cagri.input(QStringLiteral("SUBEKODU"), 0);
 }
 
 } // namespace b2b

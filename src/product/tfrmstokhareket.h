@@ -22,8 +22,8 @@ public:
                     const HareketAyarlari &ayarlar, QWidget *parent = nullptr);
 
 protected:
-    QString hareketSorgusu() const override;
-    void baglaDiger(Query &sorgu) const override;
+    QString hareketProseduru() const override;
+    void digerGirdiler(ProcedureCall &cagri) const override;
 };
 
 } // namespace b2b
