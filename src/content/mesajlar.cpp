@@ -79,6 +79,12 @@ void GosterimKaydet(Database &db, const MesajAlicisi &alici, const Mesaj &mesaj)
         .exec();
 }
 
+RowSet PlasiyerBildirimleri(Database &db)
+{
+    ProcedureCall cagri(db, QStringLiteral("ap_PlasiyerBildirim"));
+    return RowSet(cagri.exec().rows());
+}
+
 QList<YuruyenYaziSatiri> YuruyenYazilar(Database &db, const MesajAlicisi &alici)
 {
     ProcedureCall cagri(db, QStringLiteral("ap_GetYuruyenYazi"));

@@ -1,6 +1,6 @@
 #include "plasiyerbildirimsayfasi.h"
 
-#include "db/procedurecall.h"
+#include "mesajlar.h"
 
 #include <QHeaderView>
 #include <QStandardItemModel>
@@ -38,12 +38,11 @@ void PlasiyerBildirimSayfasi::showEvent(QShowEvent *event)
 
 void PlasiyerBildirimSayfasi::yenile()
 {
-    ProcedureCall cagri(mDb, QStringLiteral("ap_PlasiyerBildirim"));
-    Query &q = cagri.exec().rows();
+    const RowSet bildirimler = PlasiyerBildirimleri(mDb);
     mModel->removeRows(0, mModel->rowCount());
-    while (q.next())
-        mModel->appendRow({new QStandardItem(q.text(QStringLiteral("BASLIK"))),
-                           new QStandardItem(q.text(QStringLiteral("ACIKLAMA")))});
+    for (int r = 0; r < bildirimler.size(); ++r)
+        mModel->appendRow({new QStandardItem(bildirimler.text(r, QStringLiteral("BASLIK"))),
+                           new QStandardItem(bildirimler.text(r, QStringLiteral("ACIKLAMA")))});
     mTablo->resizeColumnToContents(0);
     mTablo->resizeRowsToContents();
 }

@@ -1,8 +1,8 @@
 #include "onlinemusterisayfasi.h"
 
+#include "carisorgulari.h"
 #include "core/tprogramuser.h"
 #include "core/tproperties.h"
-#include "db/procedurecall.h"
 #include "ui/common/shelltheme.h"
 
 #include <QHBoxLayout>
@@ -80,16 +80,12 @@ OnlineMusteriSayfasi::OnlineMusteriSayfasi(Database &db, const TProperties &prop
 
 void OnlineMusteriSayfasi::yenile()
 {
-    ProcedureCall cagri(mDb, QStringLiteral("ap_OnlineMusteri"), CommandTimeout::RunTime);
-    // No representative code: every customer's sessions.
-    cagri.input(QStringLiteral("PLASIYERKODU"), mUser.CariPlasiyerKodu.isEmpty() ? QVariant() : mUser.CariPlasiyerKodu);
-    cagri.input(QStringLiteral("COMPANY"), mProps.CompanyBr());
-    Query &q = cagri.exec().rows();
+    const RowSet musteriler = CariSorgulari::onlineMusteriler(mDb, mUser.CariPlasiyerKodu, mProps.CompanyBr());
     mModel->removeRows(0, mModel->rowCount());
-    while (q.next()) {
+    for (int r = 0; r < musteriler.size(); ++r) {
         QList<QStandardItem *> satir;
         for (const Sutun &sutun : sutunlar) {
-            auto *item = new QStandardItem(hucre(q.value(QString::fromUtf16(sutun.alan))));
+            auto *item = new QStandardItem(hucre(musteriler.value(r, QString::fromUtf16(sutun.alan))));
             item->setTextAlignment(sutun.hiza | Qt::AlignVCenter);
             satir.append(item);
         }

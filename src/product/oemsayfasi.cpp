@@ -1,6 +1,6 @@
 #include "oemsayfasi.h"
 
-#include "db/procedurecall.h"
+#include "urunsorgulari.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -70,9 +70,7 @@ void OemSayfasi::goster(const QString &stokKodu, const QString &stokAdi)
 {
     mPnlStokKodu->setText(stokKodu);
     mPnlStokAdi->setText(stokAdi);
-    ProcedureCall cagri(mDb, QStringLiteral("ap_GetStokOEM"), CommandTimeout::RunTime);
-    Query &q = cagri.input(QStringLiteral("STOKKODU"), mDb.karsilastirmaMetni(stokKodu)).exec().rows();
-    mGrdOem->item(0, 0)->setText(q.next() ? q.text(QStringLiteral("BILGI")) : QString());
+    mGrdOem->item(0, 0)->setText(UrunSorgulari::oemNumaralari(mDb, stokKodu).text(0, QStringLiteral("BILGI")));
 }
 
 void OemSayfasi::temizle()

@@ -18,8 +18,7 @@ public:
                         const HareketAyarlari &ayarlar, QWidget *parent = nullptr);
 
 protected:
-    QString hareketProseduru() const override;
-    void digerGirdiler(ProcedureCall &cagri) const override;
+    RowSet hareketleriOku(const HareketKosulu &kosul) const override;
 
 private:
     void carileriYukle();

@@ -1,6 +1,5 @@
 #include "tfrmhareketlistesi.h"
 
-#include "db/procedurecall.h"
 #include "tfrmstokhareketdetay.h"
 #include "ui/common/pencereparcalari.h"
 
@@ -84,15 +83,11 @@ TfrmHareketListesi::TfrmHareketListesi(Database &db, const TProgramUser &user, c
 
 void TfrmHareketListesi::ac()
 {
-    Query yillar(mDb, QStringLiteral("SELECT SIRKET,YIL FROM TB_STOKTABLO ORDER BY YIL DESC"));
-    yillar.exec();
-    while (yillar.next())
-        mCmbYil->addItem(yillar.text(QStringLiteral("YIL")), yillar.value(QStringLiteral("SIRKET")));
+    for (const HareketYili &yil : HareketSorgulari::yillar(mDb))
+        mCmbYil->addItem(yil.yil, yil.sirket);
     mCmbYil->setCurrentIndex(mCmbYil->count() > 0 ? 0 : -1);
 
-    Query onceki(mDb, QStringLiteral("SELECT ONCEKI_KOD FROM TB_STOKSABIT WHERE STOK_KODU = :STKODU"));
-    onceki.bind(QStringLiteral("STKODU"), mStokKodu).exec();
-    mOncekiKod = onceki.next() ? onceki.text(QStringLiteral("ONCEKI_KOD")).trimmed() : QString();
+    mOncekiKod = HareketSorgulari::oncekiKod(mDb, mStokKodu);
     mEdtOncekiKod->setText(mOncekiKod);
     mBtnOncekiKod->setEnabled(!mOncekiKod.isEmpty());
     golgele(mEdtStokKodu, true);
@@ -102,14 +97,7 @@ void TfrmHareketListesi::ac()
 
 void TfrmHareketListesi::sorgula()
 {
-    ProcedureCall cagri(mDb, hareketProseduru(), CommandTimeout::RunTime);
-    cagri.input(QStringLiteral("STOKKODU"), mOncekiKodla ? mOncekiKod : mStokKodu)
-        .input(QStringLiteral("YIL"), mCmbYil->currentData())
-        .input(QStringLiteral("PLASIYERKODU"), mUser.CariPlasiyerKodu.isEmpty()
-                                                   ? QVariant(QMetaType::fromType<QString>())
-                                                   : QVariant(mUser.CariPlasiyerKodu));
-    digerGirdiler(cagri);
-    doldur(cagri.exec().rows());
+    doldur(hareketleriOku({mOncekiKodla ? mOncekiKod : mStokKodu, mCmbYil->currentData(), mUser.CariPlasiyerKodu}));
 }
 
 void TfrmHareketListesi::oncekiKodDegisti(bool oncekiKodla)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/tprogramuser.h"
+#include "hareketsorgulari.h"
 #include "ui/common/tfrmsorgulistesi.h"
 
 class QComboBox;
@@ -11,7 +12,6 @@ class QPushButton;
 namespace b2b {
 
 class Database;
-class ProcedureCall;
 
 /** What the movement dialogs take from the main window. */
 struct HareketAyarlari
@@ -50,9 +50,8 @@ protected:
     Database &db() const { return mDb; }
     const TProgramUser &user() const { return mUser; }
 
-    /** The movement procedure; STOKKODU, YIL and PLASIYERKODU are given here, the rest by digerGirdiler. */
-    virtual QString hareketProseduru() const = 0;
-    virtual void digerGirdiler(ProcedureCall &cagri) const = 0;
+    /** The movements of the list's kind for the product, year and restriction in kosul. */
+    virtual RowSet hareketleriOku(const HareketKosulu &kosul) const = 0;
 
 private:
     void oncekiKodDegisti(bool oncekiKodla);

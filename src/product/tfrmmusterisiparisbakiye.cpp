@@ -1,6 +1,6 @@
 #include "tfrmmusterisiparisbakiye.h"
 
-#include "db/procedurecall.h"
+#include "urunsorgulari.h"
 
 namespace b2b {
 
@@ -27,9 +27,7 @@ TfrmMusteriSiparisBakiye::TfrmMusteriSiparisBakiye(Database &db, const QString &
     : TfrmSorguListesi(QStringLiteral("Müşteri Sipariş Bakiyeleri"), kolonlar(), QStringLiteral("Tamam"), parent)
 {
     setObjectName(QStringLiteral("frmMusteriSiparisBakiye"));
-    ProcedureCall cagri(db, QStringLiteral("ap_StokMusteriSiparis"), CommandTimeout::RunTime);
-    cagri.input(QStringLiteral("STOKKODU"), stokKodu).input(QStringLiteral("SUBEKODU"), 0).exec();
-    doldur(cagri.rows());
+    doldur(UrunSorgulari::musteriSiparisleri(db, stokKodu));
 }
 
 } // namespace b2b

@@ -1,7 +1,5 @@
 #include "tfrmstokhareket.h"
 
-#include "db/procedurecall.h"
-
 namespace b2b {
 
 namespace {
@@ -48,14 +46,9 @@ TfrmStokHareket::TfrmStokHareket(Database &db, const TProgramUser &user, const Q
     ac();
 }
 
-QString TfrmStokHareket::hareketProseduru() const
+RowSet TfrmStokHareket::hareketleriOku(const HareketKosulu &kosul) const
 {
-    return QStringLiteral("ap_GetStokHareket");
-}
-
-void TfrmStokHareket::digerGirdiler(ProcedureCall &cagri) const
-{
-    cagri.input(QStringLiteral("SUBEKODU"), 0);
+    return HareketSorgulari::stokHareketleri(db(), kosul);
 }
 
 } // namespace b2b

@@ -22,8 +22,7 @@ public:
                     const HareketAyarlari &ayarlar, QWidget *parent = nullptr);
 
 protected:
-    QString hareketProseduru() const override;
-    void digerGirdiler(ProcedureCall &cagri) const override;
+    RowSet hareketleriOku(const HareketKosulu &kosul) const override;
 };
 
 } // namespace b2b

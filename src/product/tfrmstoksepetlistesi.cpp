@@ -1,6 +1,6 @@
 #include "tfrmstoksepetlistesi.h"
 
-#include "db/procedurecall.h"
+#include "urunsorgulari.h"
 
 namespace b2b {
 
@@ -28,9 +28,7 @@ TfrmStokSepetListesi::TfrmStokSepetListesi(Database &db, const QString &stokKodu
     : TfrmSorguListesi(QStringLiteral("Stok SepetListesi"), kolonlar(), QStringLiteral("Tamam"), parent)
 {
     setObjectName(QStringLiteral("frmStokSepetListesi"));
-    ProcedureCall cagri(db, QStringLiteral("ap_StokSepetListesi"), CommandTimeout::RunTime);
-    cagri.input(QStringLiteral("STOKKODU"), stokKodu).exec();
-    doldur(cagri.rows());
+    doldur(UrunSorgulari::sepetSatirlari(db, stokKodu));
 }
 
 } // namespace b2b

@@ -1,7 +1,6 @@
 #include "tfrmtamamlayici.h"
 
-#include "db/query.h"
-#include "tamamlayicilistesi.h"
+#include "urunsorgulari.h"
 
 #include <QHeaderView>
 #include <QTableWidget>
@@ -37,13 +36,11 @@ TfrmTamamlayici::TfrmTamamlayici(Database &db, const QString &stokKodu, QWidget 
 
 void TfrmTamamlayici::gruplariOku(const QString &stokKodu)
 {
-    Query q(mDb, QStringLiteral("select * from vw_tamamlayici_grupstok where stok_kodu=:stok_kodu"));
-    q.bind(QStringLiteral("stok_kodu"), stokKodu).exec();
-    while (q.next()) {
-        const int satir = mGrdTamamlayici->rowCount();
+    const RowSet gruplar = UrunSorgulari::tamamlayiciGruplari(mDb, stokKodu);
+    for (int satir = 0; satir < gruplar.size(); ++satir) {
         mGrdTamamlayici->insertRow(satir);
-        auto *grup = new QTableWidgetItem(q.text(QStringLiteral("aciklama")));
-        grup->setData(Qt::UserRole, q.value(QStringLiteral("tamamlayici_id")));
+        auto *grup = new QTableWidgetItem(gruplar.text(satir, QStringLiteral("aciklama")));
+        grup->setData(Qt::UserRole, gruplar.value(satir, QStringLiteral("tamamlayici_id")));
         mGrdTamamlayici->setItem(satir, 0, grup);
     }
     if (mGrdTamamlayici->rowCount() > 0)
@@ -55,16 +52,10 @@ void TfrmTamamlayici::grupSec(int satir)
     const QTableWidgetItem *grup = mGrdTamamlayici->item(satir, 0);
     if (!grup)
         return;
-    Query q(mDb, QStringLiteral("select stok_kodu from tb_tamamlayici_urundetay where tamamlayici_id=:id"));
-    q.bind(QStringLiteral("id"), grup->data(Qt::UserRole)).exec();
-    QStringList kodlar;
-    while (q.next())
-        kodlar.append(q.text(QStringLiteral("stok_kodu")));
-    if (kodlar.isEmpty())
+    const QString liste = UrunSorgulari::tamamlayiciGrubu(mDb, grup->data(Qt::UserRole));
+    if (liste.isEmpty())
         return;
-    for (QString &kod : kodlar)
-        kod = mDb.karsilastirmaMetni(kod);
-    mListe = tamamlayiciListesi(kodlar);
+    mListe = liste;
     accept();
 }
 

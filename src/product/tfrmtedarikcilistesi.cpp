@@ -1,6 +1,6 @@
 #include "tfrmtedarikcilistesi.h"
 
-#include "db/query.h"
+#include "urunsorgulari.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -65,10 +65,8 @@ TfrmTedarikciListesi::TfrmTedarikciListesi(Database &db, QWidget *parent)
 
 void TfrmTedarikciListesi::yukle(Database &db)
 {
-    Query q(db, QStringLiteral("SELECT MARKA FROM VW_LISTE where COALESCE(MARKA,'')<>'' GROUP BY MARKA order by MARKA"));
-    q.exec();
-    while (q.next()) {
-        auto *kart = new QListWidgetItem(q.text(QStringLiteral("MARKA")), mLstMarka);
+    for (const QString &marka : UrunSorgulari::tedarikciListesi(db)) {
+        auto *kart = new QListWidgetItem(marka, mLstMarka);
         kart->setSizeHint(kKart);
         kart->setTextAlignment(Qt::AlignCenter);
         kart->setToolTip(kart->text());

@@ -1,10 +1,7 @@
 #include "sorgulistesimodeli.h"
 
-#include "db/query.h"
-
 #include <QDateTime>
 #include <QLocale>
-#include <QSqlRecord>
 
 namespace b2b {
 
@@ -35,21 +32,10 @@ SorguListesiModeli::SorguListesiModeli(QList<ListeKolonu> kolonlar, QObject *par
     , mKolonlar(std::move(kolonlar))
 {}
 
-void SorguListesiModeli::doldur(Query &sorgu)
+void SorguListesiModeli::doldur(RowSet satirlar)
 {
     beginResetModel();
-    mSatirlar.clear();
-    mAlanlar.clear();
-    const QSqlRecord kayit = sorgu.sqlQuery().record();
-    for (int i = 0; i < kayit.count(); ++i)
-        mAlanlar.insert(kayit.fieldName(i).toUpper(), i);
-    while (sorgu.next()) {
-        QVariantList satir;
-        satir.reserve(kayit.count());
-        for (int i = 0; i < kayit.count(); ++i)
-            satir.append(sorgu.sqlQuery().value(i));
-        mSatirlar.append(std::move(satir));
-    }
+    mSatirlar = std::move(satirlar);
     endResetModel();
 }
 
@@ -64,10 +50,7 @@ int SorguListesiModeli::sutun(const QString &alan) const
 
 QVariant SorguListesiModeli::deger(int satir, const QString &alan) const
 {
-    const auto sira = mAlanlar.constFind(alan.toUpper());
-    if (satir < 0 || satir >= mSatirlar.size() || sira == mAlanlar.cend())
-        return {};
-    return mSatirlar[satir][*sira];
+    return mSatirlar.value(satir, alan);
 }
 
 double SorguListesiModeli::toplam(int sutun) const

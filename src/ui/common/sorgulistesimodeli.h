@@ -1,5 +1,7 @@
 #pragma once
 
+#include "db/rowset.h"
+
 #include <QAbstractTableModel>
 #include <QColor>
 #include <QHash>
@@ -10,8 +12,6 @@
 #include <functional>
 
 namespace b2b {
-
-class Query;
 
 /** How a list column shows its value. */
 enum class ListeBicimi {
@@ -40,8 +40,8 @@ struct ListeKolonu
 QString listeMetni(ListeBicimi bicim, const QVariant &deger);
 
 /**
- * The rows of one statement, held whole, shown through a column list given as data. Rows may
- * be painted by a rule over the row; every other field of a row stays readable by name.
+ * The rows of one result, shown through a column list given as data. Rows may be painted by
+ * a rule over the row; every other field of a row stays readable by name.
  */
 class SorguListesiModeli : public QAbstractTableModel
 {
@@ -53,15 +53,15 @@ public:
 
     explicit SorguListesiModeli(QList<ListeKolonu> kolonlar, QObject *parent = nullptr);
 
-    /** Replaces the rows with those of an executed statement. */
-    void doldur(Query &sorgu);
+    /** Replaces the rows. */
+    void doldur(RowSet satirlar);
     void setSatirRengi(SatirRengi renk) { mSatirRengi = std::move(renk); }
 
     const QList<ListeKolonu> &kolonlar() const { return mKolonlar; }
     /** Model column of a result field, -1 when no column shows it. */
     int sutun(const QString &alan) const;
     /** Whether the last result carried the field (any case). */
-    bool alanVar(const QString &alan) const { return mAlanlar.contains(alan.toUpper()); }
+    bool alanVar(const QString &alan) const { return mSatirlar.hasColumn(alan); }
     /** A field of a row by name, any case; invalid for a field the result lacks. */
     QVariant deger(int satir, const QString &alan) const;
     /** Sum of a column over all rows. */
@@ -74,8 +74,7 @@ public:
 
 private:
     QList<ListeKolonu> mKolonlar;
-    QHash<QString, int> mAlanlar;
-    QList<QVariantList> mSatirlar;
+    RowSet mSatirlar;
     SatirRengi mSatirRengi;
 };
 

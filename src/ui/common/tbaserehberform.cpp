@@ -1,6 +1,6 @@
 #include "tbaserehberform.h"
 
-#include "db/query.h"
+#include "db/rowset.h"
 #include "excelaktar.h"
 
 #include <QAbstractTableModel>
@@ -40,14 +40,14 @@ public:
         endInsertColumns();
     }
 
-    void doldur(Query &sorgu)
+    void doldur(const RowSet &sonuc)
     {
         QList<QVariantList> satirlar;
-        while (sorgu.next()) {
+        for (int r = 0; r < sonuc.size(); ++r) {
             QVariantList satir;
             satir.reserve(mAlanlar.size());
             for (const QString &alan : std::as_const(mAlanlar))
-                satir.append(sorgu.value(alan));
+                satir.append(sonuc.value(r, alan));
             satirlar.append(satir);
         }
         beginResetModel();
@@ -194,15 +194,10 @@ void TBaseRehberForm::TextEditCreate(const QString &field, const QString &captio
 
 void TBaseRehberForm::bul()
 {
-    QStringList metinler;
+    QStringList yazilanlar;
     for (const QLineEdit *kutu : std::as_const(mKutular))
-        metinler.append(mDb.karsilastirmaMetni(kutu->text()));
-    const SqlMetni sql = rehberSorgusu(mAlanlar, metinler, TableName, fKisit, SortField);
-    Query sorgu(mDb, sql.metin, CommandTimeout::RunTime);
-    for (auto deger = sql.degerler.cbegin(); deger != sql.degerler.cend(); ++deger)
-        sorgu.bind(deger.key(), deger.value());
-    sorgu.exec();
-    mModel->doldur(sorgu);
+        yazilanlar.append(kutu->text());
+    mModel->doldur(rehberAra(mDb, mAlanlar, yazilanlar, TableName, fKisit, SortField));
     if (mModel->rowCount() > 0)
         mGrid->setCurrentIndex(mModel->index(0, 0));
     mGrid->setFocus();
