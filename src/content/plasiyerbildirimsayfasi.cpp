@@ -1,9 +1,9 @@
 #include "plasiyerbildirimsayfasi.h"
 
 #include "mesajlar.h"
+#include "ui/common/sorgulistesimodeli.h"
 
 #include <QHeaderView>
-#include <QStandardItemModel>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -14,8 +14,9 @@ PlasiyerBildirimSayfasi::PlasiyerBildirimSayfasi(Database &db, QWidget *parent)
     , mDb(db)
 {
     setObjectName(QStringLiteral("PlasiyerBildirim"));
-    mModel = new QStandardItemModel(0, 2, this);
-    mModel->setHorizontalHeaderLabels({QStringLiteral("Başlık"), QStringLiteral("Açıklama")});
+    mModel = new SorguListesiModeli({{QStringLiteral("Başlık"), QStringLiteral("BASLIK")},
+                                     {QStringLiteral("Açıklama"), QStringLiteral("ACIKLAMA")}},
+                                    this);
 
     mTablo = new QTableView(this);
     mTablo->setModel(mModel);
@@ -38,11 +39,7 @@ void PlasiyerBildirimSayfasi::showEvent(QShowEvent *event)
 
 void PlasiyerBildirimSayfasi::yenile()
 {
-    const RowSet bildirimler = PlasiyerBildirimleri(mDb);
-    mModel->removeRows(0, mModel->rowCount());
-    for (int r = 0; r < bildirimler.size(); ++r)
-        mModel->appendRow({new QStandardItem(bildirimler.text(r, QStringLiteral("BASLIK"))),
-                           new QStandardItem(bildirimler.text(r, QStringLiteral("ACIKLAMA")))});
+    mModel->doldur(PlasiyerBildirimleri(mDb));
     mTablo->resizeColumnToContents(0);
     mTablo->resizeRowsToContents();
 }

@@ -37,12 +37,7 @@ TfrmStokHareket::TfrmStokHareket(Database &db, const TProgramUser &user, const Q
     : TfrmHareketListesi(db, user, stokKodu, stokAdi, QStringLiteral("Stok Hareket"), kolonlar(), ayarlar, parent)
 {
     setObjectName(QStringLiteral("frmStokHareket"));
-    // A result without the direction leaves its rows plain.
-    model().setSatirRengi([](const SorguListesiModeli &m, int satir) {
-        if (!m.alanVar(kYon))
-            return QColor();
-        return m.deger(satir, kYon).toString().trimmed() == QLatin1String("G") ? GirisRengi : CikisRengi;
-    });
+    model().setSatirRenkleri({kYon, {{QStringLiteral("G"), GirisRengi}}, CikisRengi});
     ac();
 }
 

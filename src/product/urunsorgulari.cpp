@@ -56,11 +56,11 @@ QList<UrunResmi> resimler(Database &db, const QString &stokKodu)
     return sonuc;
 }
 
-QStringList tedarikciListesi(Database &db)
+RowSet tedarikciListesi(Database &db)
 {
     Query q(db, QStringLiteral("SELECT MARKA FROM VW_LISTE where COALESCE(MARKA,'')<>'' GROUP BY MARKA order by MARKA"));
     q.exec();
-    return RowSet(q).texts(QStringLiteral("MARKA"));
+    return RowSet(q);
 }
 
 RowSet tamamlayiciGruplari(Database &db, const QString &stokKodu)
