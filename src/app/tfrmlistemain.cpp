@@ -438,14 +438,14 @@ void TfrmListeMain::cariSecimi()
         cariSecim->setEnabled(true);
         cariSecim->setVisible(true);
         QString cariKodu;
-        TRehber::RehberCreate(db(), TRehberListType::rbCari, true, cariKodu, plasiyerKisitlari(mUser), this);
+        TRehber::RehberCreate(db(), TRehberListType::rbCari, true, cariKodu, CariSorgulari::plasiyerKisitlari(mUser), this);
         // Without a customer the representative cannot work: the program ends.
         if (cariKodu.isEmpty() || !MusteriYukle(cariKodu))
             mDurum.GirisBasarili = false;
         return;
     }
     if (mProps.CokluCari) {
-        const bool birdenFazla = bagliHesapSayisi(db(), mUser.AyniCari) > 1;
+        const bool birdenFazla = CariSorgulari::bagliHesapSayisi(db(), mUser.AyniCari) > 1;
         cariSecim->setEnabled(birdenFazla);
         cariSecim->setVisible(birdenFazla);
     }
@@ -458,7 +458,7 @@ void TfrmListeMain::programPasifKontrol()
 
 void TfrmListeMain::sayfalariHazirla()
 {
-    mPlasiyerListesi = plasiyerKodlari(db());
+    mPlasiyerListesi = CariSorgulari::plasiyerKodlari(db());
     AppUserKontrol();
     mTmrTakipListesi->start();
 }
@@ -676,7 +676,7 @@ void TfrmListeMain::CariSecim()
         return;
     QString cariKodu;
     if (mUser.plasiyerMi()) {
-        TRehber::RehberCreate(db(), TRehberListType::rbCari, false, cariKodu, plasiyerKisitlari(mUser), this);
+        TRehber::RehberCreate(db(), TRehberListType::rbCari, false, cariKodu, CariSorgulari::plasiyerKisitlari(mUser), this);
         if (!cariKodu.isEmpty())
             MusteriYukle(cariKodu);
         // Cancelling keeps the customer, but the warnings come again.
@@ -686,7 +686,7 @@ void TfrmListeMain::CariSecim()
     }
     if (!mProps.CokluCari)
         return;
-    TRehber::RehberCreate(db(), TRehberListType::rbMusteri, false, cariKodu, {bagliHesapKisiti(mUser)}, this);
+    TRehber::RehberCreate(db(), TRehberListType::rbMusteri, false, cariKodu, {CariSorgulari::bagliHesapKisiti(mUser)}, this);
     if (!cariKodu.isEmpty())
         MusteriYukle(cariKodu);
 }
@@ -758,7 +758,7 @@ void TfrmListeMain::YetkileriUygula(const CariYetkileri &yetkiler)
 
 void TfrmListeMain::KilitMesaji()
 {
-    const QString mesaj = kilitMesaji(mUser);
+    const QString mesaj = CariSorgulari::kilitMesaji(mUser);
     if (!mesaj.isEmpty())
         MesajGoster(mesaj, MesajTuru::Dikkat);
 }

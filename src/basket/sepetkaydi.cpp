@@ -2,6 +2,7 @@
 
 #include "core/tprogramuser.h"
 #include "db/query.h"
+#include "db/sqldialect.h"
 
 namespace b2b {
 
@@ -13,7 +14,11 @@ QString metin(const QString &deger)
     return deger.isNull() ? QStringLiteral("") : deger;
 }
 
-/** The values both statements set. */
+/** The columns both statements set. */
+const QStringList kDegerAlanlari = {
+    QStringLiteral("miktar"),  QStringLiteral("plasiyermi"), QStringLiteral("plasiyer_kodu"), QStringLiteral("terminal_no"),
+    QStringLiteral("cep_isk"), QStringLiteral("kayit_id"),   QStringLiteral("sp_not"),        QStringLiteral("OZELFIYAT")};
+
 void degerleriBagla(Query &q, const SepetSatiri &satir)
 {
     q.bind(QStringLiteral("miktar"), satir.miktar)
@@ -67,14 +72,8 @@ void ekle(Database &db, const SepetSatiri &satir)
 {
     // Two users adding the same product at once: the second insert meets the unique
     // (cari_kodu, stok_kodu) index and becomes an update of the one line.
-    Query q(db, QStringLiteral("insert into tb_sepet\n"
-                               "(cari_kodu,stok_kodu,miktar,plasiyermi,plasiyer_kodu,terminal_no,cep_isk,kayit_id,sp_not,OZELFIYAT)\n"
-                               "values\n"
-                               "(:cari_kodu,:stok_kodu,:miktar,:plasiyermi,:plasiyer_kodu,:terminal_no,:cep_isk,:kayit_id,:sp_not,:OZELFIYAT)\n"
-                               "on conflict (cari_kodu,stok_kodu) do update set\n"
-                               "miktar=excluded.miktar,cep_isk=excluded.cep_isk,plasiyermi=excluded.plasiyermi,\n"
-                               "plasiyer_kodu=excluded.plasiyer_kodu,terminal_no=excluded.terminal_no,\n"
-                               "kayit_id=excluded.kayit_id,sp_not=excluded.sp_not,OZELFIYAT=excluded.OZELFIYAT"));
+    Query q(db, db.dialect().upsert(QStringLiteral("tb_sepet"), {QStringLiteral("cari_kodu"), QStringLiteral("stok_kodu")},
+                                    kDegerAlanlari));
     q.bind(QStringLiteral("cari_kodu"), metin(satir.cari_kodu)).bind(QStringLiteral("stok_kodu"), metin(satir.stok_kodu));
     degerleriBagla(q, satir);
     q.exec();

@@ -4,9 +4,9 @@
 #include "sepetkaydi.h"
 #include "siparisekleme.h"
 #include "core/messageservice.h"
-#include "db/query.h"
 #include "product/gostergeikonlari.h"
 #include "product/gostergeler.h"
+#include "product/urunsorgulari.h"
 #include "muadilmiktari.h"
 #include "ui/common/sorgulistesimodeli.h"
 #include "product/tfrmcaristokhareket.h"
@@ -169,22 +169,18 @@ void TfrmMuadil::kolonlariAyarla(const KolonDuzeni &duzen)
 
 void TfrmMuadil::yukle(const QString &muadilKod)
 {
-    Query sorgu(mDb, QStringLiteral("EXEC ap_MuadilStok :CARIKOD,:MUADILID,:ISPLASIYER"), CommandTimeout::RunTime);
-    sorgu.bind(QStringLiteral("CARIKOD"), mUser.CariKodu)
-        .bind(QStringLiteral("MUADILID"), muadilKod)
-        .bind(QStringLiteral("ISPLASIYER"), mUser.plasiyerMi())
-        .exec();
-    const auto metin = [&sorgu](const char *alan) { return sorgu.text(QLatin1String(alan)); };
-    const auto sayi = [&sorgu](const char *alan, ListeBicimi bicim) {
-        return hucre(listeMetni(bicim, sorgu.value(QLatin1String(alan))), Qt::AlignRight);
-    };
-    const auto durum = [&sorgu](const char *alan) {
-        return ikonHucresi(gostergeIkonu(ResimListesi::Kucuk, stokDurumuIkonu(sorgu.text(QLatin1String(alan)).trimmed())));
-    };
-    while (sorgu.next()) {
+    const RowSet urunler = UrunSorgulari::muadiller(mDb, mUser.CariKodu, muadilKod, mUser.plasiyerMi());
+    for (int r = 0; r < urunler.size(); ++r) {
+        const auto deger = [&urunler, r](const char *alan) { return urunler.value(r, QLatin1String(alan)); };
+        const auto metin = [&deger](const char *alan) { return deger(alan).toString(); };
+        const auto sayi = [&deger](const char *alan, ListeBicimi bicim) {
+            return hucre(listeMetni(bicim, deger(alan)), Qt::AlignRight);
+        };
+        const auto durum = [&metin](const char *alan) {
+            return ikonHucresi(gostergeIkonu(ResimListesi::Kucuk, stokDurumuIkonu(metin(alan).trimmed())));
+        };
         Urun urun{metin("STOK_KODU"), metin("STOK_ADI"), metin("IMG").trimmed() == QLatin1String("1"),
-                  sorgu.real(QStringLiteral("br1_payda"))};
-        const int r = mGrid->rowCount();
+                  deger("br1_payda").toDouble()};
         mGrid->insertRow(r);
         mGrid->setItem(r, Resim, ikonHucresi(urun.resim ? gostergeIkonu(ResimListesi::Sayfa, 18) : QIcon()));
         mGrid->setItem(r, StokKodu, hucre(urun.stokKodu));
@@ -198,9 +194,9 @@ void TfrmMuadil::yukle(const QString &muadilKod)
         mGrid->setItem(r, StokDurum, durum("STOK_DURUM"));
         mGrid->setItem(r, Durum1, durum("STOK_DURUM1"));
         mGrid->setItem(r, Durum2, durum("STOK_DURUM2"));
-        mGrid->setItem(r, Bakiye, bakiyeHucresi(sorgu.value(QStringLiteral("STOK_BAKIYE"))));
-        mGrid->setItem(r, Bakiye1, bakiyeHucresi(sorgu.value(QStringLiteral("STOK_BAKIYE1"))));
-        mGrid->setItem(r, Bakiye2, bakiyeHucresi(sorgu.value(QStringLiteral("STOK_BAKIYE2"))));
+        mGrid->setItem(r, Bakiye, bakiyeHucresi(deger("STOK_BAKIYE")));
+        mGrid->setItem(r, Bakiye1, bakiyeHucresi(deger("STOK_BAKIYE1")));
+        mGrid->setItem(r, Bakiye2, bakiyeHucresi(deger("STOK_BAKIYE2")));
         mGrid->setItem(r, NetMaliyet, sayi("NETMALIYET", ListeBicimi::Tutar));
         mGrid->setItem(r, KdvNetMaliyet, sayi("KDVNETMALIYET", ListeBicimi::Tutar));
         auto *miktar = new QTableWidgetItem;

@@ -4,7 +4,7 @@
 #include "core/tprogramuser.h"
 
 #include "sepetkaydi.h"
-#include "db/query.h"
+#include "db/procedurecall.h"
 
 namespace b2b {
 
@@ -26,8 +26,9 @@ TStokBilgi::TStokBilgi(Database &db, const TProgramUser &user)
 
 void TStokBilgi::BilgiGetir()
 {
-    Query q(mDb, QStringLiteral("EXEC ap_StokBilgiGetir :STOK_KODU,:CARIKOD"), CommandTimeout::RunTime);
-    q.bind(QStringLiteral("STOK_KODU"), StokKodu).bind(QStringLiteral("CARIKOD"), mUser.CariKodu).exec();
+    ProcedureCall cagri(mDb, QStringLiteral("ap_StokBilgiGetir"), CommandTimeout::RunTime);
+    cagri.input(QStringLiteral("STOK_KODU"), StokKodu).input(QStringLiteral("CARIKOD"), mUser.CariKodu).exec();
+    Query &q = cagri.rows();
     if (!q.next())
         return;
     ListeFiat = q.real(QStringLiteral("LISTE_FIAT"));
@@ -72,8 +73,9 @@ void TStokBilgi::SepetKotrol()
 
 double TStokBilgi::SiparisKontrol(const QString &sCariKod) const
 {
-    Query q(mDb, QStringLiteral("EXEC ap_BekleyenSiparisMiktar :STOKKODU,:CARIKODU"), CommandTimeout::RunTime);
-    q.bind(QStringLiteral("STOKKODU"), StokKodu).bind(QStringLiteral("CARIKODU"), sCariKod).exec();
+    ProcedureCall cagri(mDb, QStringLiteral("ap_BekleyenSiparisMiktar"), CommandTimeout::RunTime);
+    cagri.input(QStringLiteral("STOKKODU"), StokKodu).input(QStringLiteral("CARIKODU"), sCariKod).exec();
+    Query &q = cagri.rows();
     return q.next() ? q.sqlQuery().value(0).toDouble() : 0;
 }
 

@@ -1,7 +1,7 @@
 #include "bannerseti.h"
 
 #include "db/database.h"
-#include "db/query.h"
+#include "db/procedurecall.h"
 
 #include <QThread>
 
@@ -22,11 +22,11 @@ const QString kFooterSayisi = QStringLiteral(
 
 void sayfaOku(Database &db, const QString &konum, int ipos, QList<BannerKaydi> &kayitlar)
 {
-    Query query(db, konum.isEmpty() ? QStringLiteral("EXEC ap_GetFooterTr :IPOS")
-                                    : QStringLiteral("EXEC ap_GetBannerTr :KONUM,:IPOS"));
+    ProcedureCall cagri(db, konum.isEmpty() ? QStringLiteral("ap_GetFooterTr") : QStringLiteral("ap_GetBannerTr"));
     if (!konum.isEmpty())
-        query.bind(QStringLiteral("KONUM"), konum);
-    query.bind(QStringLiteral("IPOS"), ipos).exec();
+        cagri.input(QStringLiteral("KONUM"), konum);
+    cagri.input(QStringLiteral("IPOS"), ipos).exec();
+    Query &query = cagri.rows();
     while (query.next()) {
         kayitlar.append({query.integer(QStringLiteral("INCKEYNO")), query.value(QStringLiteral("RESIM")).toByteArray(),
                          query.text(QStringLiteral("ARAMATEXT")), query.text(QStringLiteral("MARKA")),

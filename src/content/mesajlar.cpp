@@ -1,6 +1,6 @@
 #include "mesajlar.h"
 
-#include "db/query.h"
+#include "db/procedurecall.h"
 #include "core/tprogramuser.h"
 
 #include <algorithm>
@@ -20,9 +20,9 @@ MesajAlicisi MesajAlicisi::kullanici(const TProgramUser &user)
 
 namespace {
 
-std::optional<Mesaj> ilkMesaj(Query &q, const QString &yeri, const QString &islem)
+std::optional<Mesaj> ilkMesaj(ProcedureCall &cagri, const QString &yeri, const QString &islem)
 {
-    q.exec();
+    Query &q = cagri.exec().rows();
     if (!q.next())
         return std::nullopt;
     return Mesaj{q.text(QStringLiteral("TIP")),
@@ -35,11 +35,11 @@ std::optional<Mesaj> ilkMesaj(Query &q, const QString &yeri, const QString &isle
 
 std::optional<Mesaj> getMessage(Database &db, const MesajAlicisi &alici, const QString &yeri)
 {
-    Query q(db, QStringLiteral("EXEC ap_GetMessage :PLAKODU,:CARIKOD,:TERMINALNO,:YERI"));
-    q.bind(QStringLiteral("PLAKODU"), alici.plaKodu)
-        .bind(QStringLiteral("CARIKOD"), alici.cariKod)
-        .bind(QStringLiteral("TERMINALNO"), alici.terminalNo)
-        .bind(QStringLiteral("YERI"), yeri);
+    ProcedureCall q(db, QStringLiteral("ap_GetMessage"));
+    q.input(QStringLiteral("PLAKODU"), alici.plaKodu)
+        .input(QStringLiteral("CARIKOD"), alici.cariKod)
+        .input(QStringLiteral("TERMINALNO"), alici.terminalNo)
+        .input(QStringLiteral("YERI"), yeri);
     return ilkMesaj(q, yeri, QStringLiteral("INSERT"));
 }
 
@@ -57,10 +57,10 @@ std::optional<Mesaj> PeriyodikMesaj(Database &db, const MesajAlicisi &alici)
 
 std::optional<Mesaj> PeriyodikMesaj2(Database &db, const MesajAlicisi &alici)
 {
-    Query q(db, QStringLiteral("EXEC ap_GetMessage2 :PLAKODU,:CARIKOD,:TERMINALNO"));
-    q.bind(QStringLiteral("PLAKODU"), alici.plaKodu)
-        .bind(QStringLiteral("CARIKOD"), alici.cariKod)
-        .bind(QStringLiteral("TERMINALNO"), alici.terminalNo);
+    ProcedureCall q(db, QStringLiteral("ap_GetMessage2"));
+    q.input(QStringLiteral("PLAKODU"), alici.plaKodu)
+        .input(QStringLiteral("CARIKOD"), alici.cariKod)
+        .input(QStringLiteral("TERMINALNO"), alici.terminalNo);
     return ilkMesaj(q, QStringLiteral("P"), QStringLiteral("UPDATE"));
 }
 
@@ -79,10 +79,17 @@ void GosterimKaydet(Database &db, const MesajAlicisi &alici, const Mesaj &mesaj)
         .exec();
 }
 
+RowSet PlasiyerBildirimleri(Database &db)
+{
+    ProcedureCall cagri(db, QStringLiteral("ap_PlasiyerBildirim"));
+    return RowSet(cagri.exec().rows());
+}
+
 QList<YuruyenYaziSatiri> YuruyenYazilar(Database &db, const MesajAlicisi &alici)
 {
-    Query q(db, QStringLiteral("EXEC ap_GetYuruyenYazi :PLAKODU,:CARIKOD"));
-    q.bind(QStringLiteral("PLAKODU"), alici.plaKodu).bind(QStringLiteral("CARIKOD"), alici.cariKod).exec();
+    ProcedureCall cagri(db, QStringLiteral("ap_GetYuruyenYazi"));
+    cagri.input(QStringLiteral("PLAKODU"), alici.plaKodu).input(QStringLiteral("CARIKOD"), alici.cariKod).exec();
+    Query &q = cagri.rows();
     QList<YuruyenYaziSatiri> yazilar;
     while (q.next())
         yazilar.append({q.text(QStringLiteral("yazi")), q.integer(QStringLiteral("sure"))});

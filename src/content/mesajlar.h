@@ -1,5 +1,7 @@
 #pragma once
 
+#include "db/rowset.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -61,6 +63,12 @@ struct YuruyenYaziSatiri
     QString yazi;
     int sure = 0;
 };
+
+/**
+ * The current notices for representatives (BASLIK, ACIKLAMA): those for all and those for the
+ * one logged in. Throws DbError.
+ */
+RowSet PlasiyerBildirimleri(Database &db);
 
 /** The marquee texts for the addressee (`ap_GetYuruyenYazi`). Throws DbError. */
 QList<YuruyenYaziSatiri> YuruyenYazilar(Database &db, const MesajAlicisi &alici);

@@ -1,9 +1,9 @@
 #include "plasiyerbildirimsayfasi.h"
 
-#include "db/query.h"
+#include "mesajlar.h"
+#include "ui/common/sorgulistesimodeli.h"
 
 #include <QHeaderView>
-#include <QStandardItemModel>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -14,8 +14,9 @@ PlasiyerBildirimSayfasi::PlasiyerBildirimSayfasi(Database &db, QWidget *parent)
     , mDb(db)
 {
     setObjectName(QStringLiteral("PlasiyerBildirim"));
-    mModel = new QStandardItemModel(0, 2, this);
-    mModel->setHorizontalHeaderLabels({QStringLiteral("Başlık"), QStringLiteral("Açıklama")});
+    mModel = new SorguListesiModeli({{QStringLiteral("Başlık"), QStringLiteral("BASLIK")},
+                                     {QStringLiteral("Açıklama"), QStringLiteral("ACIKLAMA")}},
+                                    this);
 
     mTablo = new QTableView(this);
     mTablo->setModel(mModel);
@@ -38,12 +39,7 @@ void PlasiyerBildirimSayfasi::showEvent(QShowEvent *event)
 
 void PlasiyerBildirimSayfasi::yenile()
 {
-    Query q(mDb, QStringLiteral("EXEC ap_PlasiyerBildirim"));
-    q.exec();
-    mModel->removeRows(0, mModel->rowCount());
-    while (q.next())
-        mModel->appendRow({new QStandardItem(q.text(QStringLiteral("BASLIK"))),
-                           new QStandardItem(q.text(QStringLiteral("ACIKLAMA")))});
+    mModel->doldur(PlasiyerBildirimleri(mDb));
     mTablo->resizeColumnToContents(0);
     mTablo->resizeRowsToContents();
 }

@@ -2,12 +2,12 @@
 
 #include <QWidget>
 
-class QStandardItemModel;
 class QTableView;
 
 namespace b2b {
 
 class Database;
+class SorguListesiModeli;
 
 /** The content of "Plasiyer Bildirim Ekranı": the notices for representatives, read on showing. */
 class PlasiyerBildirimSayfasi : public QWidget
@@ -24,7 +24,7 @@ protected:
 
 private:
     Database &mDb;
-    QStandardItemModel *mModel = nullptr;
+    SorguListesiModeli *mModel = nullptr;
     QTableView *mTablo = nullptr;
 };
 

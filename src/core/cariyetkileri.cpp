@@ -2,7 +2,7 @@
 
 #include "tprogramuser.h"
 
-#include "db/query.h"
+#include "db/procedurecall.h"
 
 namespace b2b {
 
@@ -10,8 +10,9 @@ std::optional<CariYetkileri> YetkiYukle(Database &db, TProgramUser &user, const 
 {
     user.SiparisGecebilme = true;
     user.Aramayapsin = true;
-    Query q(db, QStringLiteral("EXEC ap_CariYetkiGetir :CARIKOD,:TERMINALNO"), CommandTimeout::RunTime);
-    q.bind(QStringLiteral("CARIKOD"), cariKodu).bind(QStringLiteral("TERMINALNO"), terminalNo).exec();
+    ProcedureCall cagri(db, QStringLiteral("ap_CariYetkiGetir"), CommandTimeout::RunTime);
+    cagri.input(QStringLiteral("CARIKOD"), cariKodu).input(QStringLiteral("TERMINALNO"), terminalNo).exec();
+    Query &q = cagri.rows();
     if (!q.next())
         return std::nullopt;
     CariYetkileri y;

@@ -1,6 +1,8 @@
 #include "rehberkatalogu.h"
 
 #include "db/dberror.h"
+#include "db/query.h"
+#include "db/rowset.h"
 
 namespace b2b {
 
@@ -136,6 +138,20 @@ SqlMetni rehberSorgusu(const QStringList &alanlar, const QStringList &metinler, 
     if (!sortField.isEmpty())
         sorgu.metin += QStringLiteral("\n ORDER BY ") + sortField;
     return sorgu;
+}
+
+RowSet rehberAra(Database &db, const QStringList &alanlar, const QStringList &yazilanlar, const QString &tableName,
+                 const QList<SqlKosulu> &kisit, const QString &sortField)
+{
+    QStringList metinler;
+    for (const QString &yazilan : yazilanlar)
+        metinler.append(db.karsilastirmaMetni(yazilan));
+    const SqlMetni sql = rehberSorgusu(alanlar, metinler, tableName, kisit, sortField);
+    Query sorgu(db, sql.metin, CommandTimeout::RunTime);
+    for (auto deger = sql.degerler.cbegin(); deger != sql.degerler.cend(); ++deger)
+        sorgu.bind(deger.key(), deger.value());
+    sorgu.exec();
+    return RowSet(sorgu);
 }
 
 } // namespace b2b

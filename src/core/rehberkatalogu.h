@@ -7,6 +7,9 @@
 
 namespace b2b {
 
+class Database;
+class RowSet;
+
 /** The kinds of lookup window, in the order the program has always numbered them. */
 enum class TRehberListType {
     rbCari,
@@ -71,5 +74,12 @@ const RehberTanimi &rehberTanimi(TRehberListType kind);
  */
 SqlMetni rehberSorgusu(const QStringList &alanlar, const QStringList &metinler, const QString &tableName,
                        const QList<SqlKosulu> &kisit, const QString &sortField);
+
+/**
+ * The rows of a lookup: its select (rehberSorgusu) run with the texts as typed, each compared
+ * the way the connection compares text. Throws DbError.
+ */
+RowSet rehberAra(Database &db, const QStringList &alanlar, const QStringList &yazilanlar, const QString &tableName,
+                 const QList<SqlKosulu> &kisit, const QString &sortField);
 
 } // namespace b2b

@@ -1,13 +1,32 @@
 #pragma once
 
 #include "core/rehberkatalogu.h"
+#include "db/rowset.h"
 
 #include <QStringList>
+
+#include <optional>
 
 namespace b2b {
 
 class Database;
 class TProgramUser;
+
+/** A customer's sales representative as the "Müşteri Temsilciniz" box shows him. */
+struct Temsilci
+{
+    QString ad;
+    QString telefon;
+    QString eposta;
+};
+
+/** The statements of the customer pages and boxes, and of the customer selection. */
+namespace CariSorgulari {
+
+/** The customers connected now; an empty representative code means every customer's. */
+RowSet onlineMusteriler(Database &db, const QString &plasiyerKodu, const QString &firma);
+/** The representative of the code; none for an unknown code. */
+std::optional<Temsilci> temsilci(Database &db, const QString &plasiyerKodu);
 
 /** Representative codes that customers carry, for the representative choice lists. */
 QStringList plasiyerKodlari(Database &db);
@@ -21,5 +40,7 @@ SqlKosulu bagliHesapKisiti(const TProgramUser &user);
 
 /** The lock message of the current customer: "B" invoices, "C" everything; empty for none. */
 QString kilitMesaji(const TProgramUser &user);
+
+} // namespace CariSorgulari
 
 } // namespace b2b

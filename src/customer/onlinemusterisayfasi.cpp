@@ -1,14 +1,14 @@
 #include "onlinemusterisayfasi.h"
 
+#include "carisorgulari.h"
 #include "core/tprogramuser.h"
 #include "core/tproperties.h"
-#include "db/query.h"
 #include "ui/common/shelltheme.h"
+#include "ui/common/sorgulistesimodeli.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
-#include <QStandardItemModel>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -16,30 +16,21 @@ namespace b2b {
 
 namespace {
 
-struct Sutun
+QList<ListeKolonu> sutunlar()
 {
-    const char16_t *alan;
-    const char16_t *baslik;
-    Qt::Alignment hiza = Qt::AlignLeft;
-};
-
-const Sutun sutunlar[] = {
-    {u"cari_kod", u"Cari Kodu"},
-    {u"cari_isim", u"Cari Adı"},
-    {u"UIP", u"İp Adresi"},
-    {u"UTERM", u"Terminal", Qt::AlignRight},
-    {u"UVERSIYON", u"Versiyon"},
-    {u"SORGU_SAYISI", u"Sorgu Adedi", Qt::AlignRight},
-    {u"AKTIF_SURE", u"Aktif Sure (dk)", Qt::AlignRight},
-    {u"UTIME", u"Bağlantı Başlangıcı"},
-    {u"PERIOD", u"Süre", Qt::AlignRight},
-};
-
-QString hucre(const QVariant &value)
-{
-    if (value.typeId() == QMetaType::QDateTime)
-        return value.toDateTime().toString(QStringLiteral("dd.MM.yyyy HH:mm:ss"));
-    return value.toString();
+    using B = ListeBicimi;
+    const Qt::Alignment sag = Qt::AlignRight | Qt::AlignVCenter;
+    return {
+        {QStringLiteral("Cari Kodu"), QStringLiteral("cari_kod")},
+        {QStringLiteral("Cari Adı"), QStringLiteral("cari_isim")},
+        {QStringLiteral("İp Adresi"), QStringLiteral("UIP")},
+        {QStringLiteral("Terminal"), QStringLiteral("UTERM"), B::Metin, 80, false, false, sag},
+        {QStringLiteral("Versiyon"), QStringLiteral("UVERSIYON")},
+        {QStringLiteral("Sorgu Adedi"), QStringLiteral("SORGU_SAYISI"), B::Metin, 80, false, false, sag},
+        {QStringLiteral("Aktif Sure (dk)"), QStringLiteral("AKTIF_SURE"), B::Metin, 80, false, false, sag},
+        {QStringLiteral("Bağlantı Başlangıcı"), QStringLiteral("UTIME"), B::TarihSaniye},
+        {QStringLiteral("Süre"), QStringLiteral("PERIOD"), B::Metin, 80, false, false, sag},
+    };
 }
 
 } // namespace
@@ -56,9 +47,7 @@ OnlineMusteriSayfasi::OnlineMusteriSayfasi(Database &db, const TProperties &prop
     auto *yenileDugmesi = new QPushButton(QStringLiteral("Yenile"), this);
     connect(yenileDugmesi, &QPushButton::clicked, this, &OnlineMusteriSayfasi::yenile);
 
-    mModel = new QStandardItemModel(0, int(std::size(sutunlar)), this);
-    for (int i = 0; i < int(std::size(sutunlar)); ++i)
-        mModel->setHorizontalHeaderItem(i, new QStandardItem(QString::fromUtf16(sutunlar[i].baslik)));
+    mModel = new SorguListesiModeli(sutunlar(), this);
 
     mTablo = new QTableView(this);
     ShellTheme::izgaraStili(*mTablo, props);
@@ -80,21 +69,7 @@ OnlineMusteriSayfasi::OnlineMusteriSayfasi(Database &db, const TProperties &prop
 
 void OnlineMusteriSayfasi::yenile()
 {
-    Query q(mDb, QStringLiteral("EXEC ap_OnlineMusteri :PLASIYERKODU,:COMPANY"), CommandTimeout::RunTime);
-    // No representative code: every customer's sessions.
-    q.bind(QStringLiteral("PLASIYERKODU"), mUser.CariPlasiyerKodu.isEmpty() ? QVariant() : mUser.CariPlasiyerKodu);
-    q.bind(QStringLiteral("COMPANY"), mProps.CompanyBr());
-    q.exec();
-    mModel->removeRows(0, mModel->rowCount());
-    while (q.next()) {
-        QList<QStandardItem *> satir;
-        for (const Sutun &sutun : sutunlar) {
-            auto *item = new QStandardItem(hucre(q.value(QString::fromUtf16(sutun.alan))));
-            item->setTextAlignment(sutun.hiza | Qt::AlignVCenter);
-            satir.append(item);
-        }
-        mModel->appendRow(satir);
-    }
+    mModel->doldur(CariSorgulari::onlineMusteriler(mDb, mUser.CariPlasiyerKodu, mProps.CompanyBr()));
     mTablo->resizeColumnsToContents();
 }
 

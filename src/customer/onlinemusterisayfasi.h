@@ -2,12 +2,12 @@
 
 #include <QWidget>
 
-class QStandardItemModel;
 class QTableView;
 
 namespace b2b {
 
 class Database;
+class SorguListesiModeli;
 class TProgramUser;
 class TProperties;
 
@@ -25,7 +25,7 @@ private:
     Database &mDb;
     const TProperties &mProps;
     const TProgramUser &mUser;
-    QStandardItemModel *mModel = nullptr;
+    SorguListesiModeli *mModel = nullptr;
     QTableView *mTablo = nullptr;
 };
 

@@ -1,6 +1,6 @@
 #include "temsilcikutusu.h"
 
-#include "db/query.h"
+#include "carisorgulari.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -64,16 +64,14 @@ TemsilciKutusu::TemsilciKutusu(QWidget *parent)
 
 bool TemsilciKutusu::yukle(Database &db, const QString &plasiyerKodu)
 {
-    Query q(db, QStringLiteral("SELECT * FROM TB_PLSKAYIT WHERE KOD=:KOD"));
-    q.bind(QStringLiteral("KOD"), plasiyerKodu).exec();
-    const bool var = q.next();
-    if (var) {
-        mAd->setText(q.text(QStringLiteral("ACIKLAMA")));
-        mTelefon->setText(q.text(QStringLiteral("CEPTEL")));
-        mEposta->setText(q.text(QStringLiteral("EMAIL")));
+    const std::optional<Temsilci> temsilci = CariSorgulari::temsilci(db, plasiyerKodu);
+    if (temsilci) {
+        mAd->setText(temsilci->ad);
+        mTelefon->setText(temsilci->telefon);
+        mEposta->setText(temsilci->eposta);
     }
-    setVisible(var);
-    return var;
+    setVisible(temsilci.has_value());
+    return temsilci.has_value();
 }
 
 } // namespace b2b

@@ -31,6 +31,11 @@ public:
     virtual QString procedureCall(const QString &procedure, const QStringList &parameterNames) const = 0;
     /** Rewrites "EXEC name args" text into this server's call; other text is returned as is. */
     virtual QString execText(const QString &sql) const = 0;
+    /**
+     * Insert of one row that overwrites the value columns of the row with the same key
+     * instead, in one statement; every column's value is bound as ":column".
+     */
+    virtual QString upsert(const QString &table, const QStringList &keyColumns, const QStringList &valueColumns) const = 0;
     /** Reads the row set that a procedure handed back as a cursor. */
     virtual QString fetchCursor(const QString &cursorName) const = 0;
     /** Name of the output that carries a procedure's row set. */

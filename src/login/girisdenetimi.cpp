@@ -77,21 +77,19 @@ int GirisDenetimi::KullaniciGirisTest(const QString &girisKodu, const QString &s
     if (!mKimlikHazir)
         setIstemciKimligi(IstemciKimligi::topla(mProps));
 
-    Query giris(mDb,
-                QStringLiteral("EXEC ap_LoginKontrolNew :GIRISKODU,:PASS,:TERMINALNO,:ISPLASIYER,:ISKONTROL,:HDDID,"
-                               ":CPUID,:PRODUCTID,:WANIP,:LANIP"),
-                CommandTimeout::RunTime);
-    giris.bind(QStringLiteral("GIRISKODU"), girisKodu)
-        .bind(QStringLiteral("PASS"), Md5Hex(sifre))
-        .bind(QStringLiteral("TERMINALNO"), terminalNo)
-        .bind(QStringLiteral("ISPLASIYER"), plasiyerKurulumu)
-        .bind(QStringLiteral("ISKONTROL"), yenidenDenetim)
-        .bind(QStringLiteral("HDDID"), mKimlik.hddId)
-        .bind(QStringLiteral("CPUID"), mKimlik.cpuId)
-        .bind(QStringLiteral("PRODUCTID"), mKimlik.productId)
-        .bind(QStringLiteral("WANIP"), mKimlik.wanIp)
-        .bind(QStringLiteral("LANIP"), mKimlik.lanIp)
+    ProcedureCall cagri(mDb, QStringLiteral("ap_LoginKontrolNew"), CommandTimeout::RunTime);
+    cagri.input(QStringLiteral("GIRISKODU"), girisKodu)
+        .input(QStringLiteral("PASS"), Md5Hex(sifre))
+        .input(QStringLiteral("TERMINALNO"), terminalNo)
+        .input(QStringLiteral("ISPLASIYER"), plasiyerKurulumu)
+        .input(QStringLiteral("ISKONTROL"), yenidenDenetim)
+        .input(QStringLiteral("HDDID"), mKimlik.hddId)
+        .input(QStringLiteral("CPUID"), mKimlik.cpuId)
+        .input(QStringLiteral("PRODUCTID"), mKimlik.productId)
+        .input(QStringLiteral("WANIP"), mKimlik.wanIp)
+        .input(QStringLiteral("LANIP"), mKimlik.lanIp)
         .exec();
+    Query &giris = cagri.rows();
     if (!giris.next())
         return SatirYok;
 

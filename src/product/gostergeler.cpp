@@ -356,8 +356,8 @@ QString UrunIpuclari::notIpucu(const QString &stokKodu) const
 {
     // A note is a nicety: a failure must not interrupt the user's hovering.
     try {
-        Query q(mDb, QStringLiteral("EXEC ap_GetStokBilgi :STOKKODU"));
-        q.bind(QStringLiteral("STOKKODU"), stokKodu).exec();
+        ProcedureCall cagri(mDb, QStringLiteral("ap_GetStokBilgi"));
+        Query &q = cagri.input(QStringLiteral("STOKKODU"), stokKodu).exec().rows();
         return q.next() ? q.sqlQuery().value(0).toString() : QString();
     } catch (const std::exception &) {
         return {};
@@ -366,8 +366,11 @@ QString UrunIpuclari::notIpucu(const QString &stokKodu) const
 
 QString UrunIpuclari::fabrikaStokIpucu(const QString &stokKodu) const
 {
-    Query q(mDb, QStringLiteral("EXEC ap_TedarikciStokAciklama :STOKKODU,:PLASIYERMI"));
-    q.bind(QStringLiteral("STOKKODU"), stokKodu).bind(QStringLiteral("PLASIYERMI"), mUser.plasiyerMi()).exec();
+    ProcedureCall cagri(mDb, QStringLiteral("ap_TedarikciStokAciklama"));
+    Query &q = cagri.input(QStringLiteral("STOKKODU"), stokKodu)
+                   .input(QStringLiteral("PLASIYERMI"), mUser.plasiyerMi())
+                   .exec()
+                   .rows();
     return q.next() ? q.sqlQuery().value(0).toString() : QString();
 }
 

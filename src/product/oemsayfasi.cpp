@@ -1,11 +1,12 @@
 #include "oemsayfasi.h"
 
-#include "db/query.h"
+#include "ui/common/sorgulistesimodeli.h"
+#include "urunsorgulari.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QTableWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 
 namespace b2b {
@@ -35,13 +36,16 @@ OemSayfasi::OemSayfasi(Database &db, QWidget *parent)
     , mDb(db)
     , mPnlStokKodu(baslikPaneli("pnlStokKodu", this))
     , mPnlStokAdi(baslikPaneli("pnlStokAdi", this))
-    , mGrdOem(new QTableWidget(1, 1, this))
+    , mOem(new SorguListesiModeli({{QStringLiteral("Oem Numaraları"), QStringLiteral("BILGI"), ListeBicimi::Metin,
+                                    kOemGenisligi, false, false, Qt::AlignLeft | Qt::AlignTop}},
+                                  this))
+    , mGrdOem(new QTableView(this))
 {
     setObjectName(QStringLiteral("tsOem"));
     mPnlStokKodu->setFixedWidth(200);
 
     mGrdOem->setObjectName(QStringLiteral("grdOem"));
-    mGrdOem->setHorizontalHeaderLabels({QStringLiteral("Oem Numaraları")});
+    mGrdOem->setModel(mOem);
     mGrdOem->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     mGrdOem->setColumnWidth(0, kOemGenisligi);
     mGrdOem->verticalHeader()->hide();
@@ -50,10 +54,6 @@ OemSayfasi::OemSayfasi(Database &db, QWidget *parent)
     mGrdOem->setEditTriggers(QAbstractItemView::NoEditTriggers);
     mGrdOem->setSelectionMode(QAbstractItemView::NoSelection);
     mGrdOem->setWordWrap(true);
-    auto *memo = new QTableWidgetItem;
-    memo->setFlags(Qt::ItemIsEnabled);
-    memo->setTextAlignment(Qt::AlignLeft | Qt::AlignTop);
-    mGrdOem->setItem(0, 0, memo);
 
     auto *ust = new QHBoxLayout;
     ust->setSpacing(2);
@@ -70,9 +70,7 @@ void OemSayfasi::goster(const QString &stokKodu, const QString &stokAdi)
 {
     mPnlStokKodu->setText(stokKodu);
     mPnlStokAdi->setText(stokAdi);
-    Query q(mDb, QStringLiteral("exec ap_GetStokOEM :STOKKODU"), CommandTimeout::RunTime);
-    q.bind(QStringLiteral("STOKKODU"), mDb.karsilastirmaMetni(stokKodu)).exec();
-    mGrdOem->item(0, 0)->setText(q.next() ? q.text(QStringLiteral("BILGI")) : QString());
+    mOem->doldur(UrunSorgulari::oemNumaralari(mDb, stokKodu));
 }
 
 void OemSayfasi::temizle()
@@ -83,7 +81,7 @@ void OemSayfasi::temizle()
 
 QString OemSayfasi::oemNumaralari() const
 {
-    return mGrdOem->item(0, 0)->text();
+    return mOem->deger(0, QStringLiteral("BILGI")).toString();
 }
 
 void OemSayfasi::showEvent(QShowEvent *event)

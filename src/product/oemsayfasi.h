@@ -3,11 +3,12 @@
 #include <QWidget>
 
 class QLabel;
-class QTableWidget;
+class QTableView;
 
 namespace b2b {
 
 class Database;
+class SorguListesiModeli;
 
 /**
  * "OEM Numaraları": the OEM numbers of the focused product under two panels with its code
@@ -26,7 +27,7 @@ public:
 
     QString oemNumaralari() const;
     /** The OEM grid, for the keys the search page handles there (Enter). */
-    QTableWidget &izgara() const { return *mGrdOem; }
+    QTableView &izgara() const { return *mGrdOem; }
 
 signals:
     /** Every showing, by its tab or by the toolbar: the owner reads the focused product again. */
@@ -39,7 +40,8 @@ private:
     Database &mDb;
     QLabel *mPnlStokKodu;
     QLabel *mPnlStokAdi;
-    QTableWidget *mGrdOem;
+    SorguListesiModeli *mOem;
+    QTableView *mGrdOem;
 };
 
 } // namespace b2b

@@ -1,7 +1,5 @@
 #include "tfrmcaristokhareket.h"
 
-#include "db/query.h"
-
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -52,24 +50,16 @@ TfrmCariStokHareket::TfrmCariStokHareket(Database &db, const TProgramUser &user,
 
 void TfrmCariStokHareket::carileriYukle()
 {
-    Query sorgu(db(), QStringLiteral("SELECT CARI_KOD FROM VW_CARI WHERE AYNICARI <> '' AND AYNICARI =:AYNICARI"));
-    sorgu.bind(QStringLiteral("AYNICARI"), user().AyniCari).exec();
-    while (sorgu.next())
-        mCmbCariKod->addItem(sorgu.text(QStringLiteral("CARI_KOD")));
+    mCmbCariKod->addItems(HareketSorgulari::bagliCariler(db(), user().AyniCari));
     // Without linked accounts, or when the link misses the current customer, it is offered alone.
     if (mCmbCariKod->findText(user().CariKodu) < 0)
         mCmbCariKod->insertItem(0, user().CariKodu);
     mCmbCariKod->setCurrentIndex(mCmbCariKod->findText(user().CariKodu));
 }
 
-QString TfrmCariStokHareket::hareketSorgusu() const
+RowSet TfrmCariStokHareket::hareketleriOku(const HareketKosulu &kosul) const
 {
-    return QStringLiteral("EXEC ap_GetCariStokHareket :STOKKODU,:CARIKOD,:YIL,:PLASIYERKODU");
-}
-
-void TfrmCariStokHareket::baglaDiger(Query &sorgu) const
-{
-    sorgu.bind(QStringLiteral("CARIKOD"), mCmbCariKod->currentText());
+    return HareketSorgulari::cariStokHareketleri(db(), kosul, mCmbCariKod->currentText());
 }
 
 } // namespace b2b

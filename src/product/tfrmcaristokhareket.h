@@ -18,8 +18,7 @@ public:
                         const HareketAyarlari &ayarlar, QWidget *parent = nullptr);
 
 protected:
-    QString hareketSorgusu() const override;
-    void baglaDiger(Query &sorgu) const override;
+    RowSet hareketleriOku(const HareketKosulu &kosul) const override;
 
 private:
     void carileriYukle();

@@ -1,6 +1,5 @@
 #include "tfrmhareketlistesi.h"
 
-#include "db/query.h"
 #include "tfrmstokhareketdetay.h"
 #include "ui/common/pencereparcalari.h"
 
@@ -84,15 +83,11 @@ TfrmHareketListesi::TfrmHareketListesi(Database &db, const TProgramUser &user, c
 
 void TfrmHareketListesi::ac()
 {
-    Query yillar(mDb, QStringLiteral("SELECT SIRKET,YIL FROM TB_STOKTABLO ORDER BY YIL DESC"));
-    yillar.exec();
-    while (yillar.next())
-        mCmbYil->addItem(yillar.text(QStringLiteral("YIL")), yillar.value(QStringLiteral("SIRKET")));
+    for (const HareketYili &yil : HareketSorgulari::yillar(mDb))
+        mCmbYil->addItem(yil.yil, yil.sirket);
     mCmbYil->setCurrentIndex(mCmbYil->count() > 0 ? 0 : -1);
 
-    Query onceki(mDb, QStringLiteral("SELECT ONCEKI_KOD FROM TB_STOKSABIT WHERE STOK_KODU = :STKODU"));
-    onceki.bind(QStringLiteral("STKODU"), mStokKodu).exec();
-    mOncekiKod = onceki.next() ? onceki.text(QStringLiteral("ONCEKI_KOD")).trimmed() : QString();
+    mOncekiKod = HareketSorgulari::oncekiKod(mDb, mStokKodu);
     mEdtOncekiKod->setText(mOncekiKod);
     mBtnOncekiKod->setEnabled(!mOncekiKod.isEmpty());
     golgele(mEdtStokKodu, true);
@@ -102,15 +97,7 @@ void TfrmHareketListesi::ac()
 
 void TfrmHareketListesi::sorgula()
 {
-    Query sorgu(mDb, hareketSorgusu(), CommandTimeout::RunTime);
-    sorgu.bind(QStringLiteral("STOKKODU"), mOncekiKodla ? mOncekiKod : mStokKodu)
-        .bind(QStringLiteral("YIL"), mCmbYil->currentData())
-        .bind(QStringLiteral("PLASIYERKODU"), mUser.CariPlasiyerKodu.isEmpty()
-                                                  ? QVariant(QMetaType::fromType<QString>())
-                                                  : QVariant(mUser.CariPlasiyerKodu));
-    baglaDiger(sorgu);
-    sorgu.exec();
-    doldur(sorgu);
+    doldur(hareketleriOku({mOncekiKodla ? mOncekiKod : mStokKodu, mCmbYil->currentData(), mUser.CariPlasiyerKodu}));
 }
 
 void TfrmHareketListesi::oncekiKodDegisti(bool oncekiKodla)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/tprogramuser.h"
+#include "hareketsorgulari.h"
 #include "ui/common/tfrmsorgulistesi.h"
 
 class QComboBox;
@@ -49,9 +50,8 @@ protected:
     Database &db() const { return mDb; }
     const TProgramUser &user() const { return mUser; }
 
-    /** The movement statement; STOKKODU, YIL and PLASIYERKODU are bound here, the rest by baglaDiger. */
-    virtual QString hareketSorgusu() const = 0;
-    virtual void baglaDiger(Query &sorgu) const = 0;
+    /** The movements of the list's kind for the product, year and restriction in kosul. */
+    virtual RowSet hareketleriOku(const HareketKosulu &kosul) const = 0;
 
 private:
     void oncekiKodDegisti(bool oncekiKodla);

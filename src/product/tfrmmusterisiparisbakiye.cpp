@@ -1,6 +1,6 @@
 #include "tfrmmusterisiparisbakiye.h"
 
-#include "db/query.h"
+#include "urunsorgulari.h"
 
 namespace b2b {
 
@@ -27,9 +27,7 @@ TfrmMusteriSiparisBakiye::TfrmMusteriSiparisBakiye(Database &db, const QString &
     : TfrmSorguListesi(QStringLiteral("Müşteri Sipariş Bakiyeleri"), kolonlar(), QStringLiteral("Tamam"), parent)
 {
     setObjectName(QStringLiteral("frmMusteriSiparisBakiye"));
-    Query sorgu(db, QStringLiteral("EXEC ap_StokMusteriSiparis :STOKKODU,:SUBEKODU"), CommandTimeout::RunTime);
-    sorgu.bind(QStringLiteral("STOKKODU"), stokKodu).bind(QStringLiteral("SUBEKODU"), 0).exec();
-    doldur(sorgu);
+    doldur(UrunSorgulari::musteriSiparisleri(db, stokKodu));
 }
 
 } // namespace b2b

@@ -1,7 +1,5 @@
 #include "tfrmstokhareket.h"
 
-#include "db/query.h"
-
 namespace b2b {
 
 namespace {
@@ -39,23 +37,13 @@ TfrmStokHareket::TfrmStokHareket(Database &db, const TProgramUser &user, const Q
     : TfrmHareketListesi(db, user, stokKodu, stokAdi, QStringLiteral("Stok Hareket"), kolonlar(), ayarlar, parent)
 {
     setObjectName(QStringLiteral("frmStokHareket"));
-    // A result without the direction leaves its rows plain.
-    model().setSatirRengi([](const SorguListesiModeli &m, int satir) {
-        if (!m.alanVar(kYon))
-            return QColor();
-        return m.deger(satir, kYon).toString().trimmed() == QLatin1String("G") ? GirisRengi : CikisRengi;
-    });
+    model().setSatirRenkleri({kYon, {{QStringLiteral("G"), GirisRengi}}, CikisRengi});
     ac();
 }
 
-QString TfrmStokHareket::hareketSorgusu() const
+RowSet TfrmStokHareket::hareketleriOku(const HareketKosulu &kosul) const
 {
-    return QStringLiteral("EXEC ap_GetStokHareket :STOKKODU,:SUBEKODU,:YIL,:PLASIYERKODU");
-}
-
-void TfrmStokHareket::baglaDiger(Query &sorgu) const
-{
-    sorgu.bind(QStringLiteral("SUBEKODU"), 0);
+    return HareketSorgulari::stokHareketleri(db(), kosul);
 }
 
 } // namespace b2b

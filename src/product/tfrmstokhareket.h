@@ -22,8 +22,7 @@ public:
                     const HareketAyarlari &ayarlar, QWidget *parent = nullptr);
 
 protected:
-    QString hareketSorgusu() const override;
-    void baglaDiger(Query &sorgu) const override;
+    RowSet hareketleriOku(const HareketKosulu &kosul) const override;
 };
 
 } // namespace b2b

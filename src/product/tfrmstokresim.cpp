@@ -1,8 +1,8 @@
 #include "tfrmstokresim.h"
 
-#include "db/query.h"
 #include "resimalani.h"
 #include "ui/common/pencereparcalari.h"
+#include "urunsorgulari.h"
 
 #include <QAbstractItemView>
 #include <QHBoxLayout>
@@ -169,14 +169,12 @@ void TfrmStokResim::yukle(const QString &stokKodu, const QString &stokAdi)
     mEdtStokKodu->setCursorPosition(0);
     mEdtStokAdi->setCursorPosition(0);
 
-    Query q(mDb, QStringLiteral("SELECT UPPER(RIGHT(DOSYAADI,3)) AS UZANTI,BILGI FROM TBLEVRAK  WHERE KOD=:KOD"));
-    q.bind(QStringLiteral("KOD"), stokKodu).exec();
-    while (q.next()) {
+    for (const UrunResmi &kayit : UrunSorgulari::resimler(mDb, stokKodu)) {
         auto *resim = new ResimAlani;
         resim->setObjectName(QStringLiteral("imgResim"));
-        const QByteArray bicim = resimBicimi(q.text(QStringLiteral("UZANTI")));
+        const QByteArray bicim = resimBicimi(kayit.uzanti);
         if (!bicim.isEmpty())
-            resim->yukle(q.value(QStringLiteral("BILGI")).toByteArray(), bicim);
+            resim->yukle(kayit.veri, bicim);
         mPgResimler->addTab(resim, QStringLiteral("Resim %1").arg(mPgResimler->count() + 1));
     }
     if (mPgResimler->count() > 0)

@@ -1,6 +1,6 @@
 #include "tfrmstoksepetlistesi.h"
 
-#include "db/query.h"
+#include "urunsorgulari.h"
 
 namespace b2b {
 
@@ -28,9 +28,7 @@ TfrmStokSepetListesi::TfrmStokSepetListesi(Database &db, const QString &stokKodu
     : TfrmSorguListesi(QStringLiteral("Stok SepetListesi"), kolonlar(), QStringLiteral("Tamam"), parent)
 {
     setObjectName(QStringLiteral("frmStokSepetListesi"));
-    Query sorgu(db, QStringLiteral("EXEC ap_StokSepetListesi :STOKKODU"), CommandTimeout::RunTime);
-    sorgu.bind(QStringLiteral("STOKKODU"), stokKodu).exec();
-    doldur(sorgu);
+    doldur(UrunSorgulari::sepetSatirlari(db, stokKodu));
 }
 
 } // namespace b2b

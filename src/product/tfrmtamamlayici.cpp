@@ -1,10 +1,10 @@
 #include "tfrmtamamlayici.h"
 
-#include "db/query.h"
-#include "tamamlayicilistesi.h"
+#include "ui/common/sorgulistesimodeli.h"
+#include "urunsorgulari.h"
 
 #include <QHeaderView>
-#include <QTableWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 
 namespace b2b {
@@ -12,21 +12,23 @@ namespace b2b {
 TfrmTamamlayici::TfrmTamamlayici(Database &db, const QString &stokKodu, QWidget *parent)
     : QDialog(parent, Qt::Tool)
     , mDb(db)
-    , mGrdTamamlayici(new QTableWidget(0, 1, this))
+    , mGruplar(new SorguListesiModeli({{QStringLiteral("Tamamlayıcı Ürün"), QStringLiteral("aciklama")}}, this))
+    , mGrdTamamlayici(new QTableView(this))
 {
     setObjectName(QStringLiteral("frmTamamlayici"));
     setWindowTitle(QStringLiteral("Tamamlayıcı Ürün"));
     setModal(true);
 
     mGrdTamamlayici->setObjectName(QStringLiteral("grdTamamlayici"));
-    mGrdTamamlayici->setHorizontalHeaderLabels({QStringLiteral("Tamamlayıcı Ürün")});
+    mGrdTamamlayici->setModel(mGruplar);
     mGrdTamamlayici->horizontalHeader()->setStretchLastSection(true);
     mGrdTamamlayici->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     mGrdTamamlayici->verticalHeader()->hide();
     mGrdTamamlayici->setSelectionBehavior(QAbstractItemView::SelectRows);
     mGrdTamamlayici->setSelectionMode(QAbstractItemView::SingleSelection);
     mGrdTamamlayici->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    connect(mGrdTamamlayici, &QTableWidget::cellDoubleClicked, this, [this](int satir) { grupSec(satir); });
+    connect(mGrdTamamlayici, &QTableView::doubleClicked, this,
+            [this](const QModelIndex &hucre) { grupSec(hucre.row()); });
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(mGrdTamamlayici);
@@ -37,34 +39,19 @@ TfrmTamamlayici::TfrmTamamlayici(Database &db, const QString &stokKodu, QWidget 
 
 void TfrmTamamlayici::gruplariOku(const QString &stokKodu)
 {
-    Query q(mDb, QStringLiteral("select * from vw_tamamlayici_grupstok where stok_kodu=:stok_kodu"));
-    q.bind(QStringLiteral("stok_kodu"), stokKodu).exec();
-    while (q.next()) {
-        const int satir = mGrdTamamlayici->rowCount();
-        mGrdTamamlayici->insertRow(satir);
-        auto *grup = new QTableWidgetItem(q.text(QStringLiteral("aciklama")));
-        grup->setData(Qt::UserRole, q.value(QStringLiteral("tamamlayici_id")));
-        mGrdTamamlayici->setItem(satir, 0, grup);
-    }
-    if (mGrdTamamlayici->rowCount() > 0)
-        mGrdTamamlayici->setCurrentCell(0, 0);
+    mGruplar->doldur(UrunSorgulari::tamamlayiciGruplari(mDb, stokKodu));
+    if (mGruplar->rowCount() > 0)
+        mGrdTamamlayici->setCurrentIndex(mGruplar->index(0, 0));
 }
 
 void TfrmTamamlayici::grupSec(int satir)
 {
-    const QTableWidgetItem *grup = mGrdTamamlayici->item(satir, 0);
-    if (!grup)
+    if (satir < 0 || satir >= mGruplar->rowCount())
         return;
-    Query q(mDb, QStringLiteral("select stok_kodu from tb_tamamlayici_urundetay where tamamlayici_id=:id"));
-    q.bind(QStringLiteral("id"), grup->data(Qt::UserRole)).exec();
-    QStringList kodlar;
-    while (q.next())
-        kodlar.append(q.text(QStringLiteral("stok_kodu")));
-    if (kodlar.isEmpty())
+    const QString liste = UrunSorgulari::tamamlayiciGrubu(mDb, mGruplar->deger(satir, QStringLiteral("tamamlayici_id")));
+    if (liste.isEmpty())
         return;
-    for (QString &kod : kodlar)
-        kod = mDb.karsilastirmaMetni(kod);
-    mListe = tamamlayiciListesi(kodlar);
+    mListe = liste;
     accept();
 }
 

@@ -2,11 +2,12 @@
 
 #include <QDialog>
 
-class QTableWidget;
+class QTableView;
 
 namespace b2b {
 
 class Database;
+class SorguListesiModeli;
 
 /**
  * The complementary groups a product belongs to ("Tamamlayıcı Ürün"). A double click on a
@@ -28,7 +29,8 @@ private:
     void grupSec(int satir);
 
     Database &mDb;
-    QTableWidget *mGrdTamamlayici;
+    SorguListesiModeli *mGruplar;
+    QTableView *mGrdTamamlayici;
     QString mListe;
 };
 

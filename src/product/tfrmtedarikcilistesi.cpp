@@ -1,10 +1,11 @@
 #include "tfrmtedarikcilistesi.h"
 
-#include "db/query.h"
+#include "ui/common/sorgulistesimodeli.h"
+#include "urunsorgulari.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -19,13 +20,18 @@ constexpr int kAralik = 6;
 
 TfrmTedarikciListesi::TfrmTedarikciListesi(Database &db, QWidget *parent)
     : QDialog(parent)
-    , mLstMarka(new QListWidget(this))
+    , mMarkalar(new SorguListesiModeli({{QString(), QStringLiteral("MARKA"), ListeBicimi::Metin, kKart.width(), false,
+                                          false, Qt::AlignCenter, QStringLiteral("MARKA")}},
+                                        this))
+    , mLstMarka(new QListView(this))
 {
     setObjectName(QStringLiteral("frmTedarikciListesi"));
     setWindowTitle(QStringLiteral("Tedarikçi Listesi"));
     setModal(true);
 
     mLstMarka->setObjectName(QStringLiteral("lstMarka"));
+    mMarkalar->setOgeBoyutu(kKart);
+    mLstMarka->setModel(mMarkalar);
     mLstMarka->setViewMode(QListView::IconMode);
     mLstMarka->setFlow(QListView::LeftToRight);
     mLstMarka->setWrapping(true);
@@ -37,13 +43,13 @@ TfrmTedarikciListesi::TfrmTedarikciListesi(Database &db, QWidget *parent)
     mLstMarka->setEditTriggers(QAbstractItemView::NoEditTriggers);
     mLstMarka->setWordWrap(true);
     mLstMarka->setStyleSheet(QStringLiteral(
-        "QListWidget::item { border: 1px solid palette(mid); border-radius: 4px;"
+        "QListView::item { border: 1px solid palette(mid); border-radius: 4px;"
         " background: palette(button); font-weight: bold; }"
-        "QListWidget::item:hover { border-color: palette(highlight); }"
-        "QListWidget::item:selected { background: palette(highlight); color: palette(highlighted-text); }"));
+        "QListView::item:hover { border-color: palette(highlight); }"
+        "QListView::item:selected { background: palette(highlight); color: palette(highlighted-text); }"));
     mLstMarka->installEventFilter(this);
-    connect(mLstMarka, &QListWidget::itemClicked, this, [this](QListWidgetItem *kart) {
-        mSecilen = kart->text();
+    connect(mLstMarka, &QListView::clicked, this, [this](const QModelIndex &kart) {
+        mSecilen = kart.data().toString();
         accept();
     });
 
@@ -65,14 +71,7 @@ TfrmTedarikciListesi::TfrmTedarikciListesi(Database &db, QWidget *parent)
 
 void TfrmTedarikciListesi::yukle(Database &db)
 {
-    Query q(db, QStringLiteral("SELECT MARKA FROM VW_LISTE where COALESCE(MARKA,'')<>'' GROUP BY MARKA order by MARKA"));
-    q.exec();
-    while (q.next()) {
-        auto *kart = new QListWidgetItem(q.text(QStringLiteral("MARKA")), mLstMarka);
-        kart->setSizeHint(kKart);
-        kart->setTextAlignment(Qt::AlignCenter);
-        kart->setToolTip(kart->text());
-    }
+    mMarkalar->doldur(UrunSorgulari::tedarikciListesi(db));
 }
 
 bool TfrmTedarikciListesi::eventFilter(QObject *nesne, QEvent *olay)
@@ -89,11 +88,11 @@ bool TfrmTedarikciListesi::eventFilter(QObject *nesne, QEvent *olay)
 
 void TfrmTedarikciListesi::harfeGit(QChar harf)
 {
-    for (int i = 0; i < mLstMarka->count(); ++i) {
-        QListWidgetItem *kart = mLstMarka->item(i);
-        if (kart->text().startsWith(harf, Qt::CaseSensitive)) {
-            mLstMarka->setCurrentItem(kart);
-            mLstMarka->scrollToItem(kart);
+    for (int i = 0; i < mMarkalar->rowCount(); ++i) {
+        const QModelIndex kart = mMarkalar->index(i, 0);
+        if (kart.data().toString().startsWith(harf, Qt::CaseSensitive)) {
+            mLstMarka->setCurrentIndex(kart);
+            mLstMarka->scrollTo(kart);
             return;
         }
     }

@@ -2,11 +2,12 @@
 
 #include <QDialog>
 
-class QListWidget;
+class QListView;
 
 namespace b2b {
 
 class Database;
+class SorguListesiModeli;
 
 /**
  * "Tedarikçi Listesi": every supplier of the product list as a card. A typed character jumps
@@ -29,7 +30,8 @@ private:
     void yukle(Database &db);
     void harfeGit(QChar harf);
 
-    QListWidget *mLstMarka;
+    SorguListesiModeli *mMarkalar;
+    QListView *mLstMarka;
     QString mSecilen;
 };
 

@@ -3,6 +3,7 @@
 #include "aramametinleri.h"
 #include "core/timeutil.h"
 #include "core/tprogramuser.h"
+#include "db/query.h"
 
 namespace b2b {
 
@@ -26,6 +27,14 @@ QList<AramaParametresi> AramaKaydi::parametreler() const
             {QStringLiteral("SONUC"), sonuc},
             {QStringLiteral("AKTIFSURE"), aktifSure},
             {QStringLiteral("LOGINID"), loginId}};
+}
+
+void AramaKaydi::yaz(Database &db) const
+{
+    Query q(db, kSql);
+    for (const auto &[ad, deger] : parametreler())
+        q.bind(ad, deger);
+    q.exec();
 }
 
 } // namespace b2b

@@ -6,6 +6,7 @@
 
 namespace b2b {
 
+class Database;
 struct AramaKriterleri;
 class TProgramUser;
 
@@ -31,6 +32,8 @@ struct AramaKaydi
 
     /** The values of kSql in its order, named as it names them. */
     QList<AramaParametresi> parametreler() const;
+    /** Writes the row. Throws DbError. */
+    void yaz(Database &db) const;
 };
 
 } // namespace b2b

@@ -22,7 +22,6 @@
 #include "core/sunucuayarlari.h"
 #include "core/tprogramuser.h"
 #include "core/tproperties.h"
-#include "db/query.h"
 #include "ui/common/shelltheme.h"
 
 #include <QAction>
@@ -352,12 +351,7 @@ void AramaSayfasi::stokListesiniOneGetir()
 
 void AramaSayfasi::aramaKaydiYaz(const AramaKriterleri &kriterler, int satirSayisi)
 {
-    const AramaKaydi kayit =
-        AramaKaydi::olustur(kriterler, mBaglam.user, satirSayisi, mBaglam.aktifSure(), mBaglam.loginId());
-    Query q(mBaglam.db, AramaKaydi::kSql);
-    for (const auto &[ad, deger] : kayit.parametreler())
-        q.bind(ad, deger);
-    q.exec();
+    AramaKaydi::olustur(kriterler, mBaglam.user, satirSayisi, mBaglam.aktifSure(), mBaglam.loginId()).yaz(mBaglam.db);
 }
 
 void AramaSayfasi::Temizle()

@@ -1,23 +1,23 @@
 #include "secimlisteleri.h"
 
-#include "db/query.h"
+#include "db/procedurecall.h"
 
 namespace b2b::SecimListeleri {
 
 namespace {
 
-QStringList sutun(Query &q, const QString &ad = {})
+QStringList sutun(ProcedureCall &cagri, const QString &ad = {})
 {
-    q.exec();
+    Query &q = cagri.exec().rows();
     QStringList liste;
     while (q.next())
         liste << q.text(ad.isEmpty() ? q.columnNames().constFirst() : ad);
     return liste;
 }
 
-QList<SecimOgesi> ogeler(Query &q)
+QList<SecimOgesi> ogeler(ProcedureCall &cagri)
 {
-    q.exec();
+    Query &q = cagri.exec().rows();
     QList<SecimOgesi> liste;
     while (q.next()) {
         const QStringList adlar = q.columnNames();
@@ -30,39 +30,39 @@ QList<SecimOgesi> ogeler(Query &q)
 
 QStringList tedarikciler(Database &db)
 {
-    Query q(db, QStringLiteral("EXEC ap_Marka"));
+    ProcedureCall q(db, QStringLiteral("ap_Marka"));
     return sutun(q, QStringLiteral("MARKA"));
 }
 
 QStringList aracMarkalari(Database &db)
 {
-    Query q(db, QStringLiteral("EXEC ap_AracMarka"));
+    ProcedureCall q(db, QStringLiteral("ap_AracMarka"));
     return sutun(q);
 }
 
 QStringList aracModelleri(Database &db, const QString &marka)
 {
-    Query q(db, QStringLiteral("EXEC ap_AracModel :MARKA"));
-    q.bind(QStringLiteral("MARKA"), marka);
+    ProcedureCall q(db, QStringLiteral("ap_AracModel"));
+    q.input(QStringLiteral("MARKA"), marka);
     return sutun(q);
 }
 
 QList<SecimOgesi> anaKategoriler(Database &db)
 {
-    Query q(db, QStringLiteral("EXEC ap_AnaKategori"));
+    ProcedureCall q(db, QStringLiteral("ap_AnaKategori"));
     return ogeler(q);
 }
 
 QList<SecimOgesi> altKategoriler(Database &db, const QString &kod)
 {
-    Query q(db, QStringLiteral("EXEC ap_AltKategori :KOD"));
-    q.bind(QStringLiteral("KOD"), kod);
+    ProcedureCall q(db, QStringLiteral("ap_AltKategori"));
+    q.input(QStringLiteral("KOD"), kod);
     return ogeler(q);
 }
 
 QList<SecimOgesi> altKategoriler2(Database &db)
 {
-    Query q(db, QStringLiteral("EXEC ap_AltKategori2"));
+    ProcedureCall q(db, QStringLiteral("ap_AltKategori2"));
     return ogeler(q);
 }
 

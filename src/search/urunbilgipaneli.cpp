@@ -1,7 +1,7 @@
 #include "urunbilgipaneli.h"
 
 #include "core/tproperties.h"
-#include "db/query.h"
+#include "product/urunsorgulari.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -114,9 +114,7 @@ void UrunBilgiPaneli::satirGoster(const Satir &satir)
 
 void UrunBilgiPaneli::bilgiOku(Database &db, const QString &stokKodu)
 {
-    Query q(db, QStringLiteral("select BILGI from TBLSTOKBIL WHERE STOK_KODU=:STOKKODU"));
-    q.bind(QStringLiteral("STOKKODU"), db.karsilastirmaMetni(stokKodu)).exec();
-    mBilgi->setPlainText(q.next() ? q.text(QStringLiteral("BILGI")) : QString());
+    mBilgi->setPlainText(UrunSorgulari::bilgi(db, stokKodu));
 }
 
 void UrunBilgiPaneli::temizle()

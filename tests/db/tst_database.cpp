@@ -3,6 +3,7 @@
 #include "db/dberror.h"
 #include "db/procedurecall.h"
 #include "db/query.h"
+#include "db/sqldialect.h"
 #include "db/transaction.h"
 #include "testdatabase.h"
 
@@ -28,6 +29,7 @@ private slots:
     void procedureWithOutputsAndRows();
     void procedureWithoutOutputs();
     void execTextCallsProcedure();
+    void upsertInsertsOrOverwrites();
     void serverErrorCarriesServerText();
     void commandTimeout();
     void longerTimeoutLetsSlowStatementsFinish();
@@ -145,6 +147,40 @@ void TestDatabaseLayer::execTextCallsProcedure()
     q.bind(QStringLiteral("KULLANICI"), QStringLiteral("veli")).bind(QStringLiteral("DURUM"), QStringLiteral("E")).exec();
     QVERIFY(q.next());
     QCOMPARE(q.text(QStringLiteral("kod")), QStringLiteral("A-1"));
+}
+
+void TestDatabaseLayer::upsertInsertsOrOverwrites()
+{
+    Query(mDb, QStringLiteral("CREATE TABLE dbo.tb_satir (cari text, stok text, miktar numeric, notu text, "
+                              "kayit text DEFAULT 'ilk', PRIMARY KEY (cari, stok))"))
+        .exec();
+    const QString sql = mDb.dialect().upsert(QStringLiteral("tb_satir"), {QStringLiteral("cari"), QStringLiteral("stok")},
+                                             {QStringLiteral("miktar"), QStringLiteral("notu")});
+    const auto yaz = [&](const char *stok, double miktar, const char *notu) {
+        Query(mDb, sql)
+            .bind(QStringLiteral("cari"), QStringLiteral("C1"))
+            .bind(QStringLiteral("stok"), QString::fromUtf8(stok))
+            .bind(QStringLiteral("miktar"), miktar)
+            .bind(QStringLiteral("notu"), QString::fromUtf8(notu))
+            .exec();
+    };
+    yaz("S1", 2, "acil");
+    yaz("S2", 1, "");
+    Query(mDb, QStringLiteral("UPDATE tb_satir SET kayit = 'elle' WHERE stok = 'S1'")).exec();
+    // The same key again: its values are overwritten, a column outside them stays.
+    yaz("S1", 5, "hafta sonu");
+
+    Query q(mDb, QStringLiteral("SELECT stok, miktar, notu, kayit FROM tb_satir ORDER BY stok"));
+    q.exec();
+    QStringList satirlar;
+    while (q.next())
+        satirlar.append(QStringList{q.text(QStringLiteral("stok")), QString::number(q.real(QStringLiteral("miktar"))),
+                                    q.text(QStringLiteral("notu")), q.text(QStringLiteral("kayit"))}
+                            .join(QLatin1Char('|')));
+    QCOMPARE(satirlar, (QStringList{QStringLiteral("S1|5|hafta sonu|elle"), QStringLiteral("S2|1||ilk")}));
+
+    QVERIFY_THROWS_EXCEPTION(DbError, mDb.dialect().upsert(QStringLiteral("tb_satir"), {QStringLiteral("cari")},
+                                                           {QStringLiteral("miktar=0; drop table tb_satir")}));
 }
 
 void TestDatabaseLayer::serverErrorCarriesServerText()

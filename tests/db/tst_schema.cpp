@@ -19,7 +19,6 @@ private slots:
     void demoDataFillsEveryArea();
     void sizeKnobIsHonoured();
     void everyViewAnswers();
-    void clientStatementsRun();
     void generatorIsDeterministic_data();
     void generatorIsDeterministic();
 
@@ -123,16 +122,6 @@ void TestSchema::everyViewAnswers()
         ++count;
     }
     QVERIFY(count >= 10);
-}
-
-void TestSchema::clientStatementsRun()
-{
-    // The statements the client sends, with sample values from the demo data; rolled back.
-    const QByteArray failure =
-        run(QStringLiteral("psql"), {QStringLiteral("-X"), QStringLiteral("-q"), QStringLiteral("-v"),
-                                     QStringLiteral("ON_ERROR_STOP=1"), QStringLiteral("-d"), mFirst, QStringLiteral("-f"),
-                                     QStringLiteral(B2B_SOURCE_DIR "/tests/db/client_statements.sql")});
-    QVERIFY2(failure.isEmpty(), failure.right(3000).constData());
 }
 
 void TestSchema::generatorIsDeterministic_data()

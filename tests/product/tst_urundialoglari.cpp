@@ -10,12 +10,11 @@
 #include <QBuffer>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTableView>
-#include <QTableWidget>
 #include <QToolButton>
 #include <QtTest>
 
@@ -78,10 +77,11 @@ QString alan(QWidget &dialog, const char *ad)
     return dialog.findChild<QLineEdit *>(QLatin1String(ad))->text();
 }
 
-QListWidgetItem *kart(QListWidget &liste, const QString &marka)
+QModelIndex kart(QListView &liste, const QString &marka)
 {
-    const QList<QListWidgetItem *> bulunan = liste.findItems(marka, Qt::MatchExactly);
-    return bulunan.isEmpty() ? nullptr : bulunan.first();
+    const QModelIndexList bulunan =
+        liste.model()->match(liste.model()->index(0, 0), Qt::DisplayRole, marka, 1, Qt::MatchExactly);
+    return bulunan.isEmpty() ? QModelIndex() : bulunan.first();
 }
 
 } // namespace
@@ -364,12 +364,12 @@ void TestUrunDialoglari::tedarikciHarfleri()
 
     TfrmTedarikciListesi dialog(*mDb);
     dialog.show();
-    auto *liste = dialog.findChild<QListWidget *>(QStringLiteral("lstMarka"));
+    auto *liste = dialog.findChild<QListView *>(QStringLiteral("lstMarka"));
     // QTest's key helpers take ASCII only; a Turkish letter arrives as the text of a key.
     for (const QChar harf : tuslar)
         QTest::sendKeyEvent(QTest::Click, liste, Qt::Key_unknown, QString(harf), Qt::NoModifier);
-    QVERIFY(liste->currentItem());
-    QCOMPARE(liste->currentItem()->text(), marka);
+    QVERIFY(liste->currentIndex().isValid());
+    QCOMPARE(liste->currentIndex().data().toString(), marka);
     QVERIFY(dialog.isVisible());
     QVERIFY(dialog.secilenMarka().isEmpty());
 }
@@ -385,10 +385,10 @@ void TestUrunDialoglari::tedarikciSecimi()
     TfrmTedarikciListesi dialog(*mDb);
     dialog.show();
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Tedarikçi Listesi"));
-    auto *liste = dialog.findChild<QListWidget *>(QStringLiteral("lstMarka"));
+    auto *liste = dialog.findChild<QListView *>(QStringLiteral("lstMarka"));
     QStringList kartlar;
-    for (int i = 0; i < liste->count(); ++i)
-        kartlar.append(liste->item(i)->text());
+    for (int i = 0; i < liste->model()->rowCount(); ++i)
+        kartlar.append(liste->model()->index(i, 0).data().toString());
     QCOMPARE(QSet<QString>(kartlar.begin(), kartlar.end()), QSet<QString>(markalar.begin(), markalar.end()));
     QCOMPARE(kartlar.size(), markalar.size());
 
@@ -399,10 +399,13 @@ void TestUrunDialoglari::tedarikciSecimi()
 
     // A click on a card chooses it and closes.
     dialog.show();
-    QListWidgetItem *orkide = kart(*liste, QStringLiteral("Orkide"));
-    QVERIFY(orkide);
-    liste->scrollToItem(orkide);
-    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualItemRect(orkide).center());
+    const QModelIndex orkide = kart(*liste, QStringLiteral("Orkide"));
+    QVERIFY(orkide.isValid());
+    // Every card has the same size and shows its whole name as a hint.
+    QCOMPARE(liste->visualRect(orkide).size(), QSize(150, 44));
+    QCOMPARE(orkide.data(Qt::ToolTipRole).toString(), QStringLiteral("Orkide"));
+    liste->scrollTo(orkide);
+    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualRect(orkide).center());
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QVERIFY(!dialog.isVisible());
     QCOMPARE(dialog.secilenMarka(), QStringLiteral("Orkide"));
@@ -440,15 +443,16 @@ void TestUrunDialoglari::tamamlayici()
 
     TfrmTamamlayici dialog(*mDb, kod);
     dialog.show();
-    auto *grid = dialog.findChild<QTableWidget *>(QStringLiteral("grdTamamlayici"));
-    QCOMPARE(grid->columnCount(), 1);
-    QCOMPARE(grid->horizontalHeaderItem(0)->text(), QStringLiteral("Tamamlayıcı Ürün"));
+    auto *grid = dialog.findChild<QTableView *>(QStringLiteral("grdTamamlayici"));
+    const QAbstractItemModel &model = *grid->model();
+    QCOMPARE(model.columnCount(), 1);
+    QCOMPARE(model.headerData(0, Qt::Horizontal).toString(), QStringLiteral("Tamamlayıcı Ürün"));
     QStringList gosterilen;
     QPoint hucre(10, 10);
-    for (int r = 0; r < grid->rowCount(); ++r) {
-        gosterilen.append(grid->item(r, 0)->text());
-        if (grid->item(r, 0)->text() == secilen)
-            hucre = grid->visualItemRect(grid->item(r, 0)).center();
+    for (int r = 0; r < model.rowCount(); ++r) {
+        gosterilen.append(model.index(r, 0).data().toString());
+        if (model.index(r, 0).data().toString() == secilen)
+            hucre = grid->visualRect(model.index(r, 0)).center();
     }
     gosterilen.sort();
     QCOMPARE(gosterilen, gruplar);
@@ -478,8 +482,8 @@ void TestUrunDialoglari::oemSayfasi()
     OemSayfasi sayfa(*mDb);
     sayfa.resize(900, 300);
     sayfa.show();
-    auto *grid = sayfa.findChild<QTableWidget *>(QStringLiteral("grdOem"));
-    QCOMPARE(grid->horizontalHeaderItem(0)->text(), QStringLiteral("Oem Numaraları"));
+    auto *grid = sayfa.findChild<QTableView *>(QStringLiteral("grdOem"));
+    QCOMPARE(grid->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Oem Numaraları"));
     QCOMPARE(grid->columnWidth(0), 800);
     auto panel = [&sayfa](const char *ad) { return sayfa.findChild<QLabel *>(QLatin1String(ad))->text(); };
 
@@ -488,6 +492,8 @@ void TestUrunDialoglari::oemSayfasi()
     QCOMPARE(panel("pnlStokAdi"), QStringLiteral("Deneme ürünü TST-T1"));
     const QString oem = QStringLiteral("VOLKAN: 1K0 615 301 AA\n5Q0-615-301");
     QCOMPARE(sayfa.oemNumaralari(), oem);
+    // A memo: the numbers read from the top left.
+    QCOMPARE(grid->model()->index(0, 0).data(Qt::TextAlignmentRole).toInt(), int(Qt::AlignLeft | Qt::AlignTop));
 
     // No product: the panels empty, the numbers stay.
     sayfa.temizle();

@@ -1,12 +1,32 @@
 #include "sorgulistesimodeli.h"
 
-#include "db/query.h"
-
 #include <QDateTime>
 #include <QLocale>
-#include <QSqlRecord>
 
 namespace b2b {
+
+namespace {
+
+bool kesirli(const QVariant &deger)
+{
+    return deger.typeId() == QMetaType::Double;
+}
+
+bool sayiGibi(ListeBicimi bicim, const QVariant &deger)
+{
+    switch (bicim) {
+    case ListeBicimi::Adet:
+    case ListeBicimi::Tutar:
+    case ListeBicimi::Fiyat:
+        return true;
+    case ListeBicimi::Ham:
+        return kesirli(deger) || deger.typeId() == QMetaType::Int || deger.typeId() == QMetaType::LongLong;
+    default:
+        return false;
+    }
+}
+
+} // namespace
 
 QString listeMetni(ListeBicimi bicim, const QVariant &deger)
 {
@@ -18,12 +38,18 @@ QString listeMetni(ListeBicimi bicim, const QVariant &deger)
         return deger.toDate().toString(QStringLiteral("dd.MM.yyyy"));
     case ListeBicimi::TarihSaat:
         return deger.toDateTime().toString(QStringLiteral("dd.MM.yyyy HH:mm"));
+    case ListeBicimi::TarihSaniye:
+        return deger.toDateTime().toString(QStringLiteral("dd.MM.yyyy HH:mm:ss"));
     case ListeBicimi::Adet:
         return yerel.toString(deger.toDouble(), 'f', 0);
     case ListeBicimi::Tutar:
         return yerel.toString(deger.toDouble(), 'f', 2);
     case ListeBicimi::Fiyat:
         return yerel.toString(deger.toDouble(), 'f', 4);
+    case ListeBicimi::Ham:
+        if (kesirli(deger))
+            return yerel.toString(deger.toDouble(), 'f', 2);
+        break;
     case ListeBicimi::Metin:
         break;
     }
@@ -35,22 +61,18 @@ SorguListesiModeli::SorguListesiModeli(QList<ListeKolonu> kolonlar, QObject *par
     , mKolonlar(std::move(kolonlar))
 {}
 
-void SorguListesiModeli::doldur(Query &sorgu)
+void SorguListesiModeli::doldur(RowSet satirlar)
 {
     beginResetModel();
-    mSatirlar.clear();
-    mAlanlar.clear();
-    const QSqlRecord kayit = sorgu.sqlQuery().record();
-    for (int i = 0; i < kayit.count(); ++i)
-        mAlanlar.insert(kayit.fieldName(i).toUpper(), i);
-    while (sorgu.next()) {
-        QVariantList satir;
-        satir.reserve(kayit.count());
-        for (int i = 0; i < kayit.count(); ++i)
-            satir.append(sorgu.sqlQuery().value(i));
-        mSatirlar.append(std::move(satir));
-    }
+    mSatirlar = std::move(satirlar);
     endResetModel();
+}
+
+void SorguListesiModeli::kolonEkle(const ListeKolonu &kolon)
+{
+    beginInsertColumns({}, columnCount(), columnCount());
+    mKolonlar.append(kolon);
+    endInsertColumns();
 }
 
 int SorguListesiModeli::sutun(const QString &alan) const
@@ -64,10 +86,7 @@ int SorguListesiModeli::sutun(const QString &alan) const
 
 QVariant SorguListesiModeli::deger(int satir, const QString &alan) const
 {
-    const auto sira = mAlanlar.constFind(alan.toUpper());
-    if (satir < 0 || satir >= mSatirlar.size() || sira == mAlanlar.cend())
-        return {};
-    return mSatirlar[satir][*sira];
+    return mSatirlar.value(satir, alan);
 }
 
 double SorguListesiModeli::toplam(int sutun) const
@@ -93,16 +112,28 @@ QVariant SorguListesiModeli::data(const QModelIndex &index, int role) const
     if (!index.isValid() || index.row() >= rowCount() || index.column() >= columnCount())
         return {};
     const ListeKolonu &kolon = mKolonlar[index.column()];
+    const QVariant deger = this->deger(index.row(), kolon.alan);
     switch (role) {
     case Qt::DisplayRole:
-        return listeMetni(kolon.bicim, deger(index.row(), kolon.alan));
-    case Qt::TextAlignmentRole: {
-        const bool sayi = kolon.bicim == ListeBicimi::Adet || kolon.bicim == ListeBicimi::Tutar
-                          || kolon.bicim == ListeBicimi::Fiyat;
-        return int((sayi ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
-    }
+        // The view writes a raw value (a date in its own way); a fraction is still an amount.
+        if (kolon.bicim == ListeBicimi::Ham && !(kesirli(deger) && !deger.isNull()))
+            return deger;
+        return listeMetni(kolon.bicim, deger);
+    case Qt::EditRole:
+        return deger;
+    case Qt::TextAlignmentRole:
+        if (kolon.hizalama)
+            return int(kolon.hizalama);
+        return int((sayiGibi(kolon.bicim, deger) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+    case Qt::ToolTipRole:
+        return kolon.ipucu.isEmpty() ? QVariant() : QVariant(this->deger(index.row(), kolon.ipucu).toString());
+    case Qt::SizeHintRole:
+        return mOgeBoyutu.isValid() ? QVariant(mOgeBoyutu) : QVariant();
     case Qt::BackgroundRole: {
-        const QColor renk = mSatirRengi ? mSatirRengi(*this, index.row()) : QColor();
+        const SatirRenkleri &r = mSatirRenkleri;
+        if (r.alan.isEmpty() || !alanVar(r.alan))
+            return {};
+        const QColor renk = r.renkler.value(this->deger(index.row(), r.alan).toString().trimmed(), r.digerleri);
         return renk.isValid() ? QVariant(renk) : QVariant();
     }
     default:

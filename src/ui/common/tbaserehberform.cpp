@@ -1,9 +1,8 @@
 #include "tbaserehberform.h"
 
-#include "db/query.h"
 #include "excelaktar.h"
+#include "sorgulistesimodeli.h"
 
-#include <QAbstractTableModel>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -26,79 +25,12 @@ constexpr int kTasarimYuksekligi = 440;
 
 } // namespace
 
-/** The rows found: one column per field, read by name from the query. */
-class RehberModeli : public QAbstractTableModel
-{
-public:
-    using QAbstractTableModel::QAbstractTableModel;
-
-    void sutunEkle(const QString &alan, const QString &baslik)
-    {
-        beginInsertColumns({}, mAlanlar.size(), mAlanlar.size());
-        mAlanlar.append(alan);
-        mBasliklar.append(baslik);
-        endInsertColumns();
-    }
-
-    void doldur(Query &sorgu)
-    {
-        QList<QVariantList> satirlar;
-        while (sorgu.next()) {
-            QVariantList satir;
-            satir.reserve(mAlanlar.size());
-            for (const QString &alan : std::as_const(mAlanlar))
-                satir.append(sorgu.value(alan));
-            satirlar.append(satir);
-        }
-        beginResetModel();
-        mSatirlar = std::move(satirlar);
-        endResetModel();
-    }
-
-    int rowCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : int(mSatirlar.size()); }
-    int columnCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : int(mAlanlar.size()); }
-
-    QVariant data(const QModelIndex &index, int role) const override
-    {
-        if (!index.isValid())
-            return {};
-        const QVariant &deger = mSatirlar.at(index.row()).at(index.column());
-        switch (role) {
-        case Qt::DisplayRole:
-            // The only fractional figures of the lookups are amounts.
-            if (deger.typeId() == QMetaType::Double && !deger.isNull())
-                return QLocale().toString(deger.toDouble(), 'f', 2);
-            return deger;
-        case Qt::EditRole:
-            return deger;
-        case Qt::TextAlignmentRole:
-            if (deger.typeId() == QMetaType::Double || deger.typeId() == QMetaType::Int || deger.typeId() == QMetaType::LongLong)
-                return QVariant(Qt::AlignRight | Qt::AlignVCenter);
-            return QVariant(Qt::AlignLeft | Qt::AlignVCenter);
-        default:
-            return {};
-        }
-    }
-
-    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
-    {
-        if (orientation == Qt::Horizontal && role == Qt::DisplayRole)
-            return mBasliklar.value(section);
-        return QAbstractTableModel::headerData(section, orientation, role);
-    }
-
-private:
-    QStringList mAlanlar;
-    QStringList mBasliklar;
-    QList<QVariantList> mSatirlar;
-};
-
 TBaseRehberForm::TBaseRehberForm(Database &db, QWidget *parent)
     : QDialog(parent)
     , mDb(db)
     , mSolPanel(new QWidget(this))
     , mGrid(new QTableView(this))
-    , mModel(new RehberModeli(this))
+    , mModel(new SorguListesiModeli({}, this))
     , mBul(new QPushButton(QStringLiteral("Bul"), mSolPanel))
 {
     setModal(true);
@@ -179,7 +111,7 @@ void TBaseRehberForm::TextEditCreate(const QString &field, const QString &captio
     kutu->setGeometry(2, ust + 18, 173, 25);
     mKutular.append(kutu);
 
-    mModel->sutunEkle(field, caption);
+    mModel->kolonEkle({caption, field, ListeBicimi::Ham, width});
     // A caption wider than the designed width would be clipped: the column grows to fit it.
     mGrid->setColumnWidth(fPos, std::max(width, mGrid->horizontalHeader()->sectionSizeHint(fPos)));
     mAlanlar.append(field);
@@ -194,15 +126,10 @@ void TBaseRehberForm::TextEditCreate(const QString &field, const QString &captio
 
 void TBaseRehberForm::bul()
 {
-    QStringList metinler;
+    QStringList yazilanlar;
     for (const QLineEdit *kutu : std::as_const(mKutular))
-        metinler.append(mDb.karsilastirmaMetni(kutu->text()));
-    const SqlMetni sql = rehberSorgusu(mAlanlar, metinler, TableName, fKisit, SortField);
-    Query sorgu(mDb, sql.metin, CommandTimeout::RunTime);
-    for (auto deger = sql.degerler.cbegin(); deger != sql.degerler.cend(); ++deger)
-        sorgu.bind(deger.key(), deger.value());
-    sorgu.exec();
-    mModel->doldur(sorgu);
+        yazilanlar.append(kutu->text());
+    mModel->doldur(rehberAra(mDb, mAlanlar, yazilanlar, TableName, fKisit, SortField));
     if (mModel->rowCount() > 0)
         mGrid->setCurrentIndex(mModel->index(0, 0));
     mGrid->setFocus();

@@ -11,7 +11,7 @@ class QTableView;
 namespace b2b {
 
 class Database;
-class RehberModeli;
+class SorguListesiModeli;
 
 /**
  * The modal lookup window: a search box per field in the left column, the rows found in
@@ -51,7 +51,7 @@ private:
     QList<QLineEdit *> mKutular;
     QWidget *mSolPanel;
     QTableView *mGrid;
-    RehberModeli *mModel;
+    SorguListesiModeli *mModel;
     QPushButton *mBul;
 };
 

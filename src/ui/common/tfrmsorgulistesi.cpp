@@ -97,9 +97,9 @@ TfrmSorguListesi::TfrmSorguListesi(const QString &baslik, QList<ListeKolonu> kol
     resize(std::clamp(genislik + kenar, 480, 1300), 420);
 }
 
-void TfrmSorguListesi::doldur(Query &sorgu)
+void TfrmSorguListesi::doldur(RowSet satirlar)
 {
-    mModel->doldur(sorgu);
+    mModel->doldur(std::move(satirlar));
     if (mModel->rowCount() > 0)
         mTablo->selectRow(0);
     if (mToplam)

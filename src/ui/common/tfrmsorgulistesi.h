@@ -10,8 +10,6 @@ class QVBoxLayout;
 
 namespace b2b {
 
-class Query;
-
 /**
  * A modal, read-only list of one statement's rows: the grid grdListe over the columns given
  * as data, an optional footer grdToplam with the sums of the summed columns, and an optional
@@ -32,8 +30,8 @@ public:
 protected:
     /** The band above the grid, empty until a dialog fills it. */
     QVBoxLayout &ustBant() const { return *mUstBant; }
-    /** Shows the rows of an executed statement and their sums. */
-    void doldur(Query &sorgu);
+    /** Shows the rows and their sums. */
+    void doldur(RowSet satirlar);
 
 private:
     void toplamlariYaz();
