@@ -187,17 +187,3 @@ CREATE TABLE dbo.tb_robot (
 );
 COMMENT ON TABLE dbo.tb_robot IS 'Search-word corrections: the correct word and its misspelt forms (one text, forms separated by spaces), both upper case and transliterated; the search replaces a typed misspelt form by the correct word.';
 CREATE INDEX tb_robot_dkelime_idx ON dbo.tb_robot (d_kelime);
-
--- Substring search over codes, names and original numbers (only with pg_trgm).
-DO $$
-DECLARE sema text;
-BEGIN
-  SELECT n.nspname INTO sema FROM pg_extension e JOIN pg_namespace n ON n.oid = e.extnamespace
-   WHERE e.extname = 'pg_trgm';
-  IF sema IS NOT NULL THEN
-    EXECUTE format('CREATE INDEX tb_stoksabit_arama_trgm_idx ON dbo.tb_stoksabit USING gin '
-                   '(ARAMA_KODU %1$I.gin_trgm_ops, ARAMA_URETICI %1$I.gin_trgm_ops, ARAMA_ADI %1$I.gin_trgm_ops)', sema);
-    EXECUTE format('CREATE INDEX tb_stokoem_arama_trgm_idx ON dbo.tb_stokoem USING gin (ARAMA_OEM %I.gin_trgm_ops)', sema);
-  END IF;
-END
-$$;

@@ -4,7 +4,8 @@ SET search_path = dbo, public;
 
 -- Substring search over a large catalogue runs on trigram indexes of the comparison forms
 -- (ARAMA_* are generated columns, so the server keeps them current). Without pg_trgm the
--- search still works, only by scanning.
+-- search still works, only by scanning. One index per column: the match is an OR over the
+-- columns, which the planner answers by combining these indexes.
 DO $$
 BEGIN
   IF EXISTS (SELECT 1 FROM pg_extension WHERE extname = 'pg_trgm') THEN
