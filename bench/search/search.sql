@@ -112,7 +112,10 @@ BEGIN
 END
 $$;
 
-\echo 'Server time in ms, 1,000,000 products; rows = median rows found; ratios = plain scan time / search time.'
+SELECT format('Server time in ms, %s products; rows = median rows found; ratios = plain scan time / search time.',
+              to_char(count(*), 'FM9,999,999,999')) AS baslik
+  FROM dbo.tb_stoksabit \gset
+\echo :baslik
 WITH t AS (
   SELECT o.tur, o.yol,
          percentile_cont(0.5) WITHIN GROUP (ORDER BY o.ms) AS med,

@@ -1,6 +1,6 @@
 -- Product information for the add-to-basket flow and the product hints of the search grids:
 -- selling data for a customer, open orders, other customers' baskets, note and factory stock.
--- The information texts of the search panel are the ERP's own TBLSTOKBIL (030_erp_tables.sql).
+-- The information texts of the search panel are the ERP's own TBLSTOKBIL (080_erp_tables.sql).
 SET search_path = dbo, public;
 
 -- Selling data of one product for one customer. Net prices come from af_CariNetFiyat, the

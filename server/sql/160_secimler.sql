@@ -1,0 +1,61 @@
+-- Picker lists of the search panel. Names are listed in Turkish alphabetical order (Ç after
+-- C, İ after I ...), which the database's own collation need not give.
+SET search_path = dbo, public;
+
+-- Suppliers: "EXEC ap_Marka", column MARKA, in the order the office set (SIRA), then by name.
+CREATE OR REPLACE FUNCTION dbo.ap_Marka()
+RETURNS TABLE (MARKA varchar)
+LANGUAGE sql STABLE
+AS $$
+  SELECT m.MARKA FROM dbo.tb_marka m ORDER BY m.SIRA, m.MARKA COLLATE "tr-x-icu", m.MARKA;
+$$;
+
+-- Vehicle makes: "EXEC ap_AracMarka".
+CREATE OR REPLACE FUNCTION dbo.ap_AracMarka()
+RETURNS TABLE (ARAC_MARKA varchar)
+LANGUAGE sql STABLE
+AS $$
+  SELECT DISTINCT a.ARAC_MARKA COLLATE "tr-x-icu" FROM dbo.tb_aracmodel a ORDER BY 1;
+$$;
+
+-- Models of one vehicle make as the make list shows it: "EXEC ap_AracModel :MARKA".
+CREATE OR REPLACE FUNCTION dbo.ap_AracModel(MARKA text)
+RETURNS TABLE (ARAC_MODEL varchar)
+LANGUAGE sql STABLE
+AS $$
+  SELECT a.ARAC_MODEL FROM dbo.tb_aracmodel a
+   WHERE a.ARAC_MARKA = ap_AracModel.MARKA
+   ORDER BY a.ARAC_MODEL COLLATE "tr-x-icu", a.ARAC_MODEL;
+$$;
+
+-- Main categories (value, description): "EXEC ap_AnaKategori".
+CREATE OR REPLACE FUNCTION dbo.ap_AnaKategori()
+RETURNS TABLE (KATEGORI_KODU varchar, ACIKLAMA varchar)
+LANGUAGE sql STABLE
+AS $$
+  SELECT k.KATEGORI_KODU, k.ACIKLAMA FROM dbo.tb_kategori k
+   WHERE k.SEVIYE = 1 ORDER BY k.SIRA, k.KATEGORI_KODU;
+$$;
+
+-- Sub-categories (value, description) whose code matches KOD: "EXEC ap_AltKategori :KOD",
+-- the client sending the main category's value followed by "%". Only that trailing "%" is
+-- a wildcard; any other "%", "_" or "\" in KOD matches itself.
+CREATE OR REPLACE FUNCTION dbo.ap_AltKategori(KOD text)
+RETURNS TABLE (KATEGORI_KODU varchar, ACIKLAMA varchar)
+LANGUAGE sql STABLE
+AS $$
+  SELECT k.KATEGORI_KODU, k.ACIKLAMA FROM dbo.tb_kategori k
+   WHERE k.SEVIYE = 2
+     AND k.KATEGORI_KODU LIKE CASE WHEN right($1, 1) = '%' THEN dbo.af_LikeKacis(left($1, -1)) || '%'
+                                   ELSE dbo.af_LikeKacis($1) END
+   ORDER BY k.SIRA, k.KATEGORI_KODU;
+$$;
+
+-- The sub-group-2 list (value, description): "EXEC ap_AltKategori2".
+CREATE OR REPLACE FUNCTION dbo.ap_AltKategori2()
+RETURNS TABLE (KATEGORI_KODU varchar, ACIKLAMA varchar)
+LANGUAGE sql STABLE
+AS $$
+  SELECT k.KATEGORI_KODU, k.ACIKLAMA FROM dbo.tb_kategori k
+   WHERE k.SEVIYE = 3 ORDER BY k.SIRA, k.KATEGORI_KODU;
+$$;
