@@ -92,15 +92,8 @@ class TestShell : public QObject
 private slots:
     void initTestCase()
     {
-        QStandardPaths::setTestModeEnabled(true);
-        // The tests close windows one after another; the application must stay.
-        QApplication::setQuitOnLastWindowClosed(false);
-        // The demo dealer logs in; the server's marquee and banners stay off, so that only
-        // the start-up's own timers run.
-        mDb = std::make_unique<test::TestDatabase>();
-        Database admin;
-        admin.open(mDb->info());
-        Query(admin, QStringLiteral("UPDATE tb_ayarlar SET YURUYENYAZI = 'H', USTBANNER = 'H', ALTBANNER = 'H'")).exec();
+        // The demo dealer logs in.
+        mDb = test::pencereTestiVeritabani();
     }
 
     void cleanupTestCase() { mDb.reset(); }

@@ -22,9 +22,7 @@ class TestShellClose : public QObject
 private slots:
     void initTestCase()
     {
-        QStandardPaths::setTestModeEnabled(true);
-        QApplication::setQuitOnLastWindowClosed(false);
-        mDb = std::make_unique<test::TestDatabase>();
+        mDb = test::pencereTestiVeritabani();
         Database admin;
         admin.open(mDb->info());
         Query(admin, QStringLiteral(R"(

@@ -25,11 +25,8 @@ class TestAramaMenusu : public QObject
 private slots:
     void initTestCase()
     {
-        QStandardPaths::setTestModeEnabled(true);
-        QApplication::setQuitOnLastWindowClosed(false);
-        mDb = std::make_unique<test::TestDatabase>();
+        mDb = test::pencereTestiVeritabani();
         mAdmin.open(mDb->info());
-        Query(mAdmin, QStringLiteral("UPDATE tb_ayarlar SET YURUYENYAZI = 'H', USTBANNER = 'H', ALTBANNER = 'H'")).exec();
         // A brake product of the demo with equivalents, and its group.
         Query q(mAdmin, QStringLiteral("SELECT s.STOK_KODU, s.MUADILID::text AS MUADIL_KOD, (SELECT count(*) FROM tb_stoksabit g "
                                        " WHERE g.MUADILID = s.MUADILID AND g.AKTIF = 'E') AS adet "

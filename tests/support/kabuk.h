@@ -7,6 +7,8 @@
 #include "app/tfrmlistemain.h"
 #include "core/kurulumkimligi.h"
 #include "core/tproperties.h"
+#include "db/database.h"
+#include "db/query.h"
 #include "ui/common/tformarkaplan.h"
 #include "ui/common/tfrmpreloader.h"
 
@@ -16,12 +18,14 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
 #include <functional>
+#include <memory>
 
 namespace b2b::test {
 
@@ -86,6 +90,22 @@ inline ModalSenaryo::Is girisYap(const QString &kod, const QString &sifre, bool 
         bul<QCheckBox>(w, "chkSifremiHatirla")->setChecked(hatirla);
         bul<QPushButton>(w, "btnGiris")->click();
     };
+}
+
+/**
+ * A copy of the demo database for tests of the whole window: the server's marquee and
+ * banners off, so that only the start-up's own timers run. Windows close one after another
+ * in such tests, so the application stays when the last one closes.
+ */
+inline std::unique_ptr<TestDatabase> pencereTestiVeritabani()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QApplication::setQuitOnLastWindowClosed(false);
+    auto db = std::make_unique<TestDatabase>();
+    Database admin;
+    admin.open(db->info());
+    Query(admin, QStringLiteral("UPDATE tb_ayarlar SET YURUYENYAZI = 'H', USTBANNER = 'H', ALTBANNER = 'H'")).exec();
+    return db;
 }
 
 /**
