@@ -27,7 +27,7 @@ QString IniOku(const QString &fileName, const QString &section, const QString &k
 {
     const QSettings ini(programDosyasi(fileName), QSettings::IniFormat);
     if (ini.status() != QSettings::NoError) {
-        MesajGoster(QStringLiteral("Ini dosyadan okunamadı"), MesajTuru::Uyari);
+        MesajGoster(QStringLiteral("Ini dosyadan okunamadı"), MesajTuru::Hata);
         return QString();
     }
     const QVariant value = ini.value(anahtarYolu(section, key), defaultValue);

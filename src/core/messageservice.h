@@ -7,7 +7,8 @@ namespace b2b {
 class ConsoleMessageService;
 
 /** Kinds of MesajGoster: the picture shown beside the text. */
-enum class MesajTuru { Olumlu = 0, Dikkat = 1, Uyari = 2 };
+/** The message kinds 0..2 that callers name by number, and the system's own error box. */
+enum class MesajTuru { Olumlu = 0, Dikkat = 1, Uyari = 2, Hata = 3 };
 
 /**
  * Every user-facing message and yes/no question goes through the installed service.

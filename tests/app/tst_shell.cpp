@@ -370,6 +370,30 @@ private slots:
         QVERIFY(tamamVarsayilan);
     }
 
+    void mesajBasliklari_data()
+    {
+        QTest::addColumn<int>("tur");
+        QTest::addColumn<QString>("baslik");
+        QTest::newRow("0 bilgi") << 0 << "Bilgi";
+        QTest::newRow("1 dikkat") << 1 << "Dikkat";
+        QTest::newRow("2 uyarı") << 2 << "Uyarı";
+        QTest::newRow("sistem hatası") << int(MesajTuru::Hata) << "Hata";
+    }
+
+    void mesajBasliklari()
+    {
+        QFETCH(int, tur);
+        QFETCH(QString, baslik);
+        DialogMessageService pencereler;
+        QString gorulen;
+        modalAcilinca([&](QDialog *dialog) {
+            gorulen = dialog->windowTitle();
+            dialog->close();
+        });
+        MesajGoster(QStringLiteral("Ini dosyadan okunamadı"), static_cast<MesajTuru>(tur));
+        QCOMPARE(gorulen, baslik);
+    }
+
     void tekKopya()
     {
         const QString anahtar = benzersizAnahtar();

@@ -211,7 +211,7 @@ void TestCoreIo::iniUnreadableFile()
 
     QCOMPARE(IniOku(fileName, QStringLiteral("Giris"), QStringLiteral("Pass"), QStringLiteral("80")), QString());
     QCOMPARE(messages.messageTexts(), QStringList{QStringLiteral("Ini dosyadan okunamadı")});
-    QCOMPARE(messages.messages().constFirst().kind, MesajTuru::Uyari);
+    QCOMPARE(messages.messages().constFirst().kind, MesajTuru::Hata);
 
     QVERIFY(!IniYaz(fileName, QStringLiteral("Giris"), QStringLiteral("Pass"), QStringLiteral("x")));
     QCOMPARE(messages.messages().size(), 1);

@@ -14,7 +14,7 @@ namespace b2b {
 
 namespace {
 
-enum class Resim { Olumlu, Dikkat, Uyari, Soru };
+enum class Resim { Olumlu, Dikkat, Uyari, Hata, Soru };
 
 /** The pictures are drawn here so that no image file has to ship with the program. */
 QPixmap resimCiz(Resim resim, qreal dpr)
@@ -35,6 +35,7 @@ QPixmap resimCiz(Resim resim, qreal dpr)
     case Resim::Olumlu: zemin = QColor(0x2e, 0x9d, 0x3a); break;
     case Resim::Dikkat: zemin = QColor(0xf0, 0xa3, 0x0a); isaretRengi = QColor(0x30, 0x30, 0x30); isaret = QStringLiteral("!"); break;
     case Resim::Uyari: zemin = QColor(0xd0, 0x2b, 0x27); isaret = QStringLiteral("!"); break;
+    case Resim::Hata: zemin = QColor(0xd0, 0x2b, 0x27); isaret = QStringLiteral("×"); break;
     case Resim::Soru: zemin = QColor(0x2f, 0x6f, 0xb6); isaret = QStringLiteral("?"); break;
     }
 
@@ -150,6 +151,7 @@ void DialogMessageService::mesajGoster(const QString &text, MesajTuru kind)
         {Resim::Olumlu, u"Bilgi"},
         {Resim::Dikkat, u"Dikkat"},
         {Resim::Uyari, u"Uyarı"},
+        {Resim::Hata, u"Hata"},
     };
     const auto &tur = turler[static_cast<int>(kind)];
 
