@@ -38,6 +38,8 @@ int main(int argc, char *argv[])
     try {
         // After an update the new copy starts while the old one is still closing.
         if (QCoreApplication::arguments().contains(YenidenBaslatmaArgumani)) {
+            // The old copy waits for this before it ends; without it, it puts itself back.
+            GuncellemeSonrasiBildir(QCoreApplication::applicationFilePath());
             QDeadlineTimer sinir(15000);
             while (!tekKopya.kaydol() && !sinir.hasExpired())
                 QThread::msleep(250);

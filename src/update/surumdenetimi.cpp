@@ -11,6 +11,8 @@
 #include <QScopeGuard>
 #include <QTimer>
 
+#include <utility>
+
 namespace b2b {
 
 SurumDenetimi::SurumDenetimi(Database &db, const TProperties &props, std::function<void()> programiBitir,
@@ -27,23 +29,14 @@ SurumDenetimi::SurumDenetimi(Database &db, const TProperties &props, std::functi
 
 bool SurumDenetimi::giristeGuncelle()
 {
-    GuncellemeDenetimi denetim(GuncellemeAyarlari::oku(mProps));
-    const std::optional<GuncellemeBilgisi> yeni = denetim.yeniSurumVar(programVersiyonu());
-    if (!yeni)
-        return false;
-    sihirbaz(denetim, yeni);
-    return true;
+    return dene(false) != Sonuc::Surdur;
 }
 
 bool SurumDenetimi::baslangictaGuncelle()
 {
     if (!surumFarkli(mDb, programVersiyonu()))
         return true;
-    GuncellemeDenetimi denetim(GuncellemeAyarlari::oku(mProps));
-    if (sihirbaz(denetim))
-        return true; // updated: the new copy takes over
-    MesajGoster(QStringLiteral("Güncelleme başarısız.."), MesajTuru::Dikkat);
-    return false;
+    return dene(true) != Sonuc::Basarisiz;
 }
 
 void SurumDenetimi::baslangicTamamlandi()
@@ -56,14 +49,37 @@ void SurumDenetimi::kapaniyor()
     mTimer->stop();
 }
 
-bool SurumDenetimi::sihirbaz(GuncellemeDenetimi &denetim, const std::optional<GuncellemeBilgisi> &bulunan)
+SurumDenetimi::Sonuc SurumDenetimi::dene(bool sunucuIstiyor, const QString &duyuru)
 {
-    const QString program = QCoreApplication::applicationFilePath();
-    TfrmGuncelleme pencere(denetim, programVersiyonu(), program, [this, program] {
-        if (ProgramiYenidenBaslat(program))
-            mProgramiBitir();
-    }, bulunan, mPencere);
-    return pencere.exec() == QDialog::Accepted;
+    GuncellemeDenetimi denetim(GuncellemeAyarlari::oku(mProps), mSinirlar);
+    const std::optional<GuncellemeBilgisi> yeni = denetim.yeniSurumVar(programVersiyonu());
+    if (!yeni) {
+        if (!denetim.sonHata().isEmpty())
+            birKezBildir(QStringLiteral("Program güncellemesi denetlenemedi: %1\nBu sürümle çalışmaya devam edebilirsiniz.")
+                             .arg(denetim.sonHata()));
+        else if (sunucuIstiyor)
+            birKezBildir(QStringLiteral("Sunucu başka bir program sürümü istiyor, ancak doğrulanmış bir güncelleme "
+                                        "sunulmadı.\nBu sürümle çalışmaya devam edebilirsiniz."));
+        return Sonuc::Surdur;
+    }
+    if (!duyuru.isEmpty())
+        MesajGoster(duyuru, MesajTuru::Dikkat);
+    const QString program = mProgramYolu.isEmpty() ? QCoreApplication::applicationFilePath() : mProgramYolu;
+    TfrmGuncelleme pencere(denetim, programVersiyonu(), program, mProgramiBitir, yeni, mPencere);
+    if (pencere.exec() == QDialog::Accepted)
+        return Sonuc::Kuruldu;
+    // A download that failed or was cancelled has been explained by the wizard; work goes on.
+    if (!denetim.kurulumBasarisiz())
+        return Sonuc::Surdur;
+    MesajGoster(QStringLiteral("Güncelleme başarısız.."), MesajTuru::Dikkat);
+    return Sonuc::Basarisiz;
+}
+
+void SurumDenetimi::birKezBildir(const QString &metin)
+{
+    if (std::exchange(mBildirildi, true))
+        return;
+    MesajGoster(metin, MesajTuru::Dikkat);
 }
 
 void SurumDenetimi::periyodikKontrol()
@@ -73,11 +89,13 @@ void SurumDenetimi::periyodikKontrol()
     auto devam = qScopeGuard([this] { mTimer->start(); });
     if (!surumFarkli(mDb, programVersiyonu()))
         return;
+    const Sonuc sonuc = dene(true, QStringLiteral("Uygulamada yeni versiyon güncellemesi yapılacak.."));
+    if (sonuc == Sonuc::Surdur)
+        return;
     devam.dismiss();
-    MesajGoster(QStringLiteral("Uygulamada yeni versiyon güncellemesi yapılacak.."), MesajTuru::Dikkat);
-    GuncellemeDenetimi denetim(GuncellemeAyarlari::oku(mProps));
-    sihirbaz(denetim);
-    mProgramiBitir();
+    // After an install the new copy has taken over already.
+    if (sonuc == Sonuc::Basarisiz)
+        mProgramiBitir();
 }
 
 } // namespace b2b

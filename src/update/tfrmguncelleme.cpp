@@ -65,19 +65,24 @@ void TfrmGuncelleme::reject()
 
 void TfrmGuncelleme::calistir()
 {
-    const auto bilgi = mBulunan ? mBulunan : mDenetim.yeniSurumVar(mCalisanVersiyon);
-    QString hata = QStringLiteral("Güncelleme sunucusunda yeni bir sürüm bulunamadı.");
+    const auto bilgi = mBulunan ? mBulunan : mDenetim.yeniSurumVar(mCalisanVersiyon, true);
+    QString hata = mDenetim.sonHata().isEmpty() ? QStringLiteral("Güncelleme sunucusunda yeni bir sürüm bulunamadı.")
+                                                : mDenetim.sonHata();
     if (bilgi) {
         mLblYeniVersiyon->setText(bilgi->versiyon);
         mLblDurum->setText(QStringLiteral("Yeni sürüm indiriliyor..."));
         hata = mDenetim.guncelle(*bilgi, mProgramYolu, [this](qint64 alinan, qint64 toplam) { ilerle(alinan, toplam); });
+    }
+    if (hata.isEmpty()) {
+        mLblDurum->setText(QStringLiteral("Güncelleme tamamlandı, program yeniden başlatılıyor..."));
+        mBtnIptal->setEnabled(false);
+        hata = mDenetim.yeniSurumuBaslat(mProgramYolu);
     }
     if (!hata.isEmpty()) {
         MesajGoster(hata, MesajTuru::Dikkat);
         reject();
         return;
     }
-    mLblDurum->setText(QStringLiteral("Güncelleme tamamlandı, program yeniden başlatılıyor..."));
     accept();
     mYenidenBaslat();
 }

@@ -16,9 +16,9 @@ namespace b2b {
 
 /**
  * The update wizard "Program Güncelleme". Once shown it asks the update server for a newer
- * version, downloads it with a progress bar and installs it over programYolu. A failure is
- * shown with its reason and the wizard closes rejected; after a successful install it calls
- * yenidenBaslat and closes accepted.
+ * version, downloads it with a progress bar, installs it over programYolu and starts it. A
+ * failure is shown with its reason and the wizard closes rejected; once the new copy has
+ * reported it calls yenidenBaslat and closes accepted. Cancel works throughout.
  */
 class TfrmGuncelleme : public QDialog
 {

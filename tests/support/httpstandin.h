@@ -24,6 +24,13 @@ public:
         QByteArray location;
         /** When not negative, the connection closes after this many bytes of the body. */
         qsizetype cutAfter = -1;
+        /** The request is read and never answered. */
+        bool silent = false;
+        /** When above zero, the body goes out trickleBytes at a time every trickleMs. */
+        int trickleMs = 0;
+        qsizetype trickleBytes = 1;
+        /** No Content-Length: the body ends when the connection closes. */
+        bool noLength = false;
     };
 
     HttpStandIn();
