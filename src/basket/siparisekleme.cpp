@@ -91,6 +91,11 @@ SiparisKurallari::Kapanis SiparisKurallari::kapat(double miktar, double cepIsk) 
                     MesajTuru::Uyari);
         return {Ret::Iskonto};
     }
+    // Without a limit for the user the discount is still never more than the price itself.
+    if (cepIsk > 100) {
+        MesajGoster(kNegatifFiyatMesaji, MesajTuru::Uyari);
+        return {Ret::Iskonto};
+    }
     if (koliSor
         && OnayAl(QStringLiteral("Ürünün Kolisi ") + QString::number(koliAdedi) + QLatin1Char(' ') + birim
                   + QStringLiteral(" Koliye tamamlamak istermisiniz.."))) {

@@ -13,6 +13,8 @@ class TStokBilgi;
 
 /** The warning for a quantity that is not a multiple of the minimum, in every basket writer. */
 inline const QString kMinimumKatiMesaji = QStringLiteral("Sipariş miktarı minimum adedin katları olmak zorunda");
+/** A pocket discount above 100 would make the line's price negative. */
+inline const QString kNegatifFiyatMesaji = QStringLiteral("İskontolu fiyat sıfırdan küçük olamaz. İskonto en fazla 100 olabilir.");
 /** The largest quantity a basket line takes. */
 constexpr int kEnCokMiktar = 1'000'000;
 
@@ -59,8 +61,8 @@ struct SiparisKurallari
         double miktar = 0;
     };
     /**
-     * The close rules in their order: quantity, minimum multiple, discount limit, then the
-     * package question. Warnings and the question go through the message service.
+     * The close rules in their order: quantity, minimum multiple, discount limit, a discount
+     * above 100 (a negative price), then the package question. Warnings and the question go through the message service.
      */
     Kapanis kapat(double miktar, double cepIsk) const;
 };

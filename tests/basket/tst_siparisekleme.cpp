@@ -14,6 +14,7 @@ namespace {
 const QString koliSorusu = QStringLiteral("Ürünün Kolisi 10 ADET Koliye tamamlamak istermisiniz..");
 const QString minimumUyarisi = QStringLiteral("Sipariş miktarı minimum adedin katları olmak zorunda");
 const QString iskontoUyarisi = QStringLiteral("En Fazla Yapabileceğiniz iskonto 7 dır.");
+const QString negatifFiyatUyarisi = QStringLiteral("İskontolu fiyat sıfırdan küçük olamaz. İskonto en fazla 100 olabilir.");
 
 } // namespace
 
@@ -70,6 +71,12 @@ void TestSiparisEkleme::kapat_data()
                                                << QStringList{iskontoUyarisi} << yok;
     QTest::newRow("discount over, no limit for the user")
         << 1 << 0 << false << 2.0 << 7.01 << true << Ret::Yok << 2.0 << yok << yok;
+    // Without a limit the price may reach 0, never below.
+    QTest::newRow("no limit, the whole price") << 1 << 0 << false << 2.0 << 100.0 << true << Ret::Yok << 2.0 << yok << yok;
+    QTest::newRow("no limit, a negative price") << 1 << 0 << false << 2.0 << 100.01 << true << Ret::Iskonto << 0.0
+                                                << QStringList{negatifFiyatUyarisi} << yok;
+    QTest::newRow("no limit, far above the price, package size") << 1 << 10 << false << 5.0 << 250.0 << true
+                                                                 << Ret::Iskonto << 0.0 << QStringList{negatifFiyatUyarisi} << yok;
 
     // Order: quantity, minimum, discount, and the package question only once all passed.
     QTest::newRow("nothing ordered beats the discount")
