@@ -305,10 +305,8 @@ AS $$
    ORDER BY a.SIRA;
 $$;
 
--- The search of the list view: "EXEC ap_Liste :METIN,:MARKA,:CARIKOD,:ANAGRUP,:ALTGRUP1,
--- :ALTGRUP2,:ARACMARKA,:ARACMODEL,:MUADIL,:TAMAMLAYICI,:STOKDURUM,:KMP,:YENI,:ISPLASIYER".
--- Representatives and customers get the same rows; prices always follow CARIKOD. The rows
--- come in ARAMA_SIRA order.
+-- The search of the list view. Representatives and customers get the same rows; prices
+-- always follow CARIKOD. The rows come in ARAMA_SIRA order.
 CREATE OR REPLACE FUNCTION dbo.ap_Liste(METIN text, MARKA text, CARIKOD text, ANAGRUP text, ALTGRUP1 text,
                                         ALTGRUP2 text, ARACMARKA text, ARACMODEL text, MUADIL text,
                                         TAMAMLAYICI text, STOKDURUM text, KMP boolean, YENI boolean,

@@ -2,7 +2,7 @@
 -- C, İ after I ...), which the database's own collation need not give.
 SET search_path = dbo, public;
 
--- Suppliers: "EXEC ap_Marka", column MARKA, in the order the office set (SIRA), then by name.
+-- Suppliers: column MARKA, in the order the office set (SIRA), then by name.
 CREATE OR REPLACE FUNCTION dbo.ap_Marka()
 RETURNS TABLE (MARKA varchar)
 LANGUAGE sql STABLE
@@ -10,7 +10,7 @@ AS $$
   SELECT m.MARKA FROM dbo.tb_marka m ORDER BY m.SIRA, m.MARKA COLLATE "tr-x-icu", m.MARKA;
 $$;
 
--- Vehicle makes: "EXEC ap_AracMarka".
+-- Vehicle makes.
 CREATE OR REPLACE FUNCTION dbo.ap_AracMarka()
 RETURNS TABLE (ARAC_MARKA varchar)
 LANGUAGE sql STABLE
@@ -18,7 +18,7 @@ AS $$
   SELECT DISTINCT a.ARAC_MARKA COLLATE "tr-x-icu" FROM dbo.tb_aracmodel a ORDER BY 1;
 $$;
 
--- Models of one vehicle make as the make list shows it: "EXEC ap_AracModel :MARKA".
+-- Models of the vehicle make MARKA as the make list shows it.
 CREATE OR REPLACE FUNCTION dbo.ap_AracModel(MARKA text)
 RETURNS TABLE (ARAC_MODEL varchar)
 LANGUAGE sql STABLE
@@ -28,7 +28,7 @@ AS $$
    ORDER BY a.ARAC_MODEL COLLATE "tr-x-icu", a.ARAC_MODEL;
 $$;
 
--- Main categories (value, description): "EXEC ap_AnaKategori".
+-- Main categories (value, description).
 CREATE OR REPLACE FUNCTION dbo.ap_AnaKategori()
 RETURNS TABLE (KATEGORI_KODU varchar, ACIKLAMA varchar)
 LANGUAGE sql STABLE
@@ -37,9 +37,9 @@ AS $$
    WHERE k.SEVIYE = 1 ORDER BY k.SIRA, k.KATEGORI_KODU;
 $$;
 
--- Sub-categories (value, description) whose code matches KOD: "EXEC ap_AltKategori :KOD",
--- the client sending the main category's value followed by "%". Only that trailing "%" is
--- a wildcard; any other "%", "_" or "\" in KOD matches itself.
+-- Sub-categories (value, description) whose code matches KOD, the client sending the main
+-- category's value followed by "%". Only that trailing "%" is a wildcard; any other "%", "_"
+-- or "\" in KOD matches itself.
 CREATE OR REPLACE FUNCTION dbo.ap_AltKategori(KOD text)
 RETURNS TABLE (KATEGORI_KODU varchar, ACIKLAMA varchar)
 LANGUAGE sql STABLE
@@ -51,7 +51,7 @@ AS $$
    ORDER BY k.SIRA, k.KATEGORI_KODU;
 $$;
 
--- The sub-group-2 list (value, description): "EXEC ap_AltKategori2".
+-- The sub-group-2 list (value, description).
 CREATE OR REPLACE FUNCTION dbo.ap_AltKategori2()
 RETURNS TABLE (KATEGORI_KODU varchar, ACIKLAMA varchar)
 LANGUAGE sql STABLE

@@ -5,11 +5,10 @@
 -- previous codes (tb_stoksabit.ONCEKI_KOD) are read by the client directly.
 SET search_path = dbo, public;
 
--- The equivalents dialog: "EXEC ap_MuadilStok :CARIKOD,:MUADILID,:ISPLASIYER". The active
--- products of the group MUADILID (the MUADIL_KOD of a search row) exactly as the search finds
--- them by that key, so prices, stock figures and icons are the search's for CARIKOD, in the
--- search's order. A blank key is no group and gives no rows. Representatives and customers
--- get the same rows, as in the search.
+-- The equivalents dialog: the active products of the group MUADILID (the MUADIL_KOD of a
+-- search row) exactly as the search finds them by that key, so prices, stock figures and icons
+-- are the search's for CARIKOD, in the search's order. A blank key is no group and gives no
+-- rows. Representatives and customers get the same rows, as in the search.
 CREATE OR REPLACE FUNCTION dbo.ap_MuadilStok(CARIKOD text, MUADILID text, ISPLASIYER boolean)
 RETURNS TABLE (IMG integer, STOK_KODU varchar, STOK_ADI varchar, MARKA varchar, URETICI_KODU varchar,
                BR1_PAYDA numeric, BR2_PAYDA numeric, STOKICON varchar,
@@ -28,7 +27,7 @@ $$;
 COMMENT ON FUNCTION dbo.ap_MuadilStok(text, text, boolean) IS
 'Products of an equivalence group priced for a customer, as the search returns them for that group key; no rows for a blank key.';
 
--- The OEM-number page: "exec ap_GetStokOEM :STOKKODU". Always one row: BILGI holds the
+-- The OEM-number page of product STOKKODU. Always one row: BILGI holds the
 -- product's OEM numbers, one a line, each after its maker where the maker is known (makers
 -- in Turkish order, numbers without a maker last); empty when the product has none.
 CREATE OR REPLACE FUNCTION dbo.ap_GetStokOEM(STOKKODU text)
@@ -103,10 +102,10 @@ AS $$
    ORDER BY h.STHAR_TARIH, h.INCKEYNO;
 $$;
 
--- The customer's movements of a product: "EXEC ap_GetCariStokHareket :STOKKODU,:CARIKOD,:YIL,
--- :PLASIYERKODU" with YIL the company (tb_stoktablo.SIRKET) of the chosen year. With
--- PLASIYERKODU only a customer of that representative (or linked to one) has rows. The
--- product's running balance is not a customer's business and is left out.
+-- The customer's (CARIKOD) movements of a product (STOKKODU), with YIL the company
+-- (tb_stoktablo.SIRKET) of the chosen year. With PLASIYERKODU only a customer of that
+-- representative (or linked to one) has rows. The product's running balance is not a
+-- customer's business and is left out.
 CREATE OR REPLACE FUNCTION dbo.ap_GetCariStokHareket(STOKKODU text, CARIKOD text, YIL text, PLASIYERKODU text)
 RETURNS TABLE (STHAR_TARIH date, FISNO varchar, STHAR_HTUR char(1), STHAR_GCKOD char(1), STHAR_NF numeric,
                KDVLI numeric, STHAR_DOVTIP integer, STHAR_DOVFIAT numeric, SUBE_KODU smallint, DEPO_KODU integer,
@@ -129,10 +128,9 @@ COMMENT ON FUNCTION dbo.ap_GetCariStokHareket(text, text, text, text) IS
 'A customer''s movements of a product in one ERP company year (SIRKET), oldest first; with a representative only '
 'for that representative''s customers and accounts linked to them.';
 
--- Every movement of a product: "EXEC ap_GetStokHareket :STOKKODU,:SUBEKODU,:YIL,:PLASIYERKODU",
--- SUBEKODU 0 for every branch. With PLASIYERKODU the lines of other representatives'
--- customers are left out; supplier and internal lines stay, and YBAKIYE stays the
--- product's true balance.
+-- Every movement of a product (STOKKODU) in company YIL, SUBEKODU 0 for every branch. With
+-- PLASIYERKODU the lines of other representatives' customers are left out; supplier and
+-- internal lines stay, and YBAKIYE stays the product's true balance.
 CREATE OR REPLACE FUNCTION dbo.ap_GetStokHareket(STOKKODU text, SUBEKODU integer, YIL text, PLASIYERKODU text)
 RETURNS TABLE (STHAR_TARIH date, FISNO varchar, STHAR_HTUR char(1), STHAR_GCKOD char(1), STHAR_NF numeric,
                KDVLI numeric, STHAR_DOVTIP integer, STHAR_DOVFIAT numeric, SUBE_KODU smallint, DEPO_KODU integer,
@@ -155,10 +153,9 @@ COMMENT ON FUNCTION dbo.ap_GetStokHareket(text, integer, text, text) IS
 'Every movement of a product in one ERP company year (SIRKET) and branch (0 all), oldest first, with the running '
 'balance YBAKIYE and the party''s name; with a representative, other representatives'' customers are left out.';
 
--- Customers' open orders of a product: "EXEC ap_StokMusteriSiparis :STOKKODU,:SUBEKODU",
--- SUBEKODU 0 for every branch. Open as for the pending-order hint: ERP customer-order lines
--- (direction 'C', kind 'H') with goods or amounts still to deliver, not marked 'P'.
--- Newest first.
+-- Customers' open orders of a product (STOKKODU), SUBEKODU 0 for every branch. Open as for
+-- the pending-order hint: ERP customer-order lines (direction 'C', kind 'H') with goods or
+-- amounts still to deliver, not marked 'P'. Newest first.
 CREATE OR REPLACE FUNCTION dbo.ap_StokMusteriSiparis(STOKKODU text, SUBEKODU integer)
 RETURNS TABLE (STHAR_TARIH date, FISNO varchar, STOK_KODU varchar, CARI_KOD varchar, CARI_ISIM varchar,
                STHAR_GCMIK numeric, TESLIMMIK numeric, KALANMIK numeric, SUBE_KODU smallint)
@@ -181,7 +178,7 @@ $$;
 COMMENT ON FUNCTION dbo.ap_StokMusteriSiparis(text, integer) IS
 'Open ERP customer-order lines of a product (branch, 0 all) with ordered, delivered and remaining quantity, newest first.';
 
--- Baskets holding a product: "EXEC ap_StokSepetListesi :STOKKODU", the latest additions first.
+-- Baskets holding product STOKKODU, the latest additions first.
 CREATE OR REPLACE FUNCTION dbo.ap_StokSepetListesi(STOKKODU text)
 RETURNS TABLE (KAYIT_ZAMANI timestamp, STOK_KODU varchar, STOK_ADI varchar, CARI_KOD varchar, CARI_ISIM varchar,
                MIKTAR numeric, TERMINAL_NO integer, KAYIT_ID varchar, PLASIYERMI char(1), SP_NOT varchar)

@@ -81,17 +81,6 @@ public:
         return QStringLiteral("SELECT * FROM %1(%2)").arg(procedure, arguments.join(QLatin1String(", ")));
     }
 
-    QString execText(const QString &sql) const override
-    {
-        static const QRegularExpression exec(QStringLiteral("^\\s*exec(?:ute)?\\s+([A-Za-z_][A-Za-z0-9_.]*)\\s*(.*?)\\s*;?\\s*$"),
-                                             QRegularExpression::CaseInsensitiveOption
-                                                 | QRegularExpression::DotMatchesEverythingOption);
-        const QRegularExpressionMatch m = exec.match(sql);
-        if (!m.hasMatch())
-            return sql;
-        return QStringLiteral("SELECT * FROM %1(%2)").arg(m.captured(1), m.captured(2));
-    }
-
     QString upsert(const QString &table, const QStringList &keyColumns, const QStringList &valueColumns) const override
     {
         requireName(table, true);

@@ -1,7 +1,6 @@
 #include "query.h"
 
 #include "dberror.h"
-#include "sqldialect.h"
 
 #include <QSqlError>
 #include <QSqlRecord>
@@ -10,7 +9,7 @@ namespace b2b {
 
 Query::Query(Database &db, const QString &sql, CommandTimeout timeout)
     : mDb(db)
-    , mSql(db.dialect().execText(sql))
+    , mSql(sql)
     , mTimeout(timeout)
     , mQuery(db.handle())
 {}

@@ -29,8 +29,6 @@ public:
 
     /** Call of a procedure whose parameters are bound by their own names (":NAME"). */
     virtual QString procedureCall(const QString &procedure, const QStringList &parameterNames) const = 0;
-    /** Rewrites "EXEC name args" text into this server's call; other text is returned as is. */
-    virtual QString execText(const QString &sql) const = 0;
     /**
      * Insert of one row that overwrites the value columns of the row with the same key
      * instead, in one statement; every column's value is bound as ":column".

@@ -6,6 +6,7 @@
 #include "product/gostergeler.h"
 #include "db/database.h"
 #include "db/dberror.h"
+#include "db/procedurecall.h"
 #include "db/query.h"
 
 #include <QtTest>
@@ -309,11 +310,11 @@ void TestStokBilgi::digerSepetMiktar()
 
 void TestStokBilgi::ipucuMetinleri_data()
 {
-    QTest::addColumn<QString>("sql");
+    QTest::addColumn<QString>("prosedur");
     QTest::addColumn<QVariant>("plasiyermi");
     QTest::addColumn<QString>("beklenen");
-    const QString not_ = QStringLiteral("EXEC ap_GetStokBilgi :STOKKODU");
-    const QString tedarikci = QStringLiteral("EXEC ap_TedarikciStokAciklama :STOKKODU,:PLASIYERMI");
+    const QString not_ = QStringLiteral("ap_GetStokBilgi");
+    const QString tedarikci = QStringLiteral("ap_TedarikciStokAciklama");
     QTest::newRow("note") << not_ << QVariant() << "Disk ve balata birlikte değişmeli.";
     QTest::newRow("supplier text, representative") << tedarikci << QVariant(true) << "Fabrikada 250 takım var.";
     // A customer is never told the supplier's quantity.
@@ -323,16 +324,16 @@ void TestStokBilgi::ipucuMetinleri_data()
 
 void TestStokBilgi::ipucuMetinleri()
 {
-    QFETCH(QString, sql);
+    QFETCH(QString, prosedur);
     QFETCH(QVariant, plasiyermi);
     QFETCH(QString, beklenen);
     calistir(QStringLiteral("UPDATE tb_stoksabit SET STOK_NOTU = 'Disk ve balata birlikte değişmeli.' WHERE STOK_KODU = :KOD"),
              {{QStringLiteral("KOD"), urun}});
-    Query q(mDb, sql);
-    q.bind(QStringLiteral("STOKKODU"), urun);
+    ProcedureCall call(mDb, prosedur);
+    call.input(QStringLiteral("STOKKODU"), urun);
     if (plasiyermi.isValid())
-        q.bind(QStringLiteral("PLASIYERMI"), plasiyermi);
-    q.exec();
+        call.input(QStringLiteral("PLASIYERMI"), plasiyermi);
+    Query &q = call.exec().rows();
     QVERIFY(q.next());
     QVERIFY(q.sqlQuery().value(0).toString().startsWith(beklenen));
 }

@@ -1,6 +1,7 @@
 #include "db/database.h"
 #include "db/dberror.h"
 #include "db/query.h"
+#include "prosedurcagrisi.h"
 #include "testdatabase.h"
 
 #include <QtTest>
@@ -85,11 +86,11 @@ private:
     /** Runs the search as the client does and returns the fixture's rows in result order. */
     QStringList ara(const Kriter &k, const QString &prosedur = QStringLiteral("ap_Liste"));
     /** The row of one product, priced for a customer; null when the search misses it. */
-    std::unique_ptr<Query> satir(const QString &stokKodu, const QString &cariKod,
+    std::shared_ptr<Query> satir(const QString &stokKodu, const QString &cariKod,
                                  const QString &prosedur = QStringLiteral("ap_Liste"));
-    std::unique_ptr<Query> calistir(const Kriter &k, const QString &prosedur);
+    std::shared_ptr<Query> calistir(const Kriter &k, const QString &prosedur);
     /** Rows ATLA+1 .. ATLA+ADET of the search as the client's pages read them. */
-    std::unique_ptr<Query> sayfa(const QVariant &prosedur, const Kriter &k, int atla, int adet);
+    std::shared_ptr<Query> sayfa(const QVariant &prosedur, const Kriter &k, int atla, int adet);
     /** Every code the search by stock state alone finds, in result order. */
     QStringList durumdakiler(const QString &stokDurum);
     /** Products whose kept search state differs from vw_liste's, or is missing or left over. */
@@ -161,54 +162,39 @@ void TestAramaProsedurleri::cleanupTestCase()
     mTestDb.reset();
 }
 
-std::unique_ptr<Query> TestAramaProsedurleri::calistir(const Kriter &k, const QString &prosedur)
+namespace {
+
+/** The inputs of the search procedures, named as ap_Liste declares them. */
+QList<test::Girdi> aramaGirdileri(const Kriter &k)
 {
-    auto q = std::make_unique<Query>(
-        mDb, QStringLiteral("EXEC ") + prosedur
-                 + QStringLiteral(" :METIN,:MARKA,:CARIKOD,:ANAGRUP,:ALTGRUP1,:ALTGRUP2,:ARACMARKA,:ARACMODEL,"
-                                  ":MUADIL,:TAMAMLAYICI,:STOKDURUM,:KMP,:YENI,:ISPLASIYER"));
-    q->bind(QStringLiteral("METIN"), k.metin)
-        .bind(QStringLiteral("MARKA"), k.marka)
-        .bind(QStringLiteral("CARIKOD"), k.cariKod)
-        .bind(QStringLiteral("ANAGRUP"), k.anaGrup)
-        .bind(QStringLiteral("ALTGRUP1"), k.altGrup1)
-        .bind(QStringLiteral("ALTGRUP2"), k.altGrup2)
-        .bind(QStringLiteral("ARACMARKA"), k.aracMarka)
-        .bind(QStringLiteral("ARACMODEL"), k.aracModel)
-        .bind(QStringLiteral("MUADIL"), k.muadil)
-        .bind(QStringLiteral("TAMAMLAYICI"), k.tamamlayici)
-        .bind(QStringLiteral("STOKDURUM"), k.stokDurum)
-        .bind(QStringLiteral("KMP"), k.kmp)
-        .bind(QStringLiteral("YENI"), k.yeni)
-        .bind(QStringLiteral("ISPLASIYER"), k.plasiyer)
-        .exec();
-    return q;
+    return {{QStringLiteral("METIN"), k.metin},
+            {QStringLiteral("MARKA"), k.marka},
+            {QStringLiteral("CARIKOD"), k.cariKod},
+            {QStringLiteral("ANAGRUP"), k.anaGrup},
+            {QStringLiteral("ALTGRUP1"), k.altGrup1},
+            {QStringLiteral("ALTGRUP2"), k.altGrup2},
+            {QStringLiteral("ARACMARKA"), k.aracMarka},
+            {QStringLiteral("ARACMODEL"), k.aracModel},
+            {QStringLiteral("MUADIL"), k.muadil},
+            {QStringLiteral("TAMAMLAYICI"), k.tamamlayici},
+            {QStringLiteral("STOKDURUM"), k.stokDurum},
+            {QStringLiteral("KMP"), k.kmp},
+            {QStringLiteral("YENI"), k.yeni},
+            {QStringLiteral("ISPLASIYER"), k.plasiyer}};
 }
 
-std::unique_ptr<Query> TestAramaProsedurleri::sayfa(const QVariant &prosedur, const Kriter &k, int atla, int adet)
+} // namespace
+
+std::shared_ptr<Query> TestAramaProsedurleri::calistir(const Kriter &k, const QString &prosedur)
 {
-    auto q = std::make_unique<Query>(
-        mDb, QStringLiteral("EXEC ap_AramaSayfasi :PROSEDUR,:METIN,:MARKA,:CARIKOD,:ANAGRUP,:ALTGRUP1,:ALTGRUP2,:ARACMARKA,"
-                            ":ARACMODEL,:MUADIL,:TAMAMLAYICI,:STOKDURUM,:KMP,:YENI,:ISPLASIYER,:ATLA,:ADET"));
-    q->bind(QStringLiteral("PROSEDUR"), prosedur)
-        .bind(QStringLiteral("METIN"), k.metin)
-        .bind(QStringLiteral("MARKA"), k.marka)
-        .bind(QStringLiteral("CARIKOD"), k.cariKod)
-        .bind(QStringLiteral("ANAGRUP"), k.anaGrup)
-        .bind(QStringLiteral("ALTGRUP1"), k.altGrup1)
-        .bind(QStringLiteral("ALTGRUP2"), k.altGrup2)
-        .bind(QStringLiteral("ARACMARKA"), k.aracMarka)
-        .bind(QStringLiteral("ARACMODEL"), k.aracModel)
-        .bind(QStringLiteral("MUADIL"), k.muadil)
-        .bind(QStringLiteral("TAMAMLAYICI"), k.tamamlayici)
-        .bind(QStringLiteral("STOKDURUM"), k.stokDurum)
-        .bind(QStringLiteral("KMP"), k.kmp)
-        .bind(QStringLiteral("YENI"), k.yeni)
-        .bind(QStringLiteral("ISPLASIYER"), k.plasiyer)
-        .bind(QStringLiteral("ATLA"), atla)
-        .bind(QStringLiteral("ADET"), adet)
-        .exec();
-    return q;
+    return test::cagir(mDb, prosedur, aramaGirdileri(k));
+}
+
+std::shared_ptr<Query> TestAramaProsedurleri::sayfa(const QVariant &prosedur, const Kriter &k, int atla, int adet)
+{
+    return test::cagir(mDb, QStringLiteral("ap_AramaSayfasi"),
+                       QList<test::Girdi>{{QStringLiteral("PROSEDUR"), prosedur}} + aramaGirdileri(k)
+                           + QList<test::Girdi>{{QStringLiteral("ATLA"), atla}, {QStringLiteral("ADET"), adet}});
 }
 
 QStringList TestAramaProsedurleri::durumdakiler(const QString &stokDurum)
@@ -254,7 +240,7 @@ QStringList TestAramaProsedurleri::ara(const Kriter &k, const QString &prosedur)
     return kodlar;
 }
 
-std::unique_ptr<Query> TestAramaProsedurleri::satir(const QString &stokKodu, const QString &cariKod,
+std::shared_ptr<Query> TestAramaProsedurleri::satir(const QString &stokKodu, const QString &cariKod,
                                                     const QString &prosedur)
 {
     Kriter k;

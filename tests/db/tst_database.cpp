@@ -28,7 +28,6 @@ private slots:
     void columnsReadByNameInAnyCase();
     void procedureWithOutputsAndRows();
     void procedureWithoutOutputs();
-    void execTextCallsProcedure();
     void upsertInsertsOrOverwrites();
     void serverErrorCarriesServerText();
     void commandTimeout();
@@ -139,14 +138,6 @@ void TestDatabaseLayer::procedureWithoutOutputs()
     QVERIFY(!call.rows().next());
 
     QVERIFY_THROWS_EXCEPTION(DbError, ProcedureCall(mDb, QStringLiteral("ap_x; drop table tb_deneme")).exec());
-}
-
-void TestDatabaseLayer::execTextCallsProcedure()
-{
-    Query q(mDb, QStringLiteral("exec ap_DenemeListe :KULLANICI, :DURUM"));
-    q.bind(QStringLiteral("KULLANICI"), QStringLiteral("veli")).bind(QStringLiteral("DURUM"), QStringLiteral("E")).exec();
-    QVERIFY(q.next());
-    QCOMPARE(q.text(QStringLiteral("kod")), QStringLiteral("A-1"));
 }
 
 void TestDatabaseLayer::upsertInsertsOrOverwrites()

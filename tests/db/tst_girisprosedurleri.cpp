@@ -1,6 +1,7 @@
 #include "core/textcodec.h"
 #include "db/database.h"
-#include "db/query.h"
+#include "db/procedurecall.h"
+#include "prosedurcagrisi.h"
 #include "testdatabase.h"
 
 #include <QtTest>
@@ -45,7 +46,7 @@ private:
         QString hddId = QStringLiteral("HDD-1");
     };
     /** Runs the login as the client does, on a connection named like the client's. */
-    std::unique_ptr<Query> login(Database &db, const Giris &giris);
+    std::shared_ptr<Query> login(Database &db, const Giris &giris);
     QVariant deger(const QString &sql, const QString &name = {}, const QVariant &value = {});
 
     std::unique_ptr<test::TestDatabase> mTestDb;
@@ -95,23 +96,19 @@ void TestGirisProsedurleri::cleanupTestCase()
     mTestDb.reset();
 }
 
-std::unique_ptr<Query> TestGirisProsedurleri::login(Database &db, const Giris &giris)
+std::shared_ptr<Query> TestGirisProsedurleri::login(Database &db, const Giris &giris)
 {
-    auto q = std::make_unique<Query>(
-        db, QStringLiteral("EXEC ap_LoginKontrolNew :GIRISKODU,:PASS,:TERMINALNO,:ISPLASIYER,:ISKONTROL,:HDDID,:CPUID,"
-                           ":PRODUCTID,:WANIP,:LANIP"));
-    q->bind(QStringLiteral("GIRISKODU"), giris.kod)
-        .bind(QStringLiteral("PASS"), giris.sifre)
-        .bind(QStringLiteral("TERMINALNO"), giris.terminal)
-        .bind(QStringLiteral("ISPLASIYER"), giris.plasiyer)
-        .bind(QStringLiteral("ISKONTROL"), giris.kontrol)
-        .bind(QStringLiteral("HDDID"), giris.hddId)
-        .bind(QStringLiteral("CPUID"), QStringLiteral("CPU-1"))
-        .bind(QStringLiteral("PRODUCTID"), QStringLiteral("PRD-1"))
-        .bind(QStringLiteral("WANIP"), QStringLiteral("88.1.2.3"))
-        .bind(QStringLiteral("LANIP"), QStringLiteral("192.168.1.5"))
-        .exec();
-    return q;
+    return test::cagir(db, QStringLiteral("ap_LoginKontrolNew"),
+                       {{QStringLiteral("GIRISKODU"), giris.kod},
+                        {QStringLiteral("PASS"), giris.sifre},
+                        {QStringLiteral("TERMINALNO"), giris.terminal},
+                        {QStringLiteral("ISPLASIYER"), giris.plasiyer},
+                        {QStringLiteral("ISKONTROL"), giris.kontrol},
+                        {QStringLiteral("HDDID"), giris.hddId},
+                        {QStringLiteral("CPUID"), QStringLiteral("CPU-1")},
+                        {QStringLiteral("PRODUCTID"), QStringLiteral("PRD-1")},
+                        {QStringLiteral("WANIP"), QStringLiteral("88.1.2.3")},
+                        {QStringLiteral("LANIP"), QStringLiteral("192.168.1.5")}});
 }
 
 QVariant TestGirisProsedurleri::deger(const QString &sql, const QString &name, const QVariant &value)
@@ -167,7 +164,7 @@ void TestGirisProsedurleri::loginIsRecorded()
     QVERIFY(pid.next());
 
     const int onceki = deger(QStringLiteral("SELECT coalesce(max(BAGLANTIID), 0) FROM tb_baglanti")).toInt();
-    const std::unique_ptr<Query> q = login(istemci, {kod, sifre, terminal, plasiyer});
+    const std::shared_ptr<Query> q = login(istemci, {kod, sifre, terminal, plasiyer});
 
     Query kayit(mDb, QStringLiteral("SELECT * FROM tb_baglanti WHERE BAGLANTIID > :onceki"));
     kayit.bind(QStringLiteral("onceki"), onceki).exec();
@@ -208,7 +205,7 @@ void TestGirisProsedurleri::recheckRecordsNothing()
     const QVariant satirlar = deger(sayi);
     Giris giris{QStringLiteral("T.0001"), Md5Hex(QStringLiteral("gizli")), 2};
     giris.kontrol = true;
-    const std::unique_ptr<Query> q = login(mDb, giris);
+    const std::shared_ptr<Query> q = login(mDb, giris);
     QVERIFY(q->next());
     QCOMPARE(q->integer(QStringLiteral("SONUC")), 0);
     QCOMPARE(q->integer(QStringLiteral("BAGLANTIID")), 0);
@@ -219,7 +216,7 @@ void TestGirisProsedurleri::longTextsAreCut()
 {
     Giris giris{QString(50, QLatin1Char('X')), Md5Hex(QStringLiteral("gizli")), 1};
     giris.hddId = QString(300, QChar(0x015E)); // "Ş"
-    const std::unique_ptr<Query> q = login(mDb, giris);
+    const std::shared_ptr<Query> q = login(mDb, giris);
     QVERIFY(q->next());
     QCOMPARE(q->integer(QStringLiteral("SONUC")), 7);
     Query kayit(mDb, QStringLiteral("SELECT GIRISKODU, HDDID FROM tb_baglanti WHERE BAGLANTIID = :id"));
@@ -251,8 +248,9 @@ void TestGirisProsedurleri::permissionFallback()
     QFETCH(bool, arama);
     QFETCH(bool, miktarGizli);
 
-    Query q(mDb, QStringLiteral("EXEC ap_CariYetkiGetir :CARIKOD,:TERMINALNO"));
-    q.bind(QStringLiteral("CARIKOD"), cariKod).bind(QStringLiteral("TERMINALNO"), terminal).exec();
+    ProcedureCall call(mDb, QStringLiteral("ap_CariYetkiGetir"));
+    call.input(QStringLiteral("CARIKOD"), cariKod).input(QStringLiteral("TERMINALNO"), terminal);
+    Query &q = call.exec().rows();
     QCOMPARE(q.next(), satirVar);
     if (!satirVar)
         return;
@@ -319,7 +317,7 @@ void TestGirisProsedurleri::newAccountsGetInitialPassword()
 
 void TestGirisProsedurleri::logoutClosesItsRow()
 {
-    const std::unique_ptr<Query> q = login(mDb, {QStringLiteral("T.0001"), Md5Hex(QStringLiteral("gizli")), 2});
+    const std::shared_ptr<Query> q = login(mDb, {QStringLiteral("T.0001"), Md5Hex(QStringLiteral("gizli")), 2});
     QVERIFY(q->next());
     const int id = q->integer(QStringLiteral("BAGLANTIID"));
     QVERIFY(id > 0);
@@ -327,7 +325,7 @@ void TestGirisProsedurleri::logoutClosesItsRow()
     const int acikOnce = deger(acik).toInt();
 
     const auto cikis = [this](const QVariant &baglantiId) {
-        Query(mDb, QStringLiteral("exec ap_Logout :ID")).bind(QStringLiteral("ID"), baglantiId).exec();
+        ProcedureCall(mDb, QStringLiteral("ap_Logout")).input(QStringLiteral("ID"), baglantiId).exec();
     };
     const QString zaman = QStringLiteral("SELECT CIKIS_ZAMANI FROM tb_baglanti WHERE BAGLANTIID = :id");
     cikis(id);
@@ -374,8 +372,9 @@ void TestGirisProsedurleri::onlineCustomers()
                               "('T.0001', 2, CURRENT_TIMESTAMP), ('T.0001', 3, CURRENT_TIMESTAMP)"))
         .exec();
 
-    Query q(mDb, QStringLiteral("EXEC ap_OnlineMusteri :PLASIYERKODU,:COMPANY"));
-    q.bind(QStringLiteral("PLASIYERKODU"), plasiyerKodu).bind(QStringLiteral("COMPANY"), QStringLiteral("Deneme")).exec();
+    ProcedureCall call(mDb, QStringLiteral("ap_OnlineMusteri"));
+    call.input(QStringLiteral("PLASIYERKODU"), plasiyerKodu).input(QStringLiteral("COMPANY"), QStringLiteral("Deneme"));
+    Query &q = call.exec().rows();
     QStringList listelenen;
     while (q.next()) {
         const QString kod = q.text(QStringLiteral("cari_kod"));

@@ -1,7 +1,7 @@
 #include "content/mesajlar.h"
 #include "core/tprogramuser.h"
 #include "db/database.h"
-#include "db/query.h"
+#include "db/procedurecall.h"
 #include "testdatabase.h"
 
 #include <QtTest>
@@ -35,7 +35,7 @@ private slots:
     void notices();
 
 private:
-    QList<int> anahtarlar(const QString &sql, const MesajAlicisi &alici, const QString &yeri = {});
+    QList<int> anahtarlar(const QString &prosedur, const MesajAlicisi &alici, const QString &yeri = {});
     int detaySayisi();
     /** Moves the last display of a message to minutes ago. */
     void gosterimiGeriAl(int reklamId, const QString &kod, int dakika);
@@ -104,15 +104,15 @@ void TestMesajProsedurleri::cleanupTestCase()
     mTestDb.reset();
 }
 
-QList<int> TestMesajProsedurleri::anahtarlar(const QString &sql, const MesajAlicisi &alici, const QString &yeri)
+QList<int> TestMesajProsedurleri::anahtarlar(const QString &prosedur, const MesajAlicisi &alici, const QString &yeri)
 {
-    Query q(mDb, sql);
-    q.bind(QStringLiteral("PLAKODU"), alici.plaKodu)
-        .bind(QStringLiteral("CARIKOD"), alici.cariKod)
-        .bind(QStringLiteral("TERMINALNO"), alici.terminalNo);
+    ProcedureCall call(mDb, prosedur);
+    call.input(QStringLiteral("PLAKODU"), alici.plaKodu)
+        .input(QStringLiteral("CARIKOD"), alici.cariKod)
+        .input(QStringLiteral("TERMINALNO"), alici.terminalNo);
     if (!yeri.isEmpty())
-        q.bind(QStringLiteral("YERI"), yeri);
-    q.exec();
+        call.input(QStringLiteral("YERI"), yeri);
+    Query &q = call.exec().rows();
     QList<int> sonuc;
     while (q.next())
         sonuc.append(q.integer(QStringLiteral("INCKEYNO")));
@@ -161,8 +161,7 @@ void TestMesajProsedurleri::addressing()
     QFETCH(QString, yeri);
     QFETCH(QList<int>, beklenen);
 
-    QCOMPARE(anahtarlar(QStringLiteral("EXEC ap_GetMessage :PLAKODU,:CARIKOD,:TERMINALNO,:YERI"), alici, yeri),
-             beklenen);
+    QCOMPARE(anahtarlar(QStringLiteral("ap_GetMessage"), alici, yeri), beklenen);
 }
 
 void TestMesajProsedurleri::representativeLoginBeforeCustomer()
@@ -210,8 +209,7 @@ void TestMesajProsedurleri::periodicMessageRepeats()
     QVERIFY(tekrar);
     QCOMPARE(tekrar->inckeyno, 109);
     // Records are per terminal: the same customer elsewhere still gets everything.
-    QCOMPARE(anahtarlar(QStringLiteral("EXEC ap_GetMessage :PLAKODU,:CARIKOD,:TERMINALNO,:YERI"), musteri("T.0002"),
-                        QStringLiteral("P")),
+    QCOMPARE(anahtarlar(QStringLiteral("ap_GetMessage"), musteri("T.0002"), QStringLiteral("P")),
              (QList<int>{109, 102}));
 }
 
@@ -230,10 +228,10 @@ void TestMesajProsedurleri::loginMessageRecordsNothing()
 void TestMesajProsedurleri::secondChannelIsQueuedAndUpdated()
 {
     const MesajAlicisi alici = musteri("T.0001", 4);
-    const QString sql = QStringLiteral("EXEC ap_GetMessage2 :PLAKODU,:CARIKOD,:TERMINALNO");
+    const QString prosedur = QStringLiteral("ap_GetMessage2");
     // Asking twice queues each message once, without a display time.
-    QCOMPARE(anahtarlar(sql, alici), (QList<int>{201, 202}));
-    QCOMPARE(anahtarlar(sql, alici), (QList<int>{201, 202}));
+    QCOMPARE(anahtarlar(prosedur, alici), (QList<int>{201, 202}));
+    QCOMPARE(anahtarlar(prosedur, alici), (QList<int>{201, 202}));
     Query sira(mDb, QStringLiteral("SELECT REKLAM_ID, GOSTERIM_ZAMANI FROM tb_reklamdetay "
                                    "WHERE MUSTERI_ID = 'T.0001' AND TERMINAL_NO = 4 ORDER BY REKLAM_ID"));
     sira.exec();
@@ -255,15 +253,15 @@ void TestMesajProsedurleri::secondChannelIsQueuedAndUpdated()
 
     gosterimiGeriAl(201, QStringLiteral("T.0001"), 60 * 24);
     gosterimiGeriAl(202, QStringLiteral("T.0001"), 31);
-    QCOMPARE(anahtarlar(sql, alici), QList<int>{202});
+    QCOMPARE(anahtarlar(prosedur, alici), QList<int>{202});
 
     // A representative is queued under his own code and gets only what is for him.
-    QCOMPARE(anahtarlar(sql, plasiyer("TPLS")), QList<int>{202});
+    QCOMPARE(anahtarlar(prosedur, plasiyer("TPLS")), QList<int>{202});
     Query pls(mDb, QStringLiteral("SELECT count(*) AS n FROM tb_reklamdetay WHERE MUSTERI_ID = 'TPLS'"));
     pls.exec();
     QVERIFY(pls.next());
     QCOMPARE(pls.integer(QStringLiteral("n")), 1);
-    QCOMPARE(anahtarlar(sql, MesajAlicisi{}), QList<int>{});
+    QCOMPARE(anahtarlar(prosedur, MesajAlicisi{}), QList<int>{});
 }
 
 void TestMesajProsedurleri::marqueeTexts_data()
@@ -304,8 +302,8 @@ void TestMesajProsedurleri::notices()
 
     Database istemci;
     istemci.open(mTestDb->info(uygulama));
-    Query q(istemci, QStringLiteral("EXEC ap_PlasiyerBildirim"));
-    q.exec();
+    ProcedureCall call(istemci, QStringLiteral("ap_PlasiyerBildirim"));
+    Query &q = call.exec().rows();
     QStringList bildirimler;
     while (q.next())
         bildirimler.append(q.text(QStringLiteral("BASLIK")) + QStringLiteral(": ") + q.text(QStringLiteral("ACIKLAMA")));

@@ -1,5 +1,6 @@
 #include "db/database.h"
 #include "db/query.h"
+#include "prosedurcagrisi.h"
 #include "testdatabase.h"
 
 #include <QBuffer>
@@ -12,13 +13,8 @@ using namespace b2b;
 
 namespace {
 
-/** One bound value of a statement: parameter name and value. */
-struct Deger
-{
-    QString ad;
-    QVariant deger;
-};
-using Degerler = QList<Deger>;
+/** Bound values of a statement or a procedure, each by parameter name. */
+using Degerler = QList<test::Girdi>;
 
 /** A movement row as the lists show it: document number and (for all movements) the running balance. */
 using Hareketler = QList<QPair<QString, double>>;
@@ -67,7 +63,10 @@ private slots:
 private:
     /** Runs a statement and returns one column of every row, in result order. */
     QStringList sutun(const QString &sql, const Degerler &degerler, const QString &kolon);
+    /** One column of every row left to read, in result order. */
+    static QStringList sutun(Query &q, const QString &kolon);
     std::unique_ptr<Query> calistir(const QString &sql, const Degerler &degerler);
+    std::shared_ptr<Query> cagir(const QString &prosedur, const Degerler &degerler);
 
     std::unique_ptr<test::TestDatabase> mTestDb;
     Database mDb;
@@ -75,9 +74,9 @@ private:
 
 namespace {
 
-const QString kMuadil = QStringLiteral("EXEC ap_MuadilStok :CARIKOD,:MUADILID,:ISPLASIYER");
-const QString kCariHareket = QStringLiteral("EXEC ap_GetCariStokHareket :STOKKODU,:CARIKOD,:YIL,:PLASIYERKODU");
-const QString kStokHareket = QStringLiteral("EXEC ap_GetStokHareket :STOKKODU,:SUBEKODU,:YIL,:PLASIYERKODU");
+const QString kMuadil = QStringLiteral("ap_MuadilStok");
+const QString kCariHareket = QStringLiteral("ap_GetCariStokHareket");
+const QString kStokHareket = QStringLiteral("ap_GetStokHareket");
 const QString kResim = QStringLiteral("SELECT UPPER(RIGHT(DOSYAADI,3)) AS UZANTI,BILGI FROM TBLEVRAK  WHERE KOD=:KOD");
 
 /** The representative as the dialogs send it: the profile's code, NULL when empty. */
@@ -164,18 +163,27 @@ void TestUrunDetayProsedurleri::cleanupTestCase()
 std::unique_ptr<Query> TestUrunDetayProsedurleri::calistir(const QString &sql, const Degerler &degerler)
 {
     auto q = std::make_unique<Query>(mDb, sql);
-    for (const Deger &d : degerler)
-        q->bind(d.ad, d.deger);
+    for (const auto &[ad, deger] : degerler)
+        q->bind(ad, deger);
     q->exec();
     return q;
 }
 
+std::shared_ptr<Query> TestUrunDetayProsedurleri::cagir(const QString &prosedur, const Degerler &degerler)
+{
+    return test::cagir(mDb, prosedur, degerler);
+}
+
 QStringList TestUrunDetayProsedurleri::sutun(const QString &sql, const Degerler &degerler, const QString &kolon)
 {
-    auto q = calistir(sql, degerler);
+    return sutun(*calistir(sql, degerler), kolon);
+}
+
+QStringList TestUrunDetayProsedurleri::sutun(Query &q, const QString &kolon)
+{
     QStringList sonuc;
-    while (q->next())
-        sonuc << q->text(kolon);
+    while (q.next())
+        sonuc << q.text(kolon);
     return sonuc;
 }
 
@@ -212,7 +220,7 @@ void TestUrunDetayProsedurleri::equivalents()
     QFETCH(QList<double>, netler);
 
     for (const bool isPlasiyer : {false, true}) {
-        auto q = calistir(kMuadil, {{QStringLiteral("CARIKOD"), cari},
+        auto q = cagir(kMuadil, {{QStringLiteral("CARIKOD"), cari},
                                     {QStringLiteral("MUADILID"), anahtar},
                                     {QStringLiteral("ISPLASIYER"), isPlasiyer}});
         QStringList bulunan;
@@ -251,7 +259,7 @@ void TestUrunDetayProsedurleri::equivalentsMatchTheSearch()
         QStringLiteral("STOKICON"), QStringLiteral("STOK_DURUM"), QStringLiteral("STOK_DURUM1"),
         QStringLiteral("STOK_DURUM2"), QStringLiteral("STOK_BAKIYE"), QStringLiteral("STOK_BAKIYE1"),
         QStringLiteral("STOK_BAKIYE2"), QStringLiteral("NETMALIYET"), QStringLiteral("KDVNETMALIYET")};
-    auto muadil = calistir(kMuadil, {{QStringLiteral("CARIKOD"), cari},
+    auto muadil = cagir(kMuadil, {{QStringLiteral("CARIKOD"), cari},
                                      {QStringLiteral("MUADILID"), QStringLiteral("990001")},
                                      {QStringLiteral("ISPLASIYER"), false}});
     Degerler arama = {{QStringLiteral("CARIKOD"), cari},
@@ -262,10 +270,8 @@ void TestUrunDetayProsedurleri::equivalentsMatchTheSearch()
     for (const QString &ad : {QStringLiteral("METIN"), QStringLiteral("MARKA"), QStringLiteral("ANAGRUP"),
                               QStringLiteral("ALTGRUP1"), QStringLiteral("ALTGRUP2"), QStringLiteral("ARACMARKA"),
                               QStringLiteral("ARACMODEL"), QStringLiteral("TAMAMLAYICI"), QStringLiteral("STOKDURUM")})
-        arama << Deger{ad, QString()};
-    auto liste = calistir(QStringLiteral("EXEC ap_Liste :METIN,:MARKA,:CARIKOD,:ANAGRUP,:ALTGRUP1,:ALTGRUP2,"
-                                         ":ARACMARKA,:ARACMODEL,:MUADIL,:TAMAMLAYICI,:STOKDURUM,:KMP,:YENI,:ISPLASIYER"),
-                          arama);
+        arama << test::Girdi{ad, QString()};
+    auto liste = cagir(QStringLiteral("ap_Liste"), arama);
     int satir = 0;
     while (liste->next()) {
         QVERIFY(muadil->next());
@@ -298,7 +304,7 @@ void TestUrunDetayProsedurleri::oemNumbers()
     QFETCH(QString, bilgi);
 
     // The page shows the first row's text, so there is always exactly one.
-    QCOMPARE(sutun(QStringLiteral("exec ap_GetStokOEM :STOKKODU"), {{QStringLiteral("STOKKODU"), stok}},
+    QCOMPARE(sutun(*cagir(QStringLiteral("ap_GetStokOEM"), {{QStringLiteral("STOKKODU"), stok}}),
                    QStringLiteral("BILGI")),
              QStringList{bilgi});
 }
@@ -345,7 +351,7 @@ void TestUrunDetayProsedurleri::customerMovements()
     QFETCH(QStringList, fisler);
 
     // The dialog sends NULL for an empty profile code; a blank one must mean the same.
-    auto q = calistir(kCariHareket, {{QStringLiteral("STOKKODU"), stok},
+    auto q = cagir(kCariHareket, {{QStringLiteral("STOKKODU"), stok},
                                      {QStringLiteral("CARIKOD"), cari},
                                      {QStringLiteral("YIL"), yil},
                                      {QStringLiteral("PLASIYERKODU"), plasiyer(plasiyerKodu)}});
@@ -402,7 +408,7 @@ void TestUrunDetayProsedurleri::allMovements()
                                               {QStringLiteral("U.0001"), QStringLiteral("Deneme Bayi")},
                                               {QStringLiteral("U.0002"), QStringLiteral("Öteki Bayi")},
                                               {QStringLiteral("U.0003"), QStringLiteral("Bağlı Bayi Merkez")}};
-    auto q = calistir(kStokHareket, {{QStringLiteral("STOKKODU"), stok},
+    auto q = cagir(kStokHareket, {{QStringLiteral("STOKKODU"), stok},
                                      {QStringLiteral("SUBEKODU"), sube},
                                      {QStringLiteral("YIL"), yil},
                                      {QStringLiteral("PLASIYERKODU"), plasiyer(plasiyerKodu)}});
@@ -467,8 +473,8 @@ void TestUrunDetayProsedurleri::movementDetail()
           {QStringLiteral("SUBEKODU"), 0},
           {QStringLiteral("YIL"), QStringLiteral("UDTEST2030")},
           {QStringLiteral("PLASIYERKODU"), QVariant()}}}};
-    for (const auto &[sql, degerler] : listeler) {
-        auto q = calistir(sql, degerler);
+    for (const auto &[prosedur, degerler] : listeler) {
+        auto q = cagir(prosedur, degerler);
         bool bulundu = false;
         while (!bulundu && q->next())
             bulundu = q->text(QStringLiteral("FISNO")) == QLatin1String("UDS1");
@@ -504,7 +510,7 @@ void TestUrunDetayProsedurleri::openOrders()
     QFETCH(int, sube);
     QFETCH(QStringList, satirlar);
 
-    auto q = calistir(QStringLiteral("EXEC ap_StokMusteriSiparis :STOKKODU,:SUBEKODU"),
+    auto q = cagir(QStringLiteral("ap_StokMusteriSiparis"),
                       {{QStringLiteral("STOKKODU"), QStringLiteral("UD-4")}, {QStringLiteral("SUBEKODU"), sube}});
     QStringList bulunan;
     while (q->next()) {
@@ -531,7 +537,7 @@ void TestUrunDetayProsedurleri::openOrdersAgreeWithThePendingHint()
                        "COALESCE(TBLSIPATRA.C_YEDEK6,  '' ) <> 'P') AND STOK_KODU=:STOKKODU GROUP BY STOK_KODU"),
         {{QStringLiteral("STOKKODU"), QStringLiteral("UD-4")}});
     QVERIFY(ipucu->next());
-    auto liste = calistir(QStringLiteral("EXEC ap_StokMusteriSiparis :STOKKODU,:SUBEKODU"),
+    auto liste = cagir(QStringLiteral("ap_StokMusteriSiparis"),
                           {{QStringLiteral("STOKKODU"), QStringLiteral("UD-4")}, {QStringLiteral("SUBEKODU"), 0}});
     double toplam = 0;
     while (liste->next()) {
@@ -562,7 +568,7 @@ void TestUrunDetayProsedurleri::basketsHoldingAProduct()
     QFETCH(QString, stok);
     QFETCH(QStringList, satirlar);
 
-    auto q = calistir(QStringLiteral("EXEC ap_StokSepetListesi :STOKKODU"), {{QStringLiteral("STOKKODU"), stok}});
+    auto q = cagir(QStringLiteral("ap_StokSepetListesi"), {{QStringLiteral("STOKKODU"), stok}});
     QStringList bulunan;
     QDateTime onceki;
     while (q->next()) {

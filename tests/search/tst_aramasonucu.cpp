@@ -5,6 +5,7 @@
 #include "search/aramakriterleri.h"
 #include "search/aramaparametreleri.h"
 #include "search/aramasonucu.h"
+#include "prosedurcagrisi.h"
 #include "testdatabase.h"
 
 #include <QtTest>
@@ -70,18 +71,12 @@ void TestAramaSonucu::initTestCase()
 
 QList<QVariantMap> TestAramaSonucu::dogrudan(const QString &prosedur, const QList<AramaParametresi> &p)
 {
-    QStringList adlar;
-    for (const auto &[ad, deger] : p)
-        adlar.append(QLatin1Char(':') + ad);
-    Query q(mAna, QStringLiteral("EXEC %1 %2").arg(prosedur, adlar.join(QLatin1Char(','))), CommandTimeout::RunTime);
-    for (const auto &[ad, deger] : p)
-        q.bind(ad, deger);
-    q.exec();
+    const auto q = test::cagir(mAna, prosedur, p, CommandTimeout::RunTime);
     QList<QVariantMap> satirlar;
-    while (q.next()) {
+    while (q->next()) {
         QVariantMap satir;
-        for (const QString &sutun : q.columnNames())
-            satir.insert(sutun.toUpper(), q.value(sutun));
+        for (const QString &sutun : q->columnNames())
+            satir.insert(sutun.toUpper(), q->value(sutun));
         satirlar.append(satir);
     }
     return satirlar;
