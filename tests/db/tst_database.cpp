@@ -7,6 +7,7 @@
 #include "db/transaction.h"
 #include "testdatabase.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QScopeGuard>
 #include <QtTest>
@@ -37,6 +38,8 @@ private slots:
     void timeoutSurvivesRollback();
     void usageMistakes();
     void applicationNameReachesServer();
+    void encryptionInTransit_data();
+    void encryptionInTransit();
     void unicodeServerTakesTurkishLettersAsTyped();
     void sekizBitServerTakesTurkishLettersAsStored();
     void connectFailure();
@@ -335,6 +338,44 @@ void TestDatabaseLayer::applicationNameReachesServer()
     QVERIFY(q.next());
     QCOMPARE(q.text(QStringLiteral("ad")), info.applicationName);
     QVERIFY2(q.text(QStringLiteral("yol")).startsWith(QLatin1String("dbo")), qPrintable(q.text(QStringLiteral("yol"))));
+}
+
+void TestDatabaseLayer::encryptionInTransit_data()
+{
+    QTest::addColumn<QString>("sslMode");
+    QTest::addColumn<bool>("acilir");
+    QTest::addColumn<bool>("sifreli");
+    QTest::newRow("require") << "require" << true << true;
+    QTest::newRow("prefer, the installations' default") << "prefer" << true << true;
+    QTest::newRow("disable") << "disable" << true << false;
+    // The test server's certificate is self-signed: verifying it without its CA file must fail.
+    QTest::newRow("verify-full without the CA file") << "verify-full" << false << false;
+}
+
+void TestDatabaseLayer::encryptionInTransit()
+{
+    QFETCH(QString, sslMode);
+    QFETCH(bool, acilir);
+    QFETCH(bool, sifreli);
+    // Over TCP, as an installation connects; the test server listens on 127.0.0.1 with TLS on.
+    ConnectionInfo info = mTestDb->info();
+    info.host = QStringLiteral("127.0.0.1");
+    info.sslMode = sslMode;
+    info.sslRootCert = QDir(QDir::tempPath()).filePath(QStringLiteral("b2b-yok/root.crt"));
+    Database own;
+    try {
+        own.open(info);
+    } catch (const DbError &e) {
+        QVERIFY2(!acilir, qPrintable(e.text()));
+        QCOMPARE(e.kind(), DbError::Kind::Connect);
+        return;
+    }
+    QVERIFY(acilir);
+    Query q(own, QStringLiteral("SELECT s.ssl, coalesce(s.version, '') AS surum FROM pg_stat_ssl s WHERE s.pid = pg_backend_pid()"));
+    q.exec();
+    QVERIFY(q.next());
+    QCOMPARE(q.bit(QStringLiteral("ssl")), sifreli);
+    QCOMPARE(q.text(QStringLiteral("surum")).startsWith(QLatin1String("TLS")), sifreli);
 }
 
 void TestDatabaseLayer::unicodeServerTakesTurkishLettersAsTyped()
