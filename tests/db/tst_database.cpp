@@ -26,6 +26,8 @@ private slots:
     void initTestCase();
     void bindsByNameInAnyCase();
     void parameterMistakesAreReported();
+    void textWithNulIsRefused_data();
+    void textWithNulIsRefused();
     void columnsReadByNameInAnyCase();
     void procedureWithOutputsAndRows();
     void procedureWithoutOutputs();
@@ -100,6 +102,39 @@ void TestDatabaseLayer::parameterMistakesAreReported()
         QCOMPARE(e.kind(), DbError::Kind::Usage);
         QVERIFY2(e.text().contains(QLatin1String("B")), qPrintable(e.text()));
     }
+}
+
+void TestDatabaseLayer::textWithNulIsRefused_data()
+{
+    QTest::addColumn<QString>("metin");
+    QTest::addColumn<bool>("reddedilir");
+    QTest::newRow("NUL inside") << QStringLiteral("ab") + QChar(0) + QStringLiteral("cd") << true;
+    QTest::newRow("NUL at the end") << QStringLiteral("FREN") + QChar(0) << true;
+    QTest::newRow("NUL alone") << QString(QChar(0)) << true;
+    QTest::newRow("Turkish letters pass") << QStringLiteral("Şİğ ıöç") << false;
+    QTest::newRow("empty passes") << QString() << false;
+}
+
+void TestDatabaseLayer::textWithNulIsRefused()
+{
+    QFETCH(QString, metin);
+    QFETCH(bool, reddedilir);
+    Query q(mDb, QStringLiteral("SELECT coalesce(CAST(:metin AS text), '') AS deger"));
+    try {
+        q.bind(QStringLiteral("metin"), metin).exec();
+    } catch (const DbError &e) {
+        QVERIFY2(reddedilir, qPrintable(e.text()));
+        QCOMPARE(e.kind(), DbError::Kind::Usage);
+        QVERIFY2(e.text().contains(QLatin1String("NUL")) && e.text().contains(QLatin1String("metin")), qPrintable(e.text()));
+        // A procedure's inputs go through the same binding.
+        QVERIFY_THROWS_EXCEPTION(DbError, ProcedureCall(mDb, QStringLiteral("ap_AracModel"))
+                                              .input(QStringLiteral("MARKA"), metin)
+                                              .exec());
+        return;
+    }
+    QVERIFY(!reddedilir);
+    QVERIFY(q.next());
+    QCOMPARE(q.text(QStringLiteral("deger")), metin);
 }
 
 void TestDatabaseLayer::columnsReadByNameInAnyCase()
