@@ -47,7 +47,7 @@ CREATE TABLE dbo.tb_plasiyer (
     kl_kampanya_fiyati  integer, kl_rafkodu integer, kl_kampanya integer,
     kl_dovizfiat        integer, kl_doviztipi integer, KL_KOLIADEDI integer
 );
-COMMENT ON TABLE dbo.tb_plasiyer IS 'Logins of sales representatives (KULLANICITIPI 1) and office staff (2): the password as a salted hash (crypt) of the MD5 the client sends, ERP account, customer restriction (PLSKISIT, an SQL condition starting with AND), rights, and the user''s grid column switches (kl_*: 0 hidden, 1 shown, 2 withheld).';
+COMMENT ON TABLE dbo.tb_plasiyer IS 'Logins of sales representatives (KULLANICITIPI 1) and office staff (2): the password as a salted hash (crypt) of the MD5 the client sends, ERP account, customer restriction (PLSKISIT, representative codes separated by commas, empty for none), rights, and the user''s grid column switches (kl_*: 0 hidden, 1 shown, 2 withheld).';
 
 CREATE TABLE dbo.tb_carisabit (
     cari_kod            varchar(35) PRIMARY KEY,

@@ -101,6 +101,43 @@ $$;
 CREATE TRIGGER tr_plasiyer_ilksifre BEFORE INSERT OR UPDATE OF sifre ON dbo.tb_plasiyer
   FOR EACH ROW EXECUTE FUNCTION dbo.tf_plasiyer_ilksifre();
 
+-- A representative's customer restriction PLSKISIT is a list of representative codes separated
+-- by commas, which the client binds as one value; empty means no restriction. A restriction
+-- written the old way, as an SQL condition ("AND PLASIYER_KODU='P01'"), keeps only its quoted
+-- codes, so a settings row can never change the meaning of a client's statement.
+CREATE OR REPLACE FUNCTION dbo.af_PlasiyerKisitKodlari(liste text)
+RETURNS TABLE (KOD text)
+LANGUAGE sql IMMUTABLE PARALLEL SAFE
+AS $$
+  SELECT DISTINCT btrim(k) FROM unnest(string_to_array(coalesce(liste, ''), ',')) AS k WHERE btrim(k) <> '';
+$$;
+
+CREATE OR REPLACE FUNCTION dbo.af_PlasiyerKisitiDuzelt(kisit text)
+RETURNS text
+LANGUAGE sql IMMUTABLE PARALLEL SAFE
+AS $$
+  SELECT coalesce(string_agg(k.kod, ',' ORDER BY k.kod), '')
+    FROM (SELECT DISTINCT btrim(m[1]) AS kod
+            FROM regexp_matches(coalesce(kisit, ''), '''([^'']*)''', 'g') AS m
+           WHERE position('''' IN kisit) > 0
+          UNION
+          SELECT p.KOD FROM dbo.af_PlasiyerKisitKodlari(kisit) p
+           WHERE position('''' IN coalesce(kisit, '')) = 0) k
+   WHERE k.kod <> '';
+$$;
+
+CREATE OR REPLACE FUNCTION dbo.tf_plasiyer_plskisit()
+RETURNS trigger
+LANGUAGE plpgsql
+AS $$
+BEGIN
+  NEW.PLSKISIT := dbo.af_PlasiyerKisitiDuzelt(NEW.PLSKISIT);
+  RETURN NEW;
+END
+$$;
+CREATE TRIGGER tr_plasiyer_plskisit BEFORE INSERT OR UPDATE OF PLSKISIT ON dbo.tb_plasiyer
+  FOR EACH ROW EXECUTE FUNCTION dbo.tf_plasiyer_plskisit();
+
 -- Failed logins, kept for the lock and for the administrator.
 CREATE TABLE dbo.tb_giris_hatasi (
     ID          bigint GENERATED ALWAYS AS IDENTITY PRIMARY KEY,
@@ -348,6 +385,7 @@ COMMENT ON FUNCTION dbo.ap_SifreDegistir(text, boolean, integer, text, text) IS
 -- are converted in place (the triggers above hash whatever is not a hash yet).
 UPDATE dbo.tb_ayarlar SET ILK_SIFRE = ILK_SIFRE WHERE NOT dbo.af_SifreSaklanmis(ILK_SIFRE);
 UPDATE dbo.tb_plasiyer SET sifre = sifre WHERE NOT dbo.af_SifreSaklanmis(sifre);
+UPDATE dbo.tb_plasiyer SET PLSKISIT = PLSKISIT WHERE PLSKISIT <> dbo.af_PlasiyerKisitiDuzelt(PLSKISIT);
 UPDATE dbo.tb_carisabit SET sifre1 = sifre1
  WHERE NOT (coalesce(dbo.af_SifreSaklanmis(sifre1), true) AND coalesce(dbo.af_SifreSaklanmis(sifre2), true)
             AND coalesce(dbo.af_SifreSaklanmis(sifre3), true) AND coalesce(dbo.af_SifreSaklanmis(sifre4), true)

@@ -33,6 +33,8 @@ private slots:
     void passwordHashMatchesClient();
     void newAccountsGetInitialPassword_data();
     void newAccountsGetInitialPassword();
+    void restrictionIsAListOfCodes_data();
+    void restrictionIsAListOfCodes();
     void logoutClosesItsRow();
     void onlineCustomers_data();
     void onlineCustomers();
@@ -391,6 +393,36 @@ void TestGirisProsedurleri::newAccountsGetInitialPassword()
     q.exec();
     QVERIFY(q.next());
     QCOMPARE(q.value(q.columnNames().constFirst()).toString().trimmed(), beklenen);
+}
+
+void TestGirisProsedurleri::restrictionIsAListOfCodes_data()
+{
+    QTest::addColumn<QString>("yazilan");
+    QTest::addColumn<QString>("saklanan");
+    QTest::newRow("codes") << " T02 ,T01,," << "T01,T02";
+    QTest::newRow("old condition: its codes") << "AND PLASIYER_KODU='T01'" << "T01";
+    QTest::newRow("old list condition") << "AND PLASIYER_KODU IN ('T02', 'T01')" << "T01,T02";
+    QTest::newRow("a condition without codes is one unknown code") << "OR 1=1" << "OR 1=1";
+    QTest::newRow("empty: no restriction") << "" << "";
+}
+
+void TestGirisProsedurleri::restrictionIsAListOfCodes()
+{
+    QFETCH(QString, yazilan);
+    QFETCH(QString, saklanan);
+    Query(mDb, QStringLiteral("UPDATE tb_plasiyer SET PLSKISIT = :K WHERE plasiyer_giris_kodu = 'TOFIS'"))
+        .bind(QStringLiteral("K"), yazilan)
+        .exec();
+    const auto geriAl = qScopeGuard([this] {
+        Query(mDb, QStringLiteral("UPDATE tb_plasiyer SET PLSKISIT = '' WHERE plasiyer_giris_kodu = 'TOFIS'")).exec();
+    });
+    // The login hands the stored list to the client, which binds it as one value.
+    Giris giris{QStringLiteral("TOFIS"), Md5Hex(QStringLiteral("gizli")), 1, true};
+    giris.kontrol = true;
+    const std::unique_ptr<Query> q = login(mDb, giris);
+    QVERIFY(q->next());
+    QCOMPARE(q->integer(QStringLiteral("SONUC")), 0);
+    QCOMPARE(q->text(QStringLiteral("PLSKISIT")), saklanan);
 }
 
 void TestGirisProsedurleri::logoutClosesItsRow()

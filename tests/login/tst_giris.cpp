@@ -172,7 +172,7 @@ void TestGiris::plasiyerGirisiKullaniciyiDoldurur()
     QCOMPARE(user.CariPlasiyerKodu, QStringLiteral("P01"));
     QCOMPARE(user.KullaniciTipi, 1);
     QCOMPARE(user.TerninalNo, 1); // whatever the installation's terminal
-    QCOMPARE(user.PlasiyerCariKisit, QStringList{QStringLiteral("AND PLASIYER_KODU='P01'")});
+    QCOMPARE(user.PlasiyerCariKisit, QStringList{QStringLiteral("P01")});
     QVERIFY(user.CepIsk);
     QVERIFY(user.CepIskKisit);
     QVERIFY(user.SiparisGecebilme);
