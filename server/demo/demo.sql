@@ -700,7 +700,7 @@ SELECT u.giris, dbo.af_SifreOzeti(u.parola), u.pls, u.ad, u.tip, 'b2b', '01NOfVM
        1, 1, 1, 1, 1, 1,
        0, 1, 1, 1, 1, 1
   FROM (SELECT kod AS giris, CASE WHEN r = 1 THEN 'demo123' ELSE 'abc' END AS parola, kod AS pls, ad, 1 AS tip,
-               'AND PLASIYER_KODU=''' || kod || '''' AS kisit, true AS isk, r = 1 AS iskkisit,
+               kod AS kisit, true AS isk, r = 1 AS iskkisit,
                false AS sipmsg, false AS posmsg, r = 1 AS ozel, r
           FROM rep
         UNION ALL
@@ -710,7 +710,7 @@ SELECT u.giris, dbo.af_SifreOzeti(u.parola), u.pls, u.ad, u.tip, 'b2b', '01NOfVM
  ORDER BY u.r;
 -- A representative who has left: the login is kept but inactive, so the server refuses it.
 INSERT INTO tb_plasiyer (plasiyer_giris_kodu, sifre, plasiyer_kodu, adi, KULLANICITIPI, aktif, PLSKISIT)
-VALUES ('P99', dbo.af_SifreOzeti('abc'), NULL, 'Ayrılan Temsilci', 1, 'H', 'AND PLASIYER_KODU=''P99''');
+VALUES ('P99', dbo.af_SifreOzeti('abc'), NULL, 'Ayrılan Temsilci', 1, 'H', 'P99');
 
 CREATE TEMP TABLE cu AS
 SELECT c,

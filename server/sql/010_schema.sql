@@ -4,6 +4,9 @@ SET search_path = dbo, public;
 CREATE SCHEMA IF NOT EXISTS dbo;
 COMMENT ON SCHEMA dbo IS 'Central database of the B2B ordering system: its own TB_ tables, views, af_ functions and ap_ procedures beside the ERP company tables (TBL...).';
 
+-- Passwords are kept as salted slow hashes (crypt with Blowfish); this one is required.
+CREATE EXTENSION IF NOT EXISTS pgcrypto SCHEMA public;
+
 -- Trigram indexes make substring search over a large catalogue fast. The extension is
 -- optional: where it cannot be created the tables simply go without those indexes.
 DO $$

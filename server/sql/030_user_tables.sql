@@ -16,7 +16,7 @@ COMMENT ON TABLE dbo.tb_plskayit IS 'Sales representatives as the customers know
 
 CREATE TABLE dbo.tb_plasiyer (
     plasiyer_giris_kodu varchar(20) PRIMARY KEY,
-    sifre               char(32),
+    sifre               text,
     plasiyer_kodu       varchar(20) REFERENCES dbo.tb_plskayit (KOD),
     adi                 varchar(100),
     KULLANICITIPI       integer NOT NULL DEFAULT 1 CHECK (KULLANICITIPI BETWEEN 1 AND 4),
@@ -47,7 +47,7 @@ CREATE TABLE dbo.tb_plasiyer (
     kl_kampanya_fiyati  integer, kl_rafkodu integer, kl_kampanya integer,
     kl_dovizfiat        integer, kl_doviztipi integer, KL_KOLIADEDI integer
 );
-COMMENT ON TABLE dbo.tb_plasiyer IS 'Logins of sales representatives (KULLANICITIPI 1) and office staff (2): MD5 password, ERP account, customer restriction (PLSKISIT, an SQL condition starting with AND), rights, and the user''s grid column switches (kl_*: 0 hidden, 1 shown, 2 withheld).';
+COMMENT ON TABLE dbo.tb_plasiyer IS 'Logins of sales representatives (KULLANICITIPI 1) and office staff (2): the password as a salted hash (crypt) of the MD5 the client sends, ERP account, customer restriction (PLSKISIT, representative codes separated by commas, empty for none), rights, and the user''s grid column switches (kl_*: 0 hidden, 1 shown, 2 withheld).';
 
 CREATE TABLE dbo.tb_carisabit (
     cari_kod            varchar(35) PRIMARY KEY,
@@ -80,9 +80,9 @@ CREATE TABLE dbo.tb_carisabit (
     KULL8S varchar(50), KULL8N numeric(18,4),
     aktif               char(1) NOT NULL DEFAULT 'E',
     kayit_zamani        timestamp NOT NULL DEFAULT CURRENT_TIMESTAMP,
-    sifre1 char(32), sifre2 char(32), sifre3 char(32), sifre4 char(32),
-    sifre5 char(32), sifre6 char(32), sifre7 char(32), sifre8 char(32),
-    sifre9 char(32), sifre10 char(32), sifre11 char(32), sifre12 char(32),
+    sifre1 text, sifre2 text, sifre3 text, sifre4 text,
+    sifre5 text, sifre6 text, sifre7 text, sifre8 text,
+    sifre9 text, sifre10 text, sifre11 text, sifre12 text,
     kl_baslik           varchar(50),
     kl_carpan           numeric(18,4),
     kl_iskcarpan        numeric(18,4),
@@ -97,7 +97,7 @@ CREATE TABLE dbo.tb_carisabit (
     kl_kampanya_fiyati  integer, kl_rafkodu integer, kl_kampanya integer,
     kl_dovizfiat        integer, kl_doviztipi integer, KL_KOLIADEDI integer
 );
-COMMENT ON TABLE dbo.tb_carisabit IS 'Customers (dealers, workshops): header data, representative, discount condition code, lock state (cari_durumu B invoicing locked, C all locked), linked-account key AYNICARI, one MD5 password per terminal (sifre1..12), and the customer''s grid column switches. Columns of orders (tarih, sube_kodu, kdv ...) are deliberately absent so that order/customer joins stay unambiguous.';
+COMMENT ON TABLE dbo.tb_carisabit IS 'Customers (dealers, workshops): header data, representative, discount condition code, lock state (cari_durumu B invoicing locked, C all locked), linked-account key AYNICARI, one password per terminal (sifre1..12, salted hash of the MD5 the client sends), and the customer''s grid column switches. Columns of orders (tarih, sube_kodu, kdv ...) are deliberately absent so that order/customer joins stay unambiguous.';
 CREATE INDEX tb_carisabit_plasiyer_idx ON dbo.tb_carisabit (plasiyer_kodu);
 CREATE INDEX tb_carisabit_aynicari_idx ON dbo.tb_carisabit (aynicari) WHERE aynicari <> '';
 

@@ -8,13 +8,54 @@ RETURNS char(32)
 LANGUAGE sql STABLE PARALLEL SAFE
 AS $$ SELECT upper(md5(convert_to(metin, 'WIN1254')))::char(32); $$;
 
+-- Stored passwords are Blowfish crypt hashes of the MD5 hex the client sends (upper-cased, so
+-- that the hex compares blind to case); a value that is not such a hash yet (an MD5 written
+-- by an older tool, a clear initial password) is hashed when it is written.
+CREATE OR REPLACE FUNCTION dbo.af_SifreSaklanmis(deger text)
+RETURNS boolean
+LANGUAGE sql IMMUTABLE PARALLEL SAFE
+AS $$ SELECT deger ~ '^\$2[abxy]\$[0-9]{2}\$[./A-Za-z0-9]{53}$'; $$;
+
+CREATE OR REPLACE FUNCTION dbo.af_SifreSakla(ozet text)
+RETURNS text
+LANGUAGE sql VOLATILE
+AS $$
+  SELECT CASE WHEN ozet IS NULL OR trim(ozet) = '' THEN ozet
+              WHEN dbo.af_SifreSaklanmis(ozet) THEN ozet
+              ELSE public.crypt(upper(trim(ozet)), public.gen_salt('bf', 8)) END;
+$$;
+
+-- Whether the MD5 hex a client sent matches a stored hash; an empty stored value never matches.
+CREATE OR REPLACE FUNCTION dbo.af_SifreDogru(saklanan text, ozet text)
+RETURNS boolean
+LANGUAGE sql STABLE
+AS $$
+  SELECT coalesce(dbo.af_SifreSaklanmis(saklanan)
+                  AND public.crypt(upper(trim(coalesce(ozet, ''))), saklanan) = saklanan, false);
+$$;
+
 -- New accounts start with the initial password of the settings, which the client then
 -- forces the user to change. Without a settings row there is no initial password and the
 -- account stays without one.
 CREATE OR REPLACE FUNCTION dbo.af_IlkSifreOzeti()
-RETURNS char(32)
+RETURNS text
 LANGUAGE sql STABLE
-AS $$ SELECT dbo.af_SifreOzeti(a.ILK_SIFRE) FROM dbo.tb_ayarlar a WHERE a.id = 1; $$;
+AS $$ SELECT a.ILK_SIFRE FROM dbo.tb_ayarlar a WHERE a.id = 1; $$;
+
+-- The settings take the initial password in clear; it is kept only as the hash of its MD5.
+CREATE OR REPLACE FUNCTION dbo.tf_ayarlar_ilksifre()
+RETURNS trigger
+LANGUAGE plpgsql
+AS $$
+BEGIN
+  IF NOT dbo.af_SifreSaklanmis(NEW.ILK_SIFRE) THEN
+    NEW.ILK_SIFRE := dbo.af_SifreSakla(dbo.af_SifreOzeti(NEW.ILK_SIFRE));
+  END IF;
+  RETURN NEW;
+END
+$$;
+CREATE TRIGGER tr_ayarlar_ilksifre BEFORE INSERT OR UPDATE OF ILK_SIFRE ON dbo.tb_ayarlar
+  FOR EACH ROW EXECUTE FUNCTION dbo.tf_ayarlar_ilksifre();
 
 CREATE OR REPLACE FUNCTION dbo.tf_carisabit_ilksifre()
 RETURNS trigger
@@ -22,14 +63,27 @@ LANGUAGE plpgsql
 AS $$
 BEGIN
   -- Only an account without any terminal password; terminal 1 is the one a dealer starts on.
-  IF num_nulls(NEW.sifre1, NEW.sifre2, NEW.sifre3, NEW.sifre4, NEW.sifre5, NEW.sifre6,
+  IF TG_OP = 'INSERT' AND num_nulls(NEW.sifre1, NEW.sifre2, NEW.sifre3, NEW.sifre4, NEW.sifre5, NEW.sifre6,
                NEW.sifre7, NEW.sifre8, NEW.sifre9, NEW.sifre10, NEW.sifre11, NEW.sifre12) = 12 THEN
     NEW.sifre1 := dbo.af_IlkSifreOzeti();
   END IF;
+  NEW.sifre1 := dbo.af_SifreSakla(NEW.sifre1);
+  NEW.sifre2 := dbo.af_SifreSakla(NEW.sifre2);
+  NEW.sifre3 := dbo.af_SifreSakla(NEW.sifre3);
+  NEW.sifre4 := dbo.af_SifreSakla(NEW.sifre4);
+  NEW.sifre5 := dbo.af_SifreSakla(NEW.sifre5);
+  NEW.sifre6 := dbo.af_SifreSakla(NEW.sifre6);
+  NEW.sifre7 := dbo.af_SifreSakla(NEW.sifre7);
+  NEW.sifre8 := dbo.af_SifreSakla(NEW.sifre8);
+  NEW.sifre9 := dbo.af_SifreSakla(NEW.sifre9);
+  NEW.sifre10 := dbo.af_SifreSakla(NEW.sifre10);
+  NEW.sifre11 := dbo.af_SifreSakla(NEW.sifre11);
+  NEW.sifre12 := dbo.af_SifreSakla(NEW.sifre12);
   RETURN NEW;
 END
 $$;
-CREATE TRIGGER tr_carisabit_ilksifre BEFORE INSERT ON dbo.tb_carisabit
+CREATE TRIGGER tr_carisabit_ilksifre BEFORE INSERT OR UPDATE OF sifre1, sifre2, sifre3, sifre4, sifre5, sifre6, sifre7,
+  sifre8, sifre9, sifre10, sifre11, sifre12 ON dbo.tb_carisabit
   FOR EACH ROW EXECUTE FUNCTION dbo.tf_carisabit_ilksifre();
 
 CREATE OR REPLACE FUNCTION dbo.tf_plasiyer_ilksifre()
@@ -37,14 +91,81 @@ RETURNS trigger
 LANGUAGE plpgsql
 AS $$
 BEGIN
-  IF NEW.sifre IS NULL THEN
+  IF TG_OP = 'INSERT' AND NEW.sifre IS NULL THEN
     NEW.sifre := dbo.af_IlkSifreOzeti();
   END IF;
+  NEW.sifre := dbo.af_SifreSakla(NEW.sifre);
   RETURN NEW;
 END
 $$;
-CREATE TRIGGER tr_plasiyer_ilksifre BEFORE INSERT ON dbo.tb_plasiyer
+CREATE TRIGGER tr_plasiyer_ilksifre BEFORE INSERT OR UPDATE OF sifre ON dbo.tb_plasiyer
   FOR EACH ROW EXECUTE FUNCTION dbo.tf_plasiyer_ilksifre();
+
+-- A representative's customer restriction PLSKISIT is a list of representative codes separated
+-- by commas, which the client binds as one value; empty means no restriction. A restriction
+-- written the old way, as an SQL condition ("AND PLASIYER_KODU='P01'"), keeps only its quoted
+-- codes, so a settings row can never change the meaning of a client's statement.
+CREATE OR REPLACE FUNCTION dbo.af_PlasiyerKisitKodlari(liste text)
+RETURNS TABLE (KOD text)
+LANGUAGE sql IMMUTABLE PARALLEL SAFE
+AS $$
+  SELECT DISTINCT btrim(k) FROM unnest(string_to_array(coalesce(liste, ''), ',')) AS k WHERE btrim(k) <> '';
+$$;
+
+CREATE OR REPLACE FUNCTION dbo.af_PlasiyerKisitiDuzelt(kisit text)
+RETURNS text
+LANGUAGE sql IMMUTABLE PARALLEL SAFE
+AS $$
+  SELECT coalesce(string_agg(k.kod, ',' ORDER BY k.kod), '')
+    FROM (SELECT DISTINCT btrim(m[1]) AS kod
+            FROM regexp_matches(coalesce(kisit, ''), '''([^'']*)''', 'g') AS m
+           WHERE position('''' IN kisit) > 0
+          UNION
+          SELECT p.KOD FROM dbo.af_PlasiyerKisitKodlari(kisit) p
+           WHERE position('''' IN coalesce(kisit, '')) = 0) k
+   WHERE k.kod <> '';
+$$;
+
+CREATE OR REPLACE FUNCTION dbo.tf_plasiyer_plskisit()
+RETURNS trigger
+LANGUAGE plpgsql
+AS $$
+BEGIN
+  NEW.PLSKISIT := dbo.af_PlasiyerKisitiDuzelt(NEW.PLSKISIT);
+  RETURN NEW;
+END
+$$;
+CREATE TRIGGER tr_plasiyer_plskisit BEFORE INSERT OR UPDATE OF PLSKISIT ON dbo.tb_plasiyer
+  FOR EACH ROW EXECUTE FUNCTION dbo.tf_plasiyer_plskisit();
+
+-- Failed logins, kept for the lock and for the administrator.
+CREATE TABLE dbo.tb_giris_hatasi (
+    ID          bigint GENERATED ALWAYS AS IDENTITY PRIMARY KEY,
+    GIRISKODU   varchar(35) NOT NULL,
+    PLASIYERMI  char(1) NOT NULL,
+    TERMINALNO  integer,
+    ZAMAN       timestamptz NOT NULL DEFAULT clock_timestamp(),
+    WANIP       varchar(45),
+    LANIP       varchar(45)
+);
+CREATE INDEX tb_giris_hatasi_kod_idx ON dbo.tb_giris_hatasi (GIRISKODU, ZAMAN);
+COMMENT ON TABLE dbo.tb_giris_hatasi IS 'One row per failed login (wrong password or unknown code), by login code and time.';
+
+-- A code is locked while the failure that reached the limit within the window is younger than the window.
+CREATE OR REPLACE FUNCTION dbo.af_GirisKilitli(kod text)
+RETURNS boolean
+LANGUAGE sql STABLE
+AS $$
+  SELECT EXISTS (
+    SELECT 1
+      FROM dbo.tb_ayarlar a
+      JOIN dbo.tb_giris_hatasi h ON h.GIRISKODU = left(coalesce(kod, ''), 35)
+                                AND h.ZAMAN > clock_timestamp() - a.GIRIS_KILIT_SURESI
+     WHERE a.id = 1
+       AND (SELECT count(*) FROM dbo.tb_giris_hatasi o
+             WHERE o.GIRISKODU = h.GIRISKODU
+               AND o.ZAMAN BETWEEN h.ZAMAN - a.GIRIS_KILIT_SURESI AND h.ZAMAN) >= a.GIRIS_HATA_SINIRI);
+$$;
 
 CREATE OR REPLACE FUNCTION dbo.ap_LoginKontrolNew(GIRISKODU text, PASS text, TERMINALNO integer, ISPLASIYER boolean,
                                                   ISKONTROL boolean, HDDID text, CPUID text, PRODUCTID text,
@@ -65,6 +186,7 @@ DECLARE
   aktif text;
   sonuc_kodu integer;
   kimlik integer := 0;
+  kilitli constant boolean := dbo.af_GirisKilitli(ap_LoginKontrolNew.giriskodu);
 BEGIN
   IF plasiyermi THEN
     SELECT * INTO pls FROM dbo.tb_plasiyer p WHERE p.plasiyer_giris_kodu = ap_LoginKontrolNew.giriskodu;
@@ -84,11 +206,14 @@ BEGIN
   -- An unknown code answers like a wrong password, so that codes cannot be probed; an
   -- account is judged only once its password is right. No row (8 in the log): this
   -- terminal is not set up for the account, or is no terminal of a customer at all.
-  IF aktif IS NULL THEN
+  IF kilitli THEN
+    -- Refused whatever the password, so that guessing goes no further while the lock lasts.
+    sonuc_kodu := 9;
+  ELSIF aktif IS NULL THEN
     sonuc_kodu := CASE WHEN plasiyermi OR ap_LoginKontrolNew.terminalno BETWEEN 1 AND 12 THEN 7 ELSE 8 END;
   ELSIF coalesce(trim(kayitli), '') = '' THEN
     sonuc_kodu := 8;
-  ELSIF upper(trim(kayitli)) <> upper(trim(coalesce(ap_LoginKontrolNew.pass, ''))) THEN
+  ELSIF NOT dbo.af_SifreDogru(kayitli, ap_LoginKontrolNew.pass) THEN
     sonuc_kodu := 7;
   ELSIF aktif <> 'E'
         OR (plasiyermi AND pls.plasiyer_kodu IS NOT NULL
@@ -96,6 +221,13 @@ BEGIN
     sonuc_kodu := 2;
   ELSE
     sonuc_kodu := 0;
+  END IF;
+
+  -- A re-check counts too: it is a try of the password all the same.
+  IF sonuc_kodu = 7 THEN
+    INSERT INTO dbo.tb_giris_hatasi (GIRISKODU, PLASIYERMI, TERMINALNO, WANIP, LANIP)
+    VALUES (left(coalesce(ap_LoginKontrolNew.giriskodu, ''), 35), CASE WHEN plasiyermi THEN 'E' ELSE 'H' END,
+            ap_LoginKontrolNew.terminalno, left(ap_LoginKontrolNew.wanip, 45), left(ap_LoginKontrolNew.lanip, 45));
   END IF;
 
   IF NOT coalesce(ap_LoginKontrolNew.iskontrol, false) THEN
@@ -119,7 +251,8 @@ BEGIN
   BAGLANTIID := kimlik;
   -- A refused login learns nothing about the account.
   IF sonuc_kodu = 0 THEN
-    ILKSIFRE := (SELECT a.ILK_SIFRE FROM dbo.tb_ayarlar a WHERE a.id = 1);
+    -- Whether the password used is the initial one, which the client then makes the user change.
+    ILKSIFRE := CASE WHEN dbo.af_SifreDogru(dbo.af_IlkSifreOzeti(), ap_LoginKontrolNew.pass) THEN 'E' ELSE 'H' END;
     IF plasiyermi THEN
       PLSKODU := coalesce(pls.plasiyer_kodu, pls.plasiyer_giris_kodu);
       BYEDEK := pls.BYEDEK;
@@ -154,7 +287,9 @@ COMMENT ON FUNCTION dbo.ap_LoginKontrolNew(text, text, integer, boolean, boolean
 'representative or office user with plasiyer_giris_kodu and sifre. SONUC: 0 accepted; 2 the account is '
 'inactive or its representative code has no tb_plskayit row; 7 wrong password or unknown code. No row when '
 'a customer''s terminal is outside 1..12 or has no password (recorded with SONUC 8). Account columns and '
-'ILKSIFRE are filled only for SONUC 0; columns of the other kind of account stay NULL.';
+'ILKSIFRE (E when the password used is the initial one, else H) are filled only for SONUC 0; columns of the '
+'other kind of account stay NULL. Failures (SONUC 7) go to tb_giris_hatasi; after GIRIS_HATA_SINIRI of them '
+'within GIRIS_KILIT_SURESI the code is refused with SONUC 9 for GIRIS_KILIT_SURESI.';
 
 CREATE OR REPLACE FUNCTION dbo.ap_Logout(ID integer)
 RETURNS void
@@ -203,3 +338,58 @@ $$;
 COMMENT ON FUNCTION dbo.ap_OnlineMusteri(text, text) IS
 'Live client sessions of customers in this database, of one representative''s customers unless PLASIYERKODU is NULL: '
 'address, terminal, version, searches since the session started, minutes online, start and age as hh:mm.';
+
+-- Changing a password needs the old one; the MD5 hex of both as the client sends them.
+-- SONUC: 0 changed; 7 the old password is wrong (or no such account or terminal).
+CREATE OR REPLACE FUNCTION dbo.ap_SifreDegistir(GIRISKODU text, ISPLASIYER boolean, TERMINALNO integer,
+                                               ESKISIFRE text, YENISIFRE text)
+RETURNS TABLE (SONUC integer)
+LANGUAGE plpgsql VOLATILE
+AS $$
+#variable_conflict use_column
+DECLARE
+  kayitli text;
+BEGIN
+  IF coalesce(trim(ap_SifreDegistir.yenisifre), '') = '' THEN
+    RAISE EXCEPTION 'Yeni şifre boş olamaz' USING ERRCODE = '22023';
+  END IF;
+  IF coalesce(ap_SifreDegistir.isplasiyer, false) THEN
+    SELECT p.sifre INTO kayitli FROM dbo.tb_plasiyer p WHERE p.plasiyer_giris_kodu = ap_SifreDegistir.giriskodu;
+  ELSIF ap_SifreDegistir.terminalno BETWEEN 1 AND 12 THEN
+    SELECT (ARRAY[c.sifre1, c.sifre2, c.sifre3, c.sifre4, c.sifre5, c.sifre6, c.sifre7, c.sifre8, c.sifre9,
+                  c.sifre10, c.sifre11, c.sifre12])[ap_SifreDegistir.terminalno]
+      INTO kayitli FROM dbo.tb_carisabit c WHERE c.cari_kod = ap_SifreDegistir.giriskodu;
+  END IF;
+  IF NOT dbo.af_SifreDogru(kayitli, ap_SifreDegistir.eskisifre) THEN
+    SONUC := 7;
+    RETURN NEXT;
+    RETURN;
+  END IF;
+  IF coalesce(ap_SifreDegistir.isplasiyer, false) THEN
+    UPDATE dbo.tb_plasiyer p SET sifre = ap_SifreDegistir.yenisifre
+     WHERE p.plasiyer_giris_kodu = ap_SifreDegistir.giriskodu;
+  ELSE
+    -- The terminal (1..12, checked above) names one of the twelve columns.
+    EXECUTE format('UPDATE dbo.tb_carisabit SET %I = $1 WHERE cari_kod = $2', 'sifre' || ap_SifreDegistir.terminalno)
+      USING ap_SifreDegistir.yenisifre, ap_SifreDegistir.giriskodu;
+  END IF;
+  SONUC := 0;
+  RETURN NEXT;
+END
+$$;
+COMMENT ON FUNCTION dbo.ap_SifreDegistir(text, boolean, integer, text, text) IS
+'Changes the password of a representative (ISPLASIYER) or of a customer''s terminal when the old one (MD5 hex) is '
+'right; SONUC 0 changed, 7 refused. The new value is stored as a salted hash of the MD5 hex sent.';
+
+-- Installations made before passwords were hashed: MD5 values and the clear initial password
+-- are converted in place (the triggers above hash whatever is not a hash yet).
+UPDATE dbo.tb_ayarlar SET ILK_SIFRE = ILK_SIFRE WHERE NOT dbo.af_SifreSaklanmis(ILK_SIFRE);
+UPDATE dbo.tb_plasiyer SET sifre = sifre WHERE NOT dbo.af_SifreSaklanmis(sifre);
+UPDATE dbo.tb_plasiyer SET PLSKISIT = PLSKISIT WHERE PLSKISIT <> dbo.af_PlasiyerKisitiDuzelt(PLSKISIT);
+UPDATE dbo.tb_carisabit SET sifre1 = sifre1
+ WHERE NOT (coalesce(dbo.af_SifreSaklanmis(sifre1), true) AND coalesce(dbo.af_SifreSaklanmis(sifre2), true)
+            AND coalesce(dbo.af_SifreSaklanmis(sifre3), true) AND coalesce(dbo.af_SifreSaklanmis(sifre4), true)
+            AND coalesce(dbo.af_SifreSaklanmis(sifre5), true) AND coalesce(dbo.af_SifreSaklanmis(sifre6), true)
+            AND coalesce(dbo.af_SifreSaklanmis(sifre7), true) AND coalesce(dbo.af_SifreSaklanmis(sifre8), true)
+            AND coalesce(dbo.af_SifreSaklanmis(sifre9), true) AND coalesce(dbo.af_SifreSaklanmis(sifre10), true)
+            AND coalesce(dbo.af_SifreSaklanmis(sifre11), true) AND coalesce(dbo.af_SifreSaklanmis(sifre12), true));

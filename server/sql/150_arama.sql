@@ -30,6 +30,49 @@ CREATE OR REPLACE FUNCTION dbo.af_LikeKacis(metin text)
 RETURNS text LANGUAGE sql IMMUTABLE PARALLEL SAFE
 AS $$ SELECT replace(replace(replace(coalesce(metin, ''), '\', '\\'), '%', '\%'), '_', '\_'); $$;
 
+-- Typed criteria are bounded, so that one request cannot make the server work without end:
+-- a text longer than azami_uzunluk characters, or of more than azami_kelime words, is refused
+-- with a message the client shows as it is (SQLSTATE 54000, program_limit_exceeded).
+CREATE OR REPLACE FUNCTION dbo.af_MetinSiniri(ad text, deger text, azami_uzunluk integer DEFAULT 100,
+                                             azami_kelime integer DEFAULT NULL)
+RETURNS void LANGUAGE plpgsql IMMUTABLE PARALLEL SAFE
+AS $$
+BEGIN
+  IF length(deger) > azami_uzunluk THEN
+    RAISE EXCEPTION '% en fazla % karakter olabilir (% karakter yazıldı).', ad, azami_uzunluk, length(deger)
+          USING ERRCODE = 'program_limit_exceeded';
+  END IF;
+  IF azami_kelime IS NOT NULL
+     AND coalesce(array_length(regexp_split_to_array(btrim(deger, E' \t\r\n'), '\s+'), 1), 0) > azami_kelime THEN
+    RAISE EXCEPTION '% en fazla % kelime olabilir.', ad, azami_kelime
+          USING ERRCODE = 'program_limit_exceeded';
+  END IF;
+END
+$$;
+
+-- The bounds of the search's typed criteria; TAMAMLAYICI is a list the server made, so it
+-- only has a generous length bound.
+CREATE OR REPLACE FUNCTION dbo.af_AramaSiniri(p_metin text, p_marka text, p_cari text, p_anagrup text,
+                                              p_altgrup1 text, p_altgrup2 text, p_aracmarka text,
+                                              p_aracmodel text, p_muadil text, p_tamamlayici text,
+                                              p_stokdurum text)
+RETURNS void LANGUAGE plpgsql IMMUTABLE PARALLEL SAFE
+AS $$
+BEGIN
+  PERFORM dbo.af_MetinSiniri('Arama metni', p_metin, 100, 10);
+  PERFORM dbo.af_MetinSiniri('Marka', p_marka);
+  PERFORM dbo.af_MetinSiniri('Cari kodu', p_cari);
+  PERFORM dbo.af_MetinSiniri('Ana grup', p_anagrup);
+  PERFORM dbo.af_MetinSiniri('Alt grup', p_altgrup1);
+  PERFORM dbo.af_MetinSiniri('Alt grup 2', p_altgrup2);
+  PERFORM dbo.af_MetinSiniri('Araç markası', p_aracmarka);
+  PERFORM dbo.af_MetinSiniri('Araç modeli', p_aracmodel);
+  PERFORM dbo.af_MetinSiniri('Muadil', p_muadil);
+  PERFORM dbo.af_MetinSiniri('Tamamlayıcı listesi', p_tamamlayici, 20000);
+  PERFORM dbo.af_MetinSiniri('Stok durumu', p_stokdurum);
+END
+$$;
+
 -- The words of a quick-search text in comparison form, each misspelt form listed in
 -- tb_robot replaced by its correct word.
 CREATE OR REPLACE FUNCTION dbo.af_AramaKelimeleri(metin text)
@@ -312,11 +355,15 @@ CREATE OR REPLACE FUNCTION dbo.ap_Liste(METIN text, MARKA text, CARIKOD text, AN
                                         TAMAMLAYICI text, STOKDURUM text, KMP boolean, YENI boolean,
                                         ISPLASIYER boolean)
 RETURNS SETOF dbo.ty_aramasatiri
-LANGUAGE sql STABLE
+LANGUAGE plpgsql STABLE
 AS $$
-  SELECT * FROM dbo.af_AramaSonuc($1, $2, $3, $4, $5, $6, $7, $8, $9, $10, $11,
-                                  coalesce($12, false), coalesce($13, false), false) r
-   ORDER BY r.ARAMA_SIRA;
+BEGIN
+  PERFORM dbo.af_AramaSiniri($1, $2, $3, $4, $5, $6, $7, $8, $9, $10, $11);
+  RETURN QUERY
+    SELECT * FROM dbo.af_AramaSonuc($1, $2, $3, $4, $5, $6, $7, $8, $9, $10, $11,
+                                    coalesce($12, false), coalesce($13, false), false) r
+     ORDER BY r.ARAMA_SIRA;
+END
 $$;
 COMMENT ON FUNCTION dbo.ap_Liste(text, text, text, text, text, text, text, text, text, text, text, boolean, boolean, boolean) IS
 'Product search of the list view: matching products ordered by relevance (exact code, then producer/OEM code, code prefix, code part, name words), priced for CARIKOD.';
@@ -327,11 +374,15 @@ CREATE OR REPLACE FUNCTION dbo.ap_ListeNew(METIN text, MARKA text, CARIKOD text,
                                            TAMAMLAYICI text, STOKDURUM text, KMP boolean, YENI boolean,
                                            ISPLASIYER boolean)
 RETURNS SETOF dbo.ty_aramasatiri
-LANGUAGE sql STABLE
+LANGUAGE plpgsql STABLE
 AS $$
-  SELECT * FROM dbo.af_AramaSonuc($1, $2, $3, $4, $5, $6, $7, $8, $9, $10, $11,
-                                  coalesce($12, false), coalesce($13, false), true) r
-   ORDER BY r.ARAMA_SIRA;
+BEGIN
+  PERFORM dbo.af_AramaSiniri($1, $2, $3, $4, $5, $6, $7, $8, $9, $10, $11);
+  RETURN QUERY
+    SELECT * FROM dbo.af_AramaSonuc($1, $2, $3, $4, $5, $6, $7, $8, $9, $10, $11,
+                                    coalesce($12, false), coalesce($13, false), true) r
+     ORDER BY r.ARAMA_SIRA;
+END
 $$;
 COMMENT ON FUNCTION dbo.ap_ListeNew(text, text, text, text, text, text, text, text, text, text, text, boolean, boolean, boolean) IS
 'Product search of the catalogue view: the rows of ap_Liste plus the picture STOK_IMG.';
@@ -352,6 +403,8 @@ BEGIN
     RAISE EXCEPTION 'ap_AramaSayfasi: unknown search procedure "%"', PROSEDUR
           USING ERRCODE = 'invalid_parameter_value';
   END IF;
+  PERFORM dbo.af_AramaSiniri(METIN, MARKA, CARIKOD, ANAGRUP, ALTGRUP1, ALTGRUP2, ARACMARKA, ARACMODEL, MUADIL,
+                             TAMAMLAYICI, STOKDURUM);
   RETURN QUERY
     SELECT * FROM dbo.af_AramaSonuc(METIN, MARKA, CARIKOD, ANAGRUP, ALTGRUP1, ALTGRUP2, ARACMARKA, ARACMODEL,
                                     MUADIL, TAMAMLAYICI, STOKDURUM, coalesce(KMP, false), coalesce(YENI, false),

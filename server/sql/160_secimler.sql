@@ -21,11 +21,15 @@ $$;
 -- Models of the vehicle make MARKA as the make list shows it.
 CREATE OR REPLACE FUNCTION dbo.ap_AracModel(MARKA text)
 RETURNS TABLE (ARAC_MODEL varchar)
-LANGUAGE sql STABLE
+LANGUAGE plpgsql STABLE
 AS $$
-  SELECT a.ARAC_MODEL FROM dbo.tb_aracmodel a
-   WHERE a.ARAC_MARKA = ap_AracModel.MARKA
-   ORDER BY a.ARAC_MODEL COLLATE "tr-x-icu", a.ARAC_MODEL;
+BEGIN
+  PERFORM dbo.af_MetinSiniri('Araç markası', $1);
+  RETURN QUERY
+    SELECT a.ARAC_MODEL FROM dbo.tb_aracmodel a
+     WHERE a.ARAC_MARKA = $1
+     ORDER BY a.ARAC_MODEL COLLATE "tr-x-icu", a.ARAC_MODEL;
+END
 $$;
 
 -- Main categories (value, description).
@@ -42,13 +46,17 @@ $$;
 -- or "\" in KOD matches itself.
 CREATE OR REPLACE FUNCTION dbo.ap_AltKategori(KOD text)
 RETURNS TABLE (KATEGORI_KODU varchar, ACIKLAMA varchar)
-LANGUAGE sql STABLE
+LANGUAGE plpgsql STABLE
 AS $$
-  SELECT k.KATEGORI_KODU, k.ACIKLAMA FROM dbo.tb_kategori k
-   WHERE k.SEVIYE = 2
-     AND k.KATEGORI_KODU LIKE CASE WHEN right($1, 1) = '%' THEN dbo.af_LikeKacis(left($1, -1)) || '%'
-                                   ELSE dbo.af_LikeKacis($1) END
-   ORDER BY k.SIRA, k.KATEGORI_KODU;
+BEGIN
+  PERFORM dbo.af_MetinSiniri('Kategori kodu', $1);
+  RETURN QUERY
+    SELECT k.KATEGORI_KODU, k.ACIKLAMA FROM dbo.tb_kategori k
+     WHERE k.SEVIYE = 2
+       AND k.KATEGORI_KODU LIKE CASE WHEN right($1, 1) = '%' THEN dbo.af_LikeKacis(left($1, -1)) || '%'
+                                     ELSE dbo.af_LikeKacis($1) END
+     ORDER BY k.SIRA, k.KATEGORI_KODU;
+END
 $$;
 
 -- The sub-group-2 list (value, description).

@@ -2,9 +2,11 @@
 // the installation's identity ([Kurulum]: customer or sales-representative installation, terminal).
 //   b2b-ayarlar --ini PATH --host H [--host-local H] --port P --user U --database D --password -
 //               [--kurulum musteri|plasiyer] [--terminal N] [--hata-mail-sifre -]
+//               [--sslmode MODE] [--sslrootcert FILE]
 // Passwords are read from standard input, one line each in that order, so that they never
 // show in a process list. --hata-mail-sifre writes [HataMail] Pass, the error-report mail
-// account's password; the section's other keys are plain text.
+// account's password; the section's other keys are plain text. --sslmode and --sslrootcert
+// write [Connect] SslMode and SslRootCert in plain text (production: verify-full with the CA file).
 
 #include "core/cipher.h"
 #include "core/inifile.h"
@@ -40,7 +42,13 @@ int main(int argc, char *argv[])
     const QCommandLineOption hataMailSifre(QStringLiteral("hata-mail-sifre"),
                                            QStringLiteral("'-': hata bildirim e-posta şifresini standart girdiden oku"),
                                            QStringLiteral("-"));
-    parser.addOptions({ini, host, hostLocal, port, user, database, password, kurulum, terminal, hataMailSifre});
+    const QCommandLineOption sslMode(QStringLiteral("sslmode"),
+                                     QStringLiteral("Şifreli bağlantı: disable, allow, prefer, require, verify-ca, verify-full"),
+                                     QStringLiteral("mod"));
+    const QCommandLineOption sslRootCert(QStringLiteral("sslrootcert"), QStringLiteral("Sunucu sertifikasını doğrulayan CA dosyası"),
+                                         QStringLiteral("dosya"));
+    parser.addOptions({ini, host, hostLocal, port, user, database, password, kurulum, terminal, hataMailSifre, sslMode,
+                       sslRootCert});
     parser.process(app);
 
     QTextStream err(stderr);
@@ -61,6 +69,14 @@ int main(int argc, char *argv[])
     if ((parser.isSet(password) && parser.value(password) != QLatin1String("-"))
         || (parser.isSet(hataMailSifre) && parser.value(hataMailSifre) != QLatin1String("-"))) {
         err << "Şifre komut satırında verilmez; --password - ile standart girdiden okunur.\n";
+        return 2;
+    }
+
+    static const QStringList sslModlari = {QStringLiteral("disable"), QStringLiteral("allow"), QStringLiteral("prefer"),
+                                           QStringLiteral("require"), QStringLiteral("verify-ca"),
+                                           QStringLiteral("verify-full")};
+    if (parser.isSet(sslMode) && !sslModlari.contains(parser.value(sslMode))) {
+        err << "sslmode şunlardan biri olmalı: " << sslModlari.join(QStringLiteral(", ")) << '\n';
         return 2;
     }
 
@@ -107,6 +123,15 @@ int main(int argc, char *argv[])
         write(QStringLiteral("Password"), girdi.readLine());
     if (parser.isSet(hataMailSifre))
         write(QStringLiteral("Pass"), girdi.readLine(), QStringLiteral("HataMail"));
+    // Not secret, and an administrator checks them by eye: plain text.
+    const std::pair<const QCommandLineOption *, QString> sslKeys[] = {{&sslMode, QStringLiteral("SslMode")},
+                                                                      {&sslRootCert, QStringLiteral("SslRootCert")}};
+    for (const auto &[option, name] : sslKeys) {
+        if (parser.isSet(*option) && !IniYaz(file.absoluteFilePath(), QStringLiteral("Connect"), name, parser.value(*option))) {
+            err << file.absoluteFilePath() << " yazılamadı.\n";
+            return 1;
+        }
+    }
     if ((parser.isSet(kurulum) || parser.isSet(terminal)) && !kimlik.yaz(file.absoluteFilePath())) {
         err << file.absoluteFilePath() << " yazılamadı.\n";
         return 1;

@@ -15,6 +15,8 @@ ConnectionInfo ayarlardan(const TProperties &props, const QString &applicationNa
     info.password = props.Password();
     info.database = props.DataBase();
     info.applicationName = applicationName;
+    info.sslMode = props.SslMode();
+    info.sslRootCert = props.SslRootCert();
     return info;
 }
 

@@ -35,7 +35,10 @@ public:
     bool SiparisMessage = false;
     bool PosMessage = false;
     QStringList CariStokKisit;
-    /** SQL conditions starting with "AND" that every customer list of a representative appends. */
+    /**
+     * The representative codes whose customers every customer list of a representative is
+     * restricted to (the server's PLSKISIT); empty: no restriction. Bound as values, never text.
+     */
     QStringList PlasiyerCariKisit;
     QString TicarisetUser;
     QString TicarisetPassword;

@@ -5,6 +5,7 @@
 #include "registry.h"
 #include "textcodec.h"
 
+#include <QDir>
 #include <QCoreApplication>
 
 #include <stdexcept>
@@ -88,6 +89,28 @@ QString TProperties::Password() const
 QString TProperties::DataBase() const
 {
     return connectDegeri(QStringLiteral("Database"));
+}
+
+QString TProperties::SslMode() const
+{
+    static const QStringList bilinen = {QStringLiteral("disable"), QStringLiteral("allow"), QStringLiteral("prefer"),
+                                        QStringLiteral("require"), QStringLiteral("verify-ca"),
+                                        QStringLiteral("verify-full")};
+    const QString mod = IniOku(ayarlarDosyasi(), QStringLiteral("Connect"), QStringLiteral("SslMode")).trimmed().toLower();
+    if (mod.isEmpty())
+        return QStringLiteral("prefer");
+    if (!bilinen.contains(mod))
+        throw std::invalid_argument(
+            QStringLiteral("Ayarlar.ini SslMode değeri tanınmıyor: \"%1\"").arg(mod).toStdString());
+    return mod;
+}
+
+QString TProperties::SslRootCert() const
+{
+    const QString dosya = IniOku(ayarlarDosyasi(), QStringLiteral("Connect"), QStringLiteral("SslRootCert")).trimmed();
+    if (dosya.isEmpty() || QDir::isAbsolutePath(dosya))
+        return dosya;
+    return QDir(mProgramFolder).absoluteFilePath(dosya);
 }
 
 QString TProperties::DisIpServisi() const

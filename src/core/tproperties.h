@@ -35,6 +35,13 @@ public:
     QString UserName() const;
     QString Password() const;
     QString DataBase() const;
+    /**
+     * SslMode of [Connect], plain text: how the connection is encrypted; "prefer" when missing.
+     * Throws std::invalid_argument for a value libpq does not know.
+     */
+    QString SslMode() const;
+    /** SslRootCert of [Connect], plain: the CA file for verify-ca/verify-full, relative to the program folder. */
+    QString SslRootCert() const;
 
     // Addresses of outside services, [Servis] of Ayarlar.ini, plain; empty when not used.
 

@@ -47,12 +47,17 @@ int bagliHesapSayisi(Database &db, const QString &ayniCari)
     return q.next() ? q.sqlQuery().value(0).toInt() : 0;
 }
 
+QString plasiyerKisitiKosulu()
+{
+    // The server splits the list: the codes are data, whatever they contain.
+    return QStringLiteral("AND PLASIYER_KODU IN (SELECT KOD FROM dbo.af_PlasiyerKisitKodlari(:PLSKISIT))");
+}
+
 QList<SqlKosulu> plasiyerKisitlari(const TProgramUser &user)
 {
-    QList<SqlKosulu> kisitlar;
-    for (const QString &kisit : user.PlasiyerCariKisit)
-        kisitlar.append({kisit, {}});
-    return kisitlar;
+    if (user.PlasiyerCariKisit.isEmpty())
+        return {};
+    return {{plasiyerKisitiKosulu(), {{QStringLiteral("PLSKISIT"), user.PlasiyerCariKisit.join(QLatin1Char(','))}}}};
 }
 
 SqlKosulu bagliHesapKisiti(const TProgramUser &user)

@@ -33,8 +33,13 @@ QStringList plasiyerKodlari(Database &db);
 /** How many customer accounts share the linked-account key (AYNICARI); 0 for an empty key. */
 int bagliHesapSayisi(Database &db, const QString &ayniCari);
 
-/** The customer lookup's restriction for a representative (PlasiyerCariKisit, server-configured). */
+/**
+ * The customer lookup's restriction for a representative: the customers of the codes in
+ * PlasiyerCariKisit, bound as one value; none when the list is empty.
+ */
 QList<SqlKosulu> plasiyerKisitlari(const TProgramUser &user);
+/** The condition of that restriction, with its one parameter :PLSKISIT (codes joined by commas). */
+QString plasiyerKisitiKosulu();
 /** The customer lookup's restriction for a customer with linked accounts. */
 SqlKosulu bagliHesapKisiti(const TProgramUser &user);
 

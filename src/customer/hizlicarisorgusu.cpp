@@ -1,13 +1,15 @@
 #include "hizlicarisorgusu.h"
 
+#include "carisorgulari.h"
+
 #include "db/query.h"
 
 namespace b2b {
 
-HizliCariSorgusu::HizliCariSorgusu(Mod mod, const QString &araMetni, const QStringList &plasiyerCariKisit)
+HizliCariSorgusu::HizliCariSorgusu(Mod mod, const QString &araMetni, const QStringList &plasiyerKodlari)
     : mMod(mod)
     , mAraMetni(araMetni)
-    , mPlasiyerCariKisit(plasiyerCariKisit)
+    , mPlasiyerKodlari(plasiyerKodlari)
 {}
 
 QString HizliCariSorgusu::sql() const
@@ -29,7 +31,8 @@ QString HizliCariSorgusu::sql() const
         satirlar.append(QStringLiteral("AND CARI_KOD IN (SELECT giriskodu FROM dbo.vw_online_baglanti WHERE datname = :DBFILTER)"));
         break;
     }
-    satirlar.append(mPlasiyerCariKisit);
+    if (!mPlasiyerKodlari.isEmpty())
+        satirlar.append(CariSorgulari::plasiyerKisitiKosulu());
     satirlar.append(QStringLiteral("ORDER BY CARI_KOD"));
     return satirlar.join(QLatin1Char('\n'));
 }
@@ -42,6 +45,8 @@ QList<HizliCari> HizliCariSorgusu::oku(Database &db, int vadeGecmisGun, const QS
         q.bind(QStringLiteral("ARA"), QLatin1Char('%') + db.karsilastirmaMetni(mAraMetni) + QLatin1Char('%'));
     if (mMod == Mod::Online)
         q.bind(QStringLiteral("DBFILTER"), dbFilter);
+    if (!mPlasiyerKodlari.isEmpty())
+        q.bind(QStringLiteral("PLSKISIT"), mPlasiyerKodlari.join(QLatin1Char(',')));
     q.exec();
     QList<HizliCari> cariler;
     while (q.next())

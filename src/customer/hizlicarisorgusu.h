@@ -29,8 +29,8 @@ class HizliCariSorgusu
 public:
     enum class Mod { Tumu, Sepet, Online, Ara };
 
-    /** plasiyerCariKisit: server-given conditions starting with "AND", appended one per line. */
-    HizliCariSorgusu(Mod mod, const QString &araMetni, const QStringList &plasiyerCariKisit);
+    /** plasiyerKodlari: the representatives whose customers alone are listed; empty: all. */
+    HizliCariSorgusu(Mod mod, const QString &araMetni, const QStringList &plasiyerKodlari);
 
     QString sql() const;
 
@@ -43,7 +43,7 @@ public:
 private:
     Mod mMod;
     QString mAraMetni;
-    QStringList mPlasiyerCariKisit;
+    QStringList mPlasiyerKodlari;
 };
 
 } // namespace b2b

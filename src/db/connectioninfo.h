@@ -13,6 +13,10 @@ struct ConnectionInfo
     QString password;
     QString database;
     QString applicationName;
+    /** libpq's sslmode (prefer, require, verify-full ...); empty leaves the driver's default. */
+    QString sslMode;
+    /** CA certificate file the server's certificate is verified against (verify-ca, verify-full). */
+    QString sslRootCert;
 };
 
 } // namespace b2b

@@ -49,10 +49,17 @@ public:
     {
         // Objects live in schema dbo, as on the original server; unqualified names find them too.
         // The session starts with the default command time-out, so it is never unlimited.
-        return QStringLiteral("connect_timeout=%1;application_name=%2;options='-c search_path=dbo,public -c statement_timeout=%3'")
-            .arg(connectTimeoutSeconds)
-            .arg(conninfoValue(info.applicationName.left(63)))
-            .arg(static_cast<int>(CommandTimeout::Default) * 1000);
+        QString options =
+            QStringLiteral("connect_timeout=%1;application_name=%2;options='-c search_path=dbo,public -c statement_timeout=%3'")
+                .arg(connectTimeoutSeconds)
+                .arg(conninfoValue(info.applicationName.left(63)))
+                .arg(static_cast<int>(CommandTimeout::Default) * 1000);
+        // Encryption in transit; verify-full with a CA file is what a production installation uses.
+        if (!info.sslMode.isEmpty())
+            options += QStringLiteral(";sslmode=") + conninfoValue(info.sslMode);
+        if (!info.sslRootCert.isEmpty())
+            options += QStringLiteral(";sslrootcert=") + conninfoValue(info.sslRootCert);
+        return options;
     }
 
     QString statementTimeout(int seconds) const override

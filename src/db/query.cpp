@@ -18,6 +18,11 @@ Query &Query::bind(const QString &name, const QVariant &value)
 {
     if (!mSql.hasParameter(name))
         throw DbError(DbError::Kind::Usage, QStringLiteral("Sorguda böyle bir parametre yok: %1").arg(name));
+    // PostgreSQL text cannot hold NUL and a driver may cut the value there: refuse it here,
+    // where the caller still knows which value it was.
+    if (value.typeId() == QMetaType::QString && value.toString().contains(QChar(0)))
+        throw DbError(DbError::Kind::Usage,
+                      QStringLiteral("Metin değeri NUL karakteri içeremez (parametre %1).").arg(name));
     mValues.insert(name.toUpper(), value);
     return *this;
 }

@@ -58,7 +58,7 @@ int GirisDenetimi::KullaniciGirisTest(const QString &girisKodu, const QString &s
 {
     const bool plasiyerKurulumu = girisSekli == 0;
     mBaglantiId = 0;
-    mIlkSifre.clear();
+    mIlkSifreyleGirdi = false;
 
     try {
         if (!mProps.TarvoHost && !PortKontrol(mProps.ServisHost(), mProps.Port()))
@@ -96,7 +96,7 @@ int GirisDenetimi::KullaniciGirisTest(const QString &girisKodu, const QString &s
     const int sonuc = giris.integer(QStringLiteral("SONUC"));
     mBaglantiId = giris.integer(QStringLiteral("BAGLANTIID"));
     if (sonuc == Kabul)
-        mIlkSifre = giris.text(QStringLiteral("ILKSIFRE"));
+        mIlkSifreyleGirdi = giris.text(QStringLiteral("ILKSIFRE")) == QLatin1String("E");
 
     TProgramUser &u = mUser;
     u.CariPlasiyerKodu = giris.text(QStringLiteral("PLSKODU"));
@@ -111,9 +111,11 @@ int GirisDenetimi::KullaniciGirisTest(const QString &girisKodu, const QString &s
         u.PlasiyerKodu = girisKodu;
         u.TerninalNo = 1;
         u.KullaniciTipi = giris.integer(QStringLiteral("KULLANICITIPI"));
-        const QString kisit = giris.text(QStringLiteral("PLSKISIT"));
-        if (!kisit.isEmpty())
-            u.PlasiyerCariKisit.append(kisit);
+        // A list of representative codes, separated by commas.
+        for (const QString &kod : giris.text(QStringLiteral("PLSKISIT")).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+            if (!kod.trimmed().isEmpty())
+                u.PlasiyerCariKisit.append(kod.trimmed());
+        }
         u.CepIsk = giris.bit(QStringLiteral("ISK_ISACTIVE"));
         u.CepIskKisit = giris.bit(QStringLiteral("ISKKISIT_ISACTIVE"));
         u.SiparisMessage = giris.bit(QStringLiteral("SIPARIS_MESSAGE"));

@@ -35,7 +35,9 @@ public:
         TanimSorunu = 2,
         SunucuYanitVermiyor = 3,
         SifreYanlis = 7,
-        SatirYok = 8
+        SatirYok = 8,
+        /** Too many wrong passwords for the code: refused until the lock runs out. */
+        Kilitli = 9
     };
 
     GirisDenetimi(TProperties &props, Database &db, TProgramUser &user);
@@ -50,8 +52,8 @@ public:
 
     /** BAGLANTIID of the last login row; the logout statement sends it. */
     int baglantiId() const { return mBaglantiId; }
-    /** The initial password the server gives new accounts; empty unless the login was accepted. */
-    QString ilkSifre() const { return mIlkSifre; }
+    /** Whether the accepted login used the initial password the server gives new accounts. */
+    bool ilkSifreyleGirdi() const { return mIlkSifreyleGirdi; }
 
     void setIstemciKimligi(const IstemciKimligi &kimlik) { mKimlik = kimlik; mKimlikHazir = true; }
 
@@ -62,7 +64,7 @@ private:
     IstemciKimligi mKimlik;
     bool mKimlikHazir = false;
     int mBaglantiId = 0;
-    QString mIlkSifre;
+    bool mIlkSifreyleGirdi = false;
 };
 
 /** ap_Logout: closes the connection record that login made. */

@@ -29,8 +29,8 @@ public:
 private:
     /** Representatives and office staff keep one password; customers one per terminal. */
     bool plasiyerSifresi() const;
-    bool eskiSifreDogru(const QString &eskiOzet);
-    void yaz(const QString &yeniOzet);
+    /** False when the server refuses the old password. */
+    bool sunucudaDegistir(const QString &eskiOzet, const QString &yeniOzet);
 
     Database &mDb;
     const TProgramUser &mUser;

@@ -234,7 +234,7 @@ bool TfrmGirisEkrani::sonucaGoreKapat(int sonuc)
         mDurum.GirisBasarili = true;
         if (!mKurulum.plasiyerKurulumu() && mMusteriYukle)
             mMusteriYukle(mEdtKod->text());
-        if (!mDenetim.ilkSifre().isEmpty() && mEdtSifre->text() == mDenetim.ilkSifre())
+        if (mDenetim.ilkSifreyleGirdi())
             mDurum.SifreDegistirmeZorunlu = true;
         return true;
     case GirisDenetimi::BaglantiAcilamadi:
@@ -252,6 +252,10 @@ bool TfrmGirisEkrani::sonucaGoreKapat(int sonuc)
         MesajGoster(QStringLiteral("Şifreniz yanlış tekrar deneyiniz..."), MesajTuru::Dikkat);
         mEdtSifre->selectAll();
         mEdtSifre->setFocus();
+        return false;
+    case GirisDenetimi::Kilitli:
+        MesajGoster(QStringLiteral("Çok sayıda hatalı şifre denemesi yapıldı. Bir süre sonra tekrar deneyiniz..."),
+                    MesajTuru::Dikkat);
         return false;
     case GirisDenetimi::SatirYok:
         MesajGoster(QStringLiteral("Terminal Ayarları bulunamadı..."), MesajTuru::Dikkat);

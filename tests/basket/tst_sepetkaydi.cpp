@@ -11,8 +11,10 @@
 #include "db/query.h"
 
 #include <QThread>
+#include <QVariant>
 #include <QtTest>
 
+#include <limits>
 #include <memory>
 
 using namespace b2b;
@@ -60,6 +62,8 @@ private slots:
     void yazVeYenidenYaz();
     void ikinciSatirReddedilir();
     void eszamanliEklemeTekSatir();
+    void miktarSunucudaDenetlenir_data();
+    void miktarSunucudaDenetlenir();
     void siparisEkle_data();
     void siparisEkle();
 
@@ -109,6 +113,38 @@ SepetDurumu TestSepetKaydi::sepet(Database &db)
             d.satir.insert(ad.toLower(), q.value(ad));
     }
     return d;
+}
+
+void TestSepetKaydi::miktarSunucudaDenetlenir_data()
+{
+    QTest::addColumn<QVariant>("miktar");
+    QTest::addColumn<bool>("kabul");
+    QTest::newRow("whole") << QVariant(12.0) << true;
+    QTest::newRow("smallest fraction") << QVariant(0.0001) << true;
+    QTest::newRow("zero") << QVariant(0.0) << false;
+    QTest::newRow("negative") << QVariant(-5.0) << false;
+    QTest::newRow("not a number") << QVariant(std::numeric_limits<double>::quiet_NaN()) << false;
+    QTest::newRow("infinite") << QVariant(std::numeric_limits<double>::infinity()) << false;
+    QTest::newRow("not a number as text") << QVariant(QStringLiteral("NaN")) << false;
+}
+
+void TestSepetKaydi::miktarSunucudaDenetlenir()
+{
+    QFETCH(QVariant, miktar);
+    QFETCH(bool, kabul);
+    // Written directly, as any client could: the table itself refuses the quantity.
+    mDb.begin();
+    try {
+        calistir(QStringLiteral("INSERT INTO tb_sepet (cari_kodu, stok_kodu, miktar) VALUES (:CARI, :KOD, :MIKTAR)"),
+                 {{QStringLiteral("CARI"), musteri}, {QStringLiteral("KOD"), urun}, {QStringLiteral("MIKTAR"), miktar}});
+        mDb.commit();
+        QVERIFY(kabul);
+    } catch (const DbError &e) {
+        mDb.rollback();
+        QVERIFY2(!kabul, qPrintable(e.text()));
+        QCOMPARE(e.kind(), DbError::Kind::Statement);
+    }
+    QCOMPARE(sepet(mDb).satirSayisi, kabul ? 1 : 0);
 }
 
 void TestSepetKaydi::yazVeYenidenYaz_data()

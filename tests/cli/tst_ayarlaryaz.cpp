@@ -1,3 +1,4 @@
+#include "core/baglantibilgisi.h"
 #include "core/hatamailayarlari.h"
 #include "core/inifile.h"
 #include "core/kurulumkimligi.h"
@@ -17,6 +18,7 @@ class TestAyarlarYaz : public QObject
 private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void writtenValuesReadBackThroughSettings();
+    void encryptionSettings();
     void refusesBadInput_data();
     void refusesBadInput();
 
@@ -80,6 +82,29 @@ void TestAyarlarYaz::writtenValuesReadBackThroughSettings()
     QCOMPARE(props.ServisHost(), QStringLiteral("10.0.0.5"));
 }
 
+void TestAyarlarYaz::encryptionSettings()
+{
+    QTemporaryDir dir;
+    const QString ini = dir.filePath(QStringLiteral("Ayarlar.ini"));
+    TProperties props(dir.path());
+    // Without the key the connection prefers encryption and verifies nothing.
+    QCOMPARE(props.SslMode(), QStringLiteral("prefer"));
+    QCOMPARE(props.SslRootCert(), QString());
+
+    QCOMPARE(runTool({QStringLiteral("--ini"), ini, QStringLiteral("--sslmode"), QStringLiteral("verify-full"),
+                      QStringLiteral("--sslrootcert"), QStringLiteral("sertifika/kok.crt")}),
+             0);
+    QCOMPARE(props.SslMode(), QStringLiteral("verify-full"));
+    QCOMPARE(props.SslRootCert(), dir.filePath(QStringLiteral("sertifika/kok.crt")));
+    const ConnectionInfo info = anaBaglanti(props, QStringLiteral("120.01.0001"), 1, QStringLiteral("1.0"));
+    QCOMPARE(info.sslMode, QStringLiteral("verify-full"));
+    QCOMPARE(info.sslRootCert, dir.filePath(QStringLiteral("sertifika/kok.crt")));
+
+    // A mode libpq does not know is refused when read, so a typing mistake cannot weaken it silently.
+    QVERIFY(IniYaz(ini, QStringLiteral("Connect"), QStringLiteral("SslMode"), QStringLiteral("zorunlu")));
+    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, props.SslMode());
+}
+
 void TestAyarlarYaz::refusesBadInput_data()
 {
     QTest::addColumn<QStringList>("arguments");
@@ -92,6 +117,8 @@ void TestAyarlarYaz::refusesBadInput_data()
         << QStringList{QStringLiteral("--host"), QStringLiteral("h"), QStringLiteral("--kurulum"), QStringLiteral("bayi")};
     QTest::newRow("terminal out of range")
         << QStringList{QStringLiteral("--host"), QStringLiteral("h"), QStringLiteral("--terminal"), QStringLiteral("13")};
+    QTest::newRow("unknown sslmode")
+        << QStringList{QStringLiteral("--sslmode"), QStringLiteral("zorunlu")};
     QTest::newRow("mail password on the command line")
         << QStringList{QStringLiteral("--hata-mail-sifre"), QStringLiteral("açık")};
 }

@@ -91,7 +91,9 @@ private slots:
             QStringLiteral("SELECT cari_kod FROM dbo.tb_carisabit WHERE plasiyer_kodu = 'P01' ORDER BY cari_kod"));
         const QStringList yok;
         const QString bu = mDb->name();
-        const QStringList p01Kisit = {QStringLiteral("AND PLASIYER_KODU='P01'")};
+        const QStringList p01Kisit = {QStringLiteral("P01")};
+        const QStringList p01p02 = kodlar(QStringLiteral(
+            "SELECT cari_kod FROM dbo.tb_carisabit WHERE plasiyer_kodu IN ('P01', 'P02') ORDER BY cari_kod"));
 
         QTest::newRow("all, in code order") << Mod::Tumu << QString() << yok << bu << hepsi;
         QTest::newRow("basket") << Mod::Sepet << QString() << yok << bu << sepetliler;
@@ -107,6 +109,13 @@ private slots:
         QTest::newRow("restriction within the basket")
             << Mod::Sepet << QString() << p01Kisit << bu << QStringList{sepetliler.constFirst()};
         QTest::newRow("restriction leaves the online customer out") << Mod::Online << QString() << p01Kisit << bu << yok;
+        QTest::newRow("two representatives")
+            << Mod::Tumu << QString() << QStringList{QStringLiteral("P01"), QStringLiteral("P02")} << bu << p01p02;
+        // The codes are values: a condition written into them finds nobody instead of everybody.
+        QTest::newRow("a condition as a code")
+            << Mod::Tumu << QString() << QStringList{QStringLiteral("P01' OR '1'='1")} << bu << yok;
+        QTest::newRow("old-style condition as a code")
+            << Mod::Tumu << QString() << QStringList{QStringLiteral("AND 1=1")} << bu << yok;
     }
 
     void sorgu()
@@ -144,13 +153,6 @@ private slots:
         QCOMPARE(cariler[0].kosulKodu, QStringLiteral("K9"));
         QCOMPARE(cariler[0].bakiye, 1500.0);
         QCOMPARE(cariler[0].gecikme, gecikme);
-    }
-
-    void restrictionErrorPropagates()
-    {
-        // A broken restriction from the server is the server's fault, not an empty list.
-        QVERIFY_THROWS_EXCEPTION(DbError, HizliCariSorgusu(Mod::Tumu, QString(), {QStringLiteral("AND YOK_BOYLE=1")})
-                                              .oku(mBaglanti, 30, QString()));
     }
 
     void panel_data()

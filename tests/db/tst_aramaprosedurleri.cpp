@@ -1,5 +1,6 @@
 #include "db/database.h"
 #include "db/dberror.h"
+#include "db/procedurecall.h"
 #include "db/query.h"
 #include "prosedurcagrisi.h"
 #include "testdatabase.h"
@@ -9,6 +10,7 @@
 #include <QDeadlineTimer>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <thread>
 
@@ -69,6 +71,10 @@ private slots:
     void catalogueViewAddsPicture();
     void hostileInput_data();
     void hostileInput();
+    void typedTextsAreBounded_data();
+    void typedTextsAreBounded();
+    void lookupsAreBounded_data();
+    void lookupsAreBounded();
     void wholeResultInOrder();
     void rowTotal_data();
     void rowTotal();
@@ -435,7 +441,8 @@ void TestAramaProsedurleri::hostileInput_data()
     QTest::newRow("statement in the text") << Kriter{.metin = QStringLiteral("'; DROP TABLE tb_stoksabit; --")}
                                            << QStringList{};
     QTest::newRow("always-true condition") << Kriter{.metin = QStringLiteral("%' OR '1'='1")} << QStringList{};
-    QTest::newRow("very long text") << Kriter{.metin = QString(5000, QLatin1Char('Z'))} << QStringList{};
+    // Longer texts are refused (typedTextsAreBounded).
+    QTest::newRow("very long text") << Kriter{.metin = QString(100, QLatin1Char('Z'))} << QStringList{};
     QTest::newRow("quote in the supplier") << Kriter{.marka = QStringLiteral("x' OR 'a'='a")} << QStringList{};
     QTest::newRow("condition after the complementary list")
         << Kriter{.tamamlayici = QStringLiteral(" ('ZR-C') OR 1=1 --")} << QStringList{urunC};
@@ -451,6 +458,81 @@ void TestAramaProsedurleri::hostileInput()
 
     QCOMPARE(ara(kriter), beklenen);
     QCOMPARE(urunSayisi(), mUrunSayisi);
+}
+
+void TestAramaProsedurleri::typedTextsAreBounded_data()
+{
+    QTest::addColumn<Kriter>("kriter");
+    QTest::addColumn<QString>("hata"); // empty: the search runs
+
+    const QString uzun = QString(101, QLatin1Char('Z'));
+    QTest::newRow("100 characters run") << Kriter{.metin = QString(100, QLatin1Char('Z'))} << QString();
+    QTest::newRow("101 characters are refused") << Kriter{.metin = uzun}
+                                                << QStringLiteral("Arama metni en fazla 100 karakter olabilir");
+    QTest::newRow("5000 characters are refused") << Kriter{.metin = QString(5000, QLatin1Char('Z'))}
+                                                 << QStringLiteral("Arama metni en fazla 100 karakter olabilir");
+    QTest::newRow("10 words run") << Kriter{.metin = QStringLiteral(" a b c d e f g h i j ")} << QString();
+    QTest::newRow("11 words are refused") << Kriter{.metin = QStringLiteral("a b c d e f g h i j k")}
+                                          << QStringLiteral("Arama metni en fazla 10 kelime olabilir");
+    QTest::newRow("supplier") << Kriter{.marka = uzun} << QStringLiteral("Marka en fazla 100 karakter olabilir");
+    QTest::newRow("vehicle model") << Kriter{.aracModel = uzun}
+                                   << QStringLiteral("Araç modeli en fazla 100 karakter olabilir");
+    QTest::newRow("equivalence key") << Kriter{.muadil = uzun} << QStringLiteral("Muadil en fazla 100 karakter olabilir");
+    QTest::newRow("customer code") << Kriter{.cariKod = uzun} << QStringLiteral("Cari kodu en fazla 100 karakter olabilir");
+}
+
+void TestAramaProsedurleri::typedTextsAreBounded()
+{
+    QFETCH(Kriter, kriter);
+    QFETCH(QString, hata);
+
+    const std::function<void()> cagrilar[] = {
+        [&] { calistir(kriter, QStringLiteral("ap_Liste")); },
+        [&] { calistir(kriter, QStringLiteral("ap_ListeNew")); },
+        [&] { sayfa(QStringLiteral("ap_Liste"), kriter, 0, 10); },
+    };
+    for (const auto &cagri : cagrilar) {
+        try {
+            cagri();
+            QVERIFY2(hata.isEmpty(), qPrintable(hata));
+        } catch (const DbError &e) {
+            QVERIFY2(!hata.isEmpty(), qPrintable(e.text()));
+            // A limit, with the server's own words, for the client to show as they are.
+            QCOMPARE(e.sqlState(), QStringLiteral("54000"));
+            QVERIFY2(e.text().contains(hata), qPrintable(e.text()));
+        }
+    }
+}
+
+void TestAramaProsedurleri::lookupsAreBounded_data()
+{
+    QTest::addColumn<QString>("prosedur");
+    QTest::addColumn<QString>("parametre");
+    QTest::addColumn<QString>("deger");
+    QTest::addColumn<bool>("reddedilir");
+    QTest::newRow("vehicle make, 100 characters") << "ap_AracModel" << "MARKA" << QString(100, QLatin1Char('x')) << false;
+    QTest::newRow("vehicle make, 101 characters") << "ap_AracModel" << "MARKA" << QString(101, QLatin1Char('x')) << true;
+    QTest::newRow("category, 100 characters") << "ap_AltKategori" << "KOD" << QString(99, QLatin1Char('1')) + QLatin1Char('%')
+                                              << false;
+    QTest::newRow("category, 101 characters") << "ap_AltKategori" << "KOD" << QString(100, QLatin1Char('1')) + QLatin1Char('%')
+                                              << true;
+}
+
+void TestAramaProsedurleri::lookupsAreBounded()
+{
+    QFETCH(QString, prosedur);
+    QFETCH(QString, parametre);
+    QFETCH(QString, deger);
+    QFETCH(bool, reddedilir);
+    ProcedureCall cagri(mDb, prosedur);
+    try {
+        cagri.input(parametre, deger).exec();
+        QVERIFY(!reddedilir);
+        QVERIFY(!cagri.rows().next());
+    } catch (const DbError &e) {
+        QVERIFY2(reddedilir, qPrintable(e.text()));
+        QCOMPARE(e.sqlState(), QStringLiteral("54000"));
+    }
 }
 
 void TestAramaProsedurleri::wholeResultInOrder()

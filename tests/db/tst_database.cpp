@@ -7,6 +7,7 @@
 #include "db/transaction.h"
 #include "testdatabase.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QScopeGuard>
 #include <QtTest>
@@ -25,6 +26,8 @@ private slots:
     void initTestCase();
     void bindsByNameInAnyCase();
     void parameterMistakesAreReported();
+    void textWithNulIsRefused_data();
+    void textWithNulIsRefused();
     void columnsReadByNameInAnyCase();
     void procedureWithOutputsAndRows();
     void procedureWithoutOutputs();
@@ -36,6 +39,8 @@ private slots:
     void timeoutSurvivesRollback();
     void usageMistakes();
     void applicationNameReachesServer();
+    void encryptionInTransit_data();
+    void encryptionInTransit();
     void unicodeServerTakesTurkishLettersAsTyped();
     void sekizBitServerTakesTurkishLettersAsStored();
     void connectFailure();
@@ -96,6 +101,39 @@ void TestDatabaseLayer::parameterMistakesAreReported()
         QCOMPARE(e.kind(), DbError::Kind::Usage);
         QVERIFY2(e.text().contains(QLatin1String("B")), qPrintable(e.text()));
     }
+}
+
+void TestDatabaseLayer::textWithNulIsRefused_data()
+{
+    QTest::addColumn<QString>("metin");
+    QTest::addColumn<bool>("reddedilir");
+    QTest::newRow("NUL inside") << QStringLiteral("ab") + QChar(0) + QStringLiteral("cd") << true;
+    QTest::newRow("NUL at the end") << QStringLiteral("FREN") + QChar(0) << true;
+    QTest::newRow("NUL alone") << QString(QChar(0)) << true;
+    QTest::newRow("Turkish letters pass") << QStringLiteral("Şİğ ıöç") << false;
+    QTest::newRow("empty passes") << QString() << false;
+}
+
+void TestDatabaseLayer::textWithNulIsRefused()
+{
+    QFETCH(QString, metin);
+    QFETCH(bool, reddedilir);
+    Query q(mDb, QStringLiteral("SELECT coalesce(CAST(:metin AS text), '') AS deger"));
+    try {
+        q.bind(QStringLiteral("metin"), metin).exec();
+    } catch (const DbError &e) {
+        QVERIFY2(reddedilir, qPrintable(e.text()));
+        QCOMPARE(e.kind(), DbError::Kind::Usage);
+        QVERIFY2(e.text().contains(QLatin1String("NUL")) && e.text().contains(QLatin1String("metin")), qPrintable(e.text()));
+        // A procedure's inputs go through the same binding.
+        QVERIFY_THROWS_EXCEPTION(DbError, ProcedureCall(mDb, QStringLiteral("ap_AracModel"))
+                                              .input(QStringLiteral("MARKA"), metin)
+                                              .exec());
+        return;
+    }
+    QVERIFY(!reddedilir);
+    QVERIFY(q.next());
+    QCOMPARE(q.text(QStringLiteral("deger")), metin);
 }
 
 void TestDatabaseLayer::columnsReadByNameInAnyCase()
@@ -326,6 +364,44 @@ void TestDatabaseLayer::applicationNameReachesServer()
     QVERIFY(q.next());
     QCOMPARE(q.text(QStringLiteral("ad")), info.applicationName);
     QVERIFY2(q.text(QStringLiteral("yol")).startsWith(QLatin1String("dbo")), qPrintable(q.text(QStringLiteral("yol"))));
+}
+
+void TestDatabaseLayer::encryptionInTransit_data()
+{
+    QTest::addColumn<QString>("sslMode");
+    QTest::addColumn<bool>("acilir");
+    QTest::addColumn<bool>("sifreli");
+    QTest::newRow("require") << "require" << true << true;
+    QTest::newRow("prefer, the installations' default") << "prefer" << true << true;
+    QTest::newRow("disable") << "disable" << true << false;
+    // The test server's certificate is self-signed: verifying it without its CA file must fail.
+    QTest::newRow("verify-full without the CA file") << "verify-full" << false << false;
+}
+
+void TestDatabaseLayer::encryptionInTransit()
+{
+    QFETCH(QString, sslMode);
+    QFETCH(bool, acilir);
+    QFETCH(bool, sifreli);
+    // Over TCP, as an installation connects; the test server listens on 127.0.0.1 with TLS on.
+    ConnectionInfo info = mTestDb->info();
+    info.host = QStringLiteral("127.0.0.1");
+    info.sslMode = sslMode;
+    info.sslRootCert = QDir(QDir::tempPath()).filePath(QStringLiteral("b2b-yok/root.crt"));
+    Database own;
+    try {
+        own.open(info);
+    } catch (const DbError &e) {
+        QVERIFY2(!acilir, qPrintable(e.text()));
+        QCOMPARE(e.kind(), DbError::Kind::Connect);
+        return;
+    }
+    QVERIFY(acilir);
+    Query q(own, QStringLiteral("SELECT s.ssl, coalesce(s.version, '') AS surum FROM pg_stat_ssl s WHERE s.pid = pg_backend_pid()"));
+    q.exec();
+    QVERIFY(q.next());
+    QCOMPARE(q.bit(QStringLiteral("ssl")), sifreli);
+    QCOMPARE(q.text(QStringLiteral("surum")).startsWith(QLatin1String("TLS")), sifreli);
 }
 
 void TestDatabaseLayer::unicodeServerTakesTurkishLettersAsTyped()

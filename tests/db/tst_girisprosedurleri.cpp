@@ -4,6 +4,7 @@
 #include "prosedurcagrisi.h"
 #include "testdatabase.h"
 
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <memory>
@@ -25,12 +26,16 @@ private slots:
     void loginIsRecorded();
     void recheckRecordsNothing();
     void longTextsAreCut();
+    void loginLock_data();
+    void loginLock();
     void permissionFallback_data();
     void permissionFallback();
     void passwordHashMatchesClient_data();
     void passwordHashMatchesClient();
     void newAccountsGetInitialPassword_data();
     void newAccountsGetInitialPassword();
+    void restrictionIsAListOfCodes_data();
+    void restrictionIsAListOfCodes();
     void logoutClosesItsRow();
     void onlineCustomers_data();
     void onlineCustomers();
@@ -80,6 +85,8 @@ void TestGirisProsedurleri::initTestCase()
         INSERT INTO tb_carisabit (cari_kod, cari_isim, plasiyer_kodu, cari_durumu, is_kargolimit, iadeyetki, aktif, sifre2)
         VALUES ('T.0001', 'Deneme Bayi', 'T01', 'B', true, 'MUSTERI', 'E', dbo.af_SifreOzeti('gizli')),
                ('T.0002', 'Kapanmış Bayi', 'T01', 'A', false, NULL, 'H', dbo.af_SifreOzeti('gizli'));
+        INSERT INTO tb_carisabit (cari_kod, cari_isim, plasiyer_kodu, cari_durumu, is_kargolimit, iadeyetki, aktif)
+        VALUES ('T.0003', 'Yeni Bayi', 'T01', 'A', false, 'MUSTERI', 'E');
         INSERT INTO tb_plasiyer (plasiyer_giris_kodu, sifre, plasiyer_kodu, KULLANICITIPI, aktif, NETSISADI,
                                  NETSISFIFRE, PLSKISIT, IADEYETKI)
         VALUES ('TPLS', dbo.af_SifreOzeti('gizli'), 'T01', 1, 'E', 'netsis1', 'x1', 'AND PLASIYER_KODU=''T01''', 'PLASIYER'),
@@ -132,6 +139,7 @@ void TestGirisProsedurleri::loginIsRecorded_data()
     const QString dogru = Md5Hex(QStringLiteral("gizli"));
     const QString yanlis = Md5Hex(QStringLiteral("gizlı"));
     QTest::newRow("customer accepted") << "T.0001" << dogru << 2 << false << 0 << "T01";
+    QTest::newRow("customer on the initial password") << "T.0003" << Md5Hex(QStringLiteral("qwe")) << 1 << false << 0 << "T01";
     QTest::newRow("hash compared blind to case") << "T.0001" << dogru.toLower() << 2 << false << 0 << "T01";
     QTest::newRow("customer, wrong password") << "T.0001" << yanlis << 2 << false << 7 << "";
     QTest::newRow("unknown customer answers as a wrong password") << "T.9999" << dogru << 2 << false << 7 << "";
@@ -190,7 +198,9 @@ void TestGirisProsedurleri::loginIsRecorded()
     QCOMPARE(q->integer(QStringLiteral("SONUC")), sonuc);
     QCOMPARE(q->integer(QStringLiteral("BAGLANTIID")), baglantiId);
     QCOMPARE(q->text(QStringLiteral("PLSKODU")), plsKodu);
-    QCOMPARE(q->text(QStringLiteral("ILKSIFRE")), sonuc == 0 ? QStringLiteral("qwe") : QString());
+    // Whether the password used is the settings' initial one; never the initial password itself.
+    const QString ilkMi = sifre == Md5Hex(QStringLiteral("qwe")) ? QStringLiteral("E") : QStringLiteral("H");
+    QCOMPARE(q->text(QStringLiteral("ILKSIFRE")), sonuc == 0 ? ilkMi : QString());
     // Only an accepted login gets account columns, and only those of its own kind.
     for (const QString &sutun : ortakSutunlar + (plasiyer ? plasiyerSutunlari : musteriSutunlari))
         QVERIFY2(q->value(sutun).isNull() == (sonuc != 0), qPrintable(sutun));
@@ -224,6 +234,65 @@ void TestGirisProsedurleri::longTextsAreCut()
     QVERIFY(kayit.next());
     QCOMPARE(kayit.text(QStringLiteral("GIRISKODU")), giris.kod.left(35));
     QCOMPARE(kayit.text(QStringLiteral("HDDID")), giris.hddId.left(100));
+}
+
+void TestGirisProsedurleri::loginLock_data()
+{
+    QTest::addColumn<QString>("kod");
+    QTest::addColumn<int>("hatalar"); // wrong passwords before the try
+    QTest::addColumn<QString>("pencere"); // the settings' lock window
+    QTest::addColumn<int>("bekleMs"); // wait between the failures and the try
+    QTest::addColumn<bool>("dogruSifre");
+    QTest::addColumn<int>("sonuc");
+    const QString onbes = QStringLiteral("15 minutes");
+    QTest::newRow("right password") << "T.0001" << 0 << onbes << 0 << true << 0;
+    QTest::newRow("wrong password") << "T.0001" << 0 << onbes << 0 << false << 7;
+    QTest::newRow("four failures do not lock") << "T.0001" << 4 << onbes << 0 << true << 0;
+    QTest::newRow("five failures lock: the right password is refused") << "T.0001" << 5 << onbes << 0 << true << 9;
+    QTest::newRow("locked: a wrong password is refused as locked") << "T.0001" << 5 << onbes << 0 << false << 9;
+    QTest::newRow("an unknown code locks alike") << "T.9999" << 5 << onbes << 0 << false << 9;
+    QTest::newRow("unlocked once the window has passed") << "T.0001" << 5 << "1 second" << 1300 << true << 0;
+}
+
+void TestGirisProsedurleri::loginLock()
+{
+    QFETCH(QString, kod);
+    QFETCH(int, hatalar);
+    QFETCH(QString, pencere);
+    QFETCH(int, bekleMs);
+    QFETCH(bool, dogruSifre);
+    QFETCH(int, sonuc);
+
+    const auto temizle = [this, kod] {
+        Query(mDb, QStringLiteral("DELETE FROM tb_giris_hatasi WHERE GIRISKODU = :K")).bind(QStringLiteral("K"), kod).exec();
+        Query(mDb, QStringLiteral("UPDATE tb_ayarlar SET GIRIS_KILIT_SURESI = interval '15 minutes'")).exec();
+    };
+    temizle();
+    const auto sonra = qScopeGuard(temizle);
+    Query(mDb, QStringLiteral("UPDATE tb_ayarlar SET GIRIS_KILIT_SURESI = CAST(:P AS interval)"))
+        .bind(QStringLiteral("P"), pencere)
+        .exec();
+
+    const QString dogru = Md5Hex(QStringLiteral("gizli"));
+    const QString yanlis = Md5Hex(QStringLiteral("yanlış"));
+    for (int i = 0; i < hatalar; ++i) {
+        const std::shared_ptr<Query> q = login(mDb, {kod, yanlis, 2});
+        QVERIFY(q->next());
+        QCOMPARE(q->integer(QStringLiteral("SONUC")), 7);
+    }
+    // Every failure is recorded under its code.
+    QCOMPARE(deger(QStringLiteral("SELECT count(*) FROM tb_giris_hatasi WHERE GIRISKODU = :K"), QStringLiteral("K"), kod)
+                 .toInt(),
+             hatalar);
+    if (bekleMs > 0)
+        QTest::qWait(bekleMs);
+
+    const std::shared_ptr<Query> q = login(mDb, {kod, dogruSifre ? dogru : yanlis, 2});
+    QVERIFY(q->next());
+    QCOMPARE(q->integer(QStringLiteral("SONUC")), sonuc);
+    // A refused try learns nothing about the account.
+    if (sonuc != 0)
+        QVERIFY(q->value(QStringLiteral("PLSKODU")).isNull());
 }
 
 void TestGirisProsedurleri::permissionFallback_data()
@@ -285,22 +354,31 @@ void TestGirisProsedurleri::newAccountsGetInitialPassword_data()
     QTest::addColumn<QString>("ekle");
     QTest::addColumn<QString>("oku");
     QTest::addColumn<QString>("beklenen");
-    const QString ilk = Md5Hex(QStringLiteral("qwe"));
+    // Stored values are salted hashes that the MD5 the client sends matches, never that MD5.
     QTest::newRow("customer without passwords: terminal 1")
         << "INSERT INTO tb_carisabit (cari_kod, cari_isim) VALUES ('T.0101', 'Yeni Bayi')"
-        << "SELECT coalesce(sifre1, '') || '|' || num_nulls(sifre2, sifre3, sifre4, sifre5, sifre6, sifre7, sifre8, "
+        << "SELECT (dbo.af_SifreDogru(sifre1, dbo.af_SifreOzeti('qwe')) AND sifre1 <> dbo.af_SifreOzeti('qwe'))::text "
+           "|| '|' || num_nulls(sifre2, sifre3, sifre4, sifre5, sifre6, sifre7, sifre8, "
            "sifre9, sifre10, sifre11, sifre12) FROM tb_carisabit WHERE cari_kod = 'T.0101'"
-        << ilk + QStringLiteral("|11");
+        << "true|11";
     QTest::newRow("customer with a terminal password keeps it")
         << "INSERT INTO tb_carisabit (cari_kod, cari_isim, sifre3) VALUES ('T.0102', 'Yeni Bayi', 'ABC')"
-        << "SELECT coalesce(sifre1, '-') || '|' || trim(sifre3) FROM tb_carisabit WHERE cari_kod = 'T.0102'"
-        << "-|ABC";
+        << "SELECT coalesce(sifre1, '-') || '|' || (dbo.af_SifreDogru(sifre3, 'abc') AND sifre3 <> 'ABC')::text "
+           "FROM tb_carisabit WHERE cari_kod = 'T.0102'"
+        << "-|true";
     QTest::newRow("representative without a password")
         << "INSERT INTO tb_plasiyer (plasiyer_giris_kodu) VALUES ('TYENI')"
-        << "SELECT sifre FROM tb_plasiyer WHERE plasiyer_giris_kodu = 'TYENI'" << ilk;
+        << "SELECT (dbo.af_SifreDogru(sifre, dbo.af_SifreOzeti('qwe')) AND sifre <> dbo.af_SifreOzeti('qwe'))::text "
+           "FROM tb_plasiyer WHERE plasiyer_giris_kodu = 'TYENI'"
+        << "true";
     QTest::newRow("representative with a password keeps it")
         << "INSERT INTO tb_plasiyer (plasiyer_giris_kodu, sifre) VALUES ('TYENI2', 'ABC')"
-        << "SELECT trim(sifre) FROM tb_plasiyer WHERE plasiyer_giris_kodu = 'TYENI2'" << "ABC";
+        << "SELECT (dbo.af_SifreDogru(sifre, 'ABC') AND NOT dbo.af_SifreDogru(sifre, 'ABD'))::text "
+           "FROM tb_plasiyer WHERE plasiyer_giris_kodu = 'TYENI2'" << "true";
+    QTest::newRow("an MD5 written by an older tool is hashed on update")
+        << "UPDATE tb_plasiyer SET sifre = dbo.af_SifreOzeti('eski') WHERE plasiyer_giris_kodu = 'TYENI2'"
+        << "SELECT (dbo.af_SifreDogru(sifre, dbo.af_SifreOzeti('eski')) AND sifre <> dbo.af_SifreOzeti('eski'))::text "
+           "FROM tb_plasiyer WHERE plasiyer_giris_kodu = 'TYENI2'" << "true";
 }
 
 void TestGirisProsedurleri::newAccountsGetInitialPassword()
@@ -313,6 +391,36 @@ void TestGirisProsedurleri::newAccountsGetInitialPassword()
     q.exec();
     QVERIFY(q.next());
     QCOMPARE(q.value(q.columnNames().constFirst()).toString().trimmed(), beklenen);
+}
+
+void TestGirisProsedurleri::restrictionIsAListOfCodes_data()
+{
+    QTest::addColumn<QString>("yazilan");
+    QTest::addColumn<QString>("saklanan");
+    QTest::newRow("codes") << " T02 ,T01,," << "T01,T02";
+    QTest::newRow("old condition: its codes") << "AND PLASIYER_KODU='T01'" << "T01";
+    QTest::newRow("old list condition") << "AND PLASIYER_KODU IN ('T02', 'T01')" << "T01,T02";
+    QTest::newRow("a condition without codes is one unknown code") << "OR 1=1" << "OR 1=1";
+    QTest::newRow("empty: no restriction") << "" << "";
+}
+
+void TestGirisProsedurleri::restrictionIsAListOfCodes()
+{
+    QFETCH(QString, yazilan);
+    QFETCH(QString, saklanan);
+    Query(mDb, QStringLiteral("UPDATE tb_plasiyer SET PLSKISIT = :K WHERE plasiyer_giris_kodu = 'TOFIS'"))
+        .bind(QStringLiteral("K"), yazilan)
+        .exec();
+    const auto geriAl = qScopeGuard([this] {
+        Query(mDb, QStringLiteral("UPDATE tb_plasiyer SET PLSKISIT = '' WHERE plasiyer_giris_kodu = 'TOFIS'")).exec();
+    });
+    // The login hands the stored list to the client, which binds it as one value.
+    Giris giris{QStringLiteral("TOFIS"), Md5Hex(QStringLiteral("gizli")), 1, true};
+    giris.kontrol = true;
+    const std::shared_ptr<Query> q = login(mDb, giris);
+    QVERIFY(q->next());
+    QCOMPARE(q->integer(QStringLiteral("SONUC")), 0);
+    QCOMPARE(q->text(QStringLiteral("PLSKISIT")), saklanan);
 }
 
 void TestGirisProsedurleri::logoutClosesItsRow()

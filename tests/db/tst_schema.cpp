@@ -134,7 +134,15 @@ void TestSchema::generatorIsDeterministic_data()
 void TestSchema::generatorIsDeterministic()
 {
     QFETCH(QString, table);
-    const QString digest = QStringLiteral("SELECT md5(string_agg(t::text, '|' ORDER BY t::text)) FROM dbo.%1 t").arg(table);
+    // Password hashes are salted anew on every run: a password column is compared by the demo
+    // password it accepts, every other column by its value.
+    const QString digest = QStringLiteral(
+        "SELECT md5(string_agg(r::text, '|' ORDER BY r::text)) FROM ("
+        " SELECT (SELECT jsonb_object_agg(e.key, CASE WHEN e.key ~ '^sifre[0-9]*$' AND jsonb_typeof(e.value) = 'string' THEN"
+        "   to_jsonb(CASE WHEN dbo.af_SifreDogru(e.value #>> '{}', dbo.af_SifreOzeti('demo123')) THEN 'demo123'"
+        "                 WHEN dbo.af_SifreDogru(e.value #>> '{}', dbo.af_SifreOzeti('abc')) THEN 'abc'"
+        "                 ELSE 'başka' END) ELSE e.value END) FROM jsonb_each(to_jsonb(t)) e) AS r"
+        " FROM dbo.%1 t) x").arg(table);
     QCOMPARE(scalar(mTwin, digest), scalar(mDb, digest));
 }
 

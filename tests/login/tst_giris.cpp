@@ -141,7 +141,7 @@ void TestGiris::musteriGirisiKullaniciyiDoldurur()
     QCOMPARE(user.Durumu, QStringLiteral("A"));
     QVERIFY(user.KargoLimitAktif);
     QCOMPARE(user.IadeYetki, QStringLiteral("MUSTERI"));
-    QCOMPARE(denetim.ilkSifre(), QStringLiteral("abc"));
+    QVERIFY(denetim.ilkSifreyleGirdi());
     QCOMPARE(props->KDatabase, mDb->name());
 
     // The session is recorded under the application name the connection carries.
@@ -172,7 +172,7 @@ void TestGiris::plasiyerGirisiKullaniciyiDoldurur()
     QCOMPARE(user.CariPlasiyerKodu, QStringLiteral("P01"));
     QCOMPARE(user.KullaniciTipi, 1);
     QCOMPARE(user.TerninalNo, 1); // whatever the installation's terminal
-    QCOMPARE(user.PlasiyerCariKisit, QStringList{QStringLiteral("AND PLASIYER_KODU='P01'")});
+    QCOMPARE(user.PlasiyerCariKisit, QStringList{QStringLiteral("P01")});
     QVERIFY(user.CepIsk);
     QVERIFY(user.CepIskKisit);
     QVERIFY(user.SiparisGecebilme);
@@ -373,7 +373,13 @@ void TestGiris::sifreDegisimiYalnizcaTerminalinSifresi()
     const QStringList sonra = sifreler();
     QCOMPARE(sonra[0], once[0]);
     QCOMPARE(sonra[1], once[1]);
-    QCOMPARE(sonra[2].trimmed(), Md5Hex(QStringLiteral("yeni şifre")));
+    // The terminal keeps a salted hash that the new password's MD5 matches, not the MD5 itself.
+    QVERIFY(sonra[2] != once[2]);
+    QVERIFY(sonra[2].trimmed().compare(Md5Hex(QStringLiteral("yeni şifre")), Qt::CaseInsensitive) != 0);
+    Query dogru(mAdmin, QStringLiteral("SELECT dbo.af_SifreDogru(:S, :O) AS dogru"));
+    dogru.bind(QStringLiteral("S"), sonra[2]).bind(QStringLiteral("O"), Md5Hex(QStringLiteral("yeni şifre"))).exec();
+    QVERIFY(dogru.next());
+    QVERIFY(dogru.bit(QStringLiteral("dogru")));
     QCOMPARE(sonra[3], once[3]);
 }
 

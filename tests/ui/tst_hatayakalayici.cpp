@@ -51,6 +51,8 @@ private slots:
     void lostConnection_data();
     void lostConnection();
     void ordinaryError();
+    void limitIsAWarning_data();
+    void limitIsAWarning();
     void buttons_data();
     void buttons();
     void withoutHandler();
@@ -240,6 +242,28 @@ void TestHataYakalayici::ordinaryError()
     const QString sonek2 = QStringLiteral(" : frmListeMain :  : b2b::DbError : ilişki \"tb_sepet\" mevcut değil");
     QVERIFY2(satirlar.at(0) == zamanOnce + sonek1 || satirlar.at(0) == zamanSonra + sonek1, qPrintable(satirlar.at(0)));
     QVERIFY2(satirlar.at(1) == zamanOnce + sonek2 || satirlar.at(1) == zamanSonra + sonek2, qPrintable(satirlar.at(1)));
+}
+
+void TestHataYakalayici::limitIsAWarning_data()
+{
+    QTest::addColumn<QString>("text");
+    const QString cumle = QStringLiteral("Arama metni en fazla 10 kelime olabilir.");
+    QTest::newRow("server's words") << cumle;
+    QTest::newRow("with the level and the context")
+        << QStringLiteral("ERROR:  ") + cumle + QStringLiteral("\nCONTEXT:  PL/pgSQL function af_metinsiniri line 9 at RAISE");
+}
+
+void TestHataYakalayici::limitIsAWarning()
+{
+    QFETCH(QString, text);
+    test::ScriptedMessages messages;
+    hataVer([&] { throw DbError(DbError::Kind::Statement, text, QStringLiteral("54000")); });
+    QCOMPARE(mPencereler, 0);
+    QVERIFY(!QFile::exists(gunluk()));
+    QCOMPARE(mBaglantiKontrol, 0);
+    QCOMPARE(messages.messages().size(), 1);
+    QCOMPARE(messages.messages().constFirst().text, QStringLiteral("Arama metni en fazla 10 kelime olabilir."));
+    QCOMPARE(messages.messages().constFirst().kind, MesajTuru::Dikkat);
 }
 
 void TestHataYakalayici::buttons_data()

@@ -3,10 +3,12 @@
 #include "tfrmhata.h"
 
 #include "core/hatakontrol.h"
+#include "core/messageservice.h"
 #include "core/tproperties.h"
 #include "db/dberror.h"
 
 #include <QApplication>
+#include <QRegularExpression>
 
 #include <typeinfo>
 
@@ -47,6 +49,15 @@ void HataYakalayici::yakala(QObject *sender, const std::exception &e)
 
     if (BaglantiHatasi(e)) {
         mBaglam.baglantiKontrol();
+        return;
+    }
+
+    // A limit the server sets on typed text (SQLSTATE 54000): the user can correct it, so the
+    // server's sentence is shown as a warning, not as a program error.
+    if (const auto *db = dynamic_cast<const DbError *>(&e); db && db->sqlState() == QLatin1String("54000")) {
+        QString cumle = db->text().section(QLatin1Char('\n'), 0, 0).trimmed();
+        cumle.remove(QRegularExpression(QStringLiteral("^\\p{Lu}+:\\s*")));
+        MesajGoster(cumle, MesajTuru::Dikkat);
         return;
     }
 
