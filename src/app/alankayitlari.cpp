@@ -63,10 +63,7 @@ void AlanKayitlari::aramaAlani(TfrmListeMain &pencere)
         .user = pencere.user(),
         .etkiler = pencere.ayarEtkileri(),
         .sayfaGorunur = [&alan, aramaSayfasi] { return alan.currentWidget() == aramaSayfasi; },
-        .sayfayiGoster =
-            [&pencere, &alan, aramaSayfasi] {
-                alan.sayfaAc(pencere.findChild<QAction *>(QStringLiteral("btnArama")), aramaSayfasi);
-            },
+        .sayfayiGoster = [&alan, aramaSayfasi] { alan.setCurrentWidget(aramaSayfasi); },
         .baglantiKontrol = [&pencere] { pencere.BaglantiKontrol(); },
         .beklemeGoster = [&pencere] { pencere.beklemeGoster(); },
         .beklemeGizle = [&pencere] { pencere.beklemeGizle(); },

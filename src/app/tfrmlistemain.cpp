@@ -200,6 +200,8 @@ void TfrmListeMain::ustBandiOlustur()
         action->setCheckable(true);
         action->setVisible(!d.gizli);
         mAnaDugmeler->addAction(action);
+        if (d.sayfa)
+            mSayfaDugmeleri.insert(QString::fromUtf16(d.sayfa), action);
         if (d.tikla) {
             connect(action, &QAction::triggered, this, d.tikla);
         } else {
@@ -623,6 +625,9 @@ bool TfrmListeMain::FormMouseWheel(QObject *watched, QWheelEvent *event)
 void TfrmListeMain::sayfaDegisti(QWidget *gosterilen)
 {
     const QString ad = gosterilen->objectName();
+    // A page opened by its area presses its own button.
+    if (QAction *dugme = mSayfaDugmeleri.value(ad))
+        dugme->setChecked(true);
     if (ad == QLatin1String("tabArama")) {
         if (mDurum.GirisBasarili)
             ProgramAktifMi();

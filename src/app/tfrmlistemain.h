@@ -9,6 +9,7 @@
 #include "core/sunucuayarlari.h"
 #include "core/tprogramuser.h"
 
+#include <QHash>
 #include <QMainWindow>
 #include <QTime>
 
@@ -180,6 +181,8 @@ private:
     TemsilciKutusu *mGrpTemsilci = nullptr;
     QLabel *mLblMusteriAdi = nullptr;
     QActionGroup *mAnaDugmeler = nullptr;
+    /** The toolbar button of each work page it opens. */
+    QHash<QString, QAction *> mSayfaDugmeleri;
     QLabel *mLblAktifSure = nullptr;
     QList<TfrmTusBilgisi::Satir> mGenelTuslar;
     QList<TfrmTusBilgisi::Satir> mPlasiyerTuslari;
