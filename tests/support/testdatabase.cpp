@@ -67,6 +67,13 @@ ConnectionInfo TestDatabase::info(const QString &applicationName) const
     return info;
 }
 
+ConnectionInfo TestDatabase::yonetici() const
+{
+    ConnectionInfo info = server(mName);
+    info.applicationName = QStringLiteral("test-yonetici");
+    return info;
+}
+
 void TestDatabase::ayarlaraYaz(const TProperties &props, const QString &database, const QString &host) const
 {
     const ConnectionInfo baglanti = info();

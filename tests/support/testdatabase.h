@@ -25,6 +25,11 @@ public:
     QString name() const { return mName; }
     ConnectionInfo info(const QString &applicationName = QStringLiteral("test")) const;
     /**
+     * The same database as its administrator reaches it: for the rows a test sets up or
+     * inspects behind the program's back, never for the code under test.
+     */
+    ConnectionInfo yonetici() const;
+    /**
      * Points the program's Ayarlar.ini (in the settings' folder) at this database, enciphered
      * as an installation keeps it; database and host replace the name and the server's
      * address when given (the test server also listens on 127.0.0.1).
