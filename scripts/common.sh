@@ -10,11 +10,14 @@ build_project() {
   cmake --build "$build_dir" -j2
 }
 
-# Exports PGHOST/PGPORT/PGUSER and B2B_DB_* for the given instance.
+# Exports PGHOST/PGPORT/PGUSER and B2B_DB_* (the administrator) for the given instance, and
+# B2B_ISTEMCI_USER/B2B_ISTEMCI_PASSWORD: the role installations log in as. The passwords'
+# defaults are for the private demo and test servers only.
 use_dbserver() {
   local line
   while IFS= read -r line; do export "${line?}"; done < <("$repo/scripts/dbserver" env "$1")
   export PGHOST=$B2B_DB_HOST PGPORT=$B2B_DB_PORT PGUSER=$B2B_DB_USER
+  export B2B_ISTEMCI_USER=b2b_istemci B2B_ISTEMCI_PASSWORD=${B2B_ISTEMCI_PASSWORD:-b2b}
 }
 
 database_exists() {

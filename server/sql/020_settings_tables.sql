@@ -115,12 +115,12 @@ CREATE TABLE dbo.tb_ayarlar (
     SUBE_KODU                   integer,
     DEPO_KODU                   integer,
     SUBE_ADI                    varchar(50),
-    ILK_SIFRE                   text NOT NULL DEFAULT 'abc',
+    ILK_SIFRE                   text DEFAULT 'abc',
     -- Failed logins of one code within the window lock that code for the window.
     GIRIS_HATA_SINIRI           integer NOT NULL DEFAULT 5 CHECK (GIRIS_HATA_SINIRI > 0),
     GIRIS_KILIT_SURESI          interval NOT NULL DEFAULT interval '15 minutes'
 );
-COMMENT ON TABLE dbo.tb_ayarlar IS 'The one settings row that drives the client: switches (bit = boolean, E/H flags), captions, limits, messages, web addresses, ERP transfer parameters, the required program version the initial password (ILK_SIFRE) new accounts get, written in clear and stored as a salted hash of its MD5, and the login lock (GIRIS_HATA_SINIRI failures within GIRIS_KILIT_SURESI lock a code for GIRIS_KILIT_SURESI).';
+COMMENT ON TABLE dbo.tb_ayarlar IS 'The one settings row that drives the client: switches (bit = boolean, E/H flags), captions, limits, messages, web addresses, ERP transfer parameters, the required program version the initial password (ILK_SIFRE) new accounts get, written in clear and kept as a salted hash of its MD5 in tb_ayarlar_gizli (as is VTSUNUCU_PASSWORD; both read empty here), and the login lock (GIRIS_HATA_SINIRI failures within GIRIS_KILIT_SURESI lock a code for GIRIS_KILIT_SURESI).';
 
 CREATE TABLE dbo.tb_doviz (
     DOVIZ_ID        integer PRIMARY KEY,

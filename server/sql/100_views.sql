@@ -140,17 +140,3 @@ SELECT s.STOK_KODU, s.STOK_ADI, s.URETICI_KODU, s.GRUP_KODU,
        coalesce((SELECT d.BAKIYE FROM dbo.tb_stokdepo d WHERE d.STOK_KODU = s.STOK_KODU AND d.DEPO_KODU = 1), 0)::numeric(18,4) AS STOK_BAKIYE
   FROM dbo.TBLSTSABIT s;
 COMMENT ON VIEW dbo.TARVO_VW_STOKSABIT IS 'ERP stock cards with the main-warehouse balance STOK_BAKIYE (the quantity a dispatch note can take now).';
-
--- Live client sessions of this database, split from their application names
--- ("<login code>.t<terminal>.v<version>"); banner and ERP connections are left out.
--- The login code is the text before the first ".t", as the client reads it.
-CREATE VIEW dbo.vw_online_baglanti AS
-SELECT a.pid,
-       split_part(a.application_name, '.t', 1) AS giriskodu,
-       substring(a.application_name FROM '^.*?\.t([0-9]+)\.v.*$')::integer AS terminal_no,
-       substring(a.application_name FROM '^.*?\.t[0-9]+\.v(.*)$') AS versiyon,
-       a.application_name, a.datname, a.client_addr, a.backend_start, a.state_change
-  FROM pg_catalog.pg_stat_activity a
- WHERE a.datname = current_database()
-   AND a.application_name ~ '^.+\.t[0-9]+\.v.*$';
-COMMENT ON VIEW dbo.vw_online_baglanti IS 'Sessions of logged-in clients in this database: login code, terminal and version taken from the application name.';

@@ -34,28 +34,47 @@ AS $$
                   AND public.crypt(upper(trim(coalesce(ozet, ''))), saklanan) = saklanan, false);
 $$;
 
+-- Secrets of the settings row live apart from it, where no client can read them: the initial
+-- password (as the hash of its MD5) and the ERP database password. Writers keep writing them
+-- into tb_ayarlar; a trigger moves them here and leaves the columns there empty.
+CREATE TABLE dbo.tb_ayarlar_gizli (
+    id                  smallint PRIMARY KEY DEFAULT 1 CHECK (id = 1),
+    ILK_SIFRE           text,
+    VTSUNUCU_PASSWORD   varchar(100)
+);
+COMMENT ON TABLE dbo.tb_ayarlar_gizli IS
+'The secrets of the settings row: the initial password ILK_SIFRE (salted hash of its MD5) and the ERP database '
+'password VTSUNUCU_PASSWORD (as the settings hold it). Written through tb_ayarlar.';
+
 -- New accounts start with the initial password of the settings, which the client then
--- forces the user to change. Without a settings row there is no initial password and the
--- account stays without one.
+-- forces the user to change. Without one there is none and the account stays without one.
 CREATE OR REPLACE FUNCTION dbo.af_IlkSifreOzeti()
 RETURNS text
 LANGUAGE sql STABLE
-AS $$ SELECT a.ILK_SIFRE FROM dbo.tb_ayarlar a WHERE a.id = 1; $$;
+AS $$ SELECT g.ILK_SIFRE FROM dbo.tb_ayarlar_gizli g WHERE g.id = 1; $$;
 
 -- The settings take the initial password in clear; it is kept only as the hash of its MD5.
-CREATE OR REPLACE FUNCTION dbo.tf_ayarlar_ilksifre()
+CREATE OR REPLACE FUNCTION dbo.tf_ayarlar_gizli()
 RETURNS trigger
 LANGUAGE plpgsql
 AS $$
 BEGIN
-  IF NOT dbo.af_SifreSaklanmis(NEW.ILK_SIFRE) THEN
-    NEW.ILK_SIFRE := dbo.af_SifreSakla(dbo.af_SifreOzeti(NEW.ILK_SIFRE));
+  IF NEW.ILK_SIFRE IS NOT NULL OR NEW.VTSUNUCU_PASSWORD IS NOT NULL THEN
+    INSERT INTO dbo.tb_ayarlar_gizli AS g (id, ILK_SIFRE, VTSUNUCU_PASSWORD)
+    VALUES (1, CASE WHEN dbo.af_SifreSaklanmis(NEW.ILK_SIFRE) THEN NEW.ILK_SIFRE
+                    ELSE dbo.af_SifreSakla(dbo.af_SifreOzeti(NEW.ILK_SIFRE)) END,
+            NEW.VTSUNUCU_PASSWORD)
+    ON CONFLICT (id) DO UPDATE
+      SET ILK_SIFRE = coalesce(EXCLUDED.ILK_SIFRE, g.ILK_SIFRE),
+          VTSUNUCU_PASSWORD = coalesce(EXCLUDED.VTSUNUCU_PASSWORD, g.VTSUNUCU_PASSWORD);
   END IF;
+  NEW.ILK_SIFRE := NULL;
+  NEW.VTSUNUCU_PASSWORD := NULL;
   RETURN NEW;
 END
 $$;
-CREATE TRIGGER tr_ayarlar_ilksifre BEFORE INSERT OR UPDATE OF ILK_SIFRE ON dbo.tb_ayarlar
-  FOR EACH ROW EXECUTE FUNCTION dbo.tf_ayarlar_ilksifre();
+CREATE TRIGGER tr_ayarlar_gizli BEFORE INSERT OR UPDATE OF ILK_SIFRE, VTSUNUCU_PASSWORD ON dbo.tb_ayarlar
+  FOR EACH ROW EXECUTE FUNCTION dbo.tf_ayarlar_gizli();
 
 CREATE OR REPLACE FUNCTION dbo.tf_carisabit_ilksifre()
 RETURNS trigger
@@ -105,13 +124,6 @@ CREATE TRIGGER tr_plasiyer_ilksifre BEFORE INSERT OR UPDATE OF sifre ON dbo.tb_p
 -- by commas, which the client binds as one value; empty means no restriction. A restriction
 -- written the old way, as an SQL condition ("AND PLASIYER_KODU='P01'"), keeps only its quoted
 -- codes, so a settings row can never change the meaning of a client's statement.
-CREATE OR REPLACE FUNCTION dbo.af_PlasiyerKisitKodlari(liste text)
-RETURNS TABLE (KOD text)
-LANGUAGE sql IMMUTABLE PARALLEL SAFE
-AS $$
-  SELECT DISTINCT btrim(k) FROM unnest(string_to_array(coalesce(liste, ''), ',')) AS k WHERE btrim(k) <> '';
-$$;
-
 CREATE OR REPLACE FUNCTION dbo.af_PlasiyerKisitiDuzelt(kisit text)
 RETURNS text
 LANGUAGE sql IMMUTABLE PARALLEL SAFE
@@ -173,7 +185,8 @@ CREATE OR REPLACE FUNCTION dbo.ap_LoginKontrolNew(GIRISKODU text, PASS text, TER
 RETURNS TABLE (SONUC integer, BAGLANTIID integer, ILKSIFRE text, CARIDURUM text, PLSKODU text,
                IS_KARGOLIMIT boolean, BYEDEK boolean, FYEDEK numeric, SYEDEK text, IADEYETKI text,
                NETSISADI text, NETSISFIFRE text, KULLANICITIPI integer, PLSKISIT text, ISK_ISACTIVE boolean,
-               ISKKISIT_ISACTIVE boolean, SIPARIS_MESSAGE boolean, POS_MESSAGE boolean, ISOZELFIYAT boolean)
+               ISKKISIT_ISACTIVE boolean, SIPARIS_MESSAGE boolean, POS_MESSAGE boolean, ISOZELFIYAT boolean,
+               OTURUM text)
 LANGUAGE plpgsql VOLATILE
 AS $$
 #variable_conflict use_column
@@ -187,7 +200,11 @@ DECLARE
   sonuc_kodu integer;
   kimlik integer := 0;
   kilitli constant boolean := dbo.af_GirisKilitli(ap_LoginKontrolNew.giriskodu);
+  anahtar text;
 BEGIN
+  -- Whatever this connection was logged in as ends with a new try.
+  PERFORM dbo.af_OturumdanCik();
+  PERFORM dbo.af_OturumlariTemizle();
   IF plasiyermi THEN
     SELECT * INTO pls FROM dbo.tb_plasiyer p WHERE p.plasiyer_giris_kodu = ap_LoginKontrolNew.giriskodu;
     IF FOUND THEN
@@ -247,12 +264,23 @@ BEGIN
   IF sonuc_kodu = 8 THEN
     RETURN;
   END IF;
+  IF sonuc_kodu = 0 THEN
+    anahtar := encode(public.gen_random_bytes(32), 'hex');
+    PERFORM dbo.af_OturumaBagla(dbo.af_OturumAc(anahtar, kimlik, ap_LoginKontrolNew.giriskodu,
+      CASE WHEN NOT plasiyermi THEN 0 ELSE coalesce(nullif(pls.KULLANICITIPI, 0), 1) END,
+      CASE WHEN NOT plasiyermi THEN cari.cari_kod END,
+      CASE WHEN plasiyermi THEN coalesce(pls.plasiyer_kodu, pls.plasiyer_giris_kodu) ELSE cari.plasiyer_kodu END,
+      CASE WHEN plasiyermi THEN coalesce(pls.PLSKISIT, '') ELSE '' END,
+      CASE WHEN plasiyermi THEN 1 ELSE ap_LoginKontrolNew.terminalno END,
+      substring(uygulama FROM '\.t[0-9]+\.v(.*)$')));
+  END IF;
   SONUC := sonuc_kodu;
   BAGLANTIID := kimlik;
   -- A refused login learns nothing about the account.
   IF sonuc_kodu = 0 THEN
     -- Whether the password used is the initial one, which the client then makes the user change.
     ILKSIFRE := CASE WHEN dbo.af_SifreDogru(dbo.af_IlkSifreOzeti(), ap_LoginKontrolNew.pass) THEN 'E' ELSE 'H' END;
+    OTURUM := anahtar;
     IF plasiyermi THEN
       PLSKODU := coalesce(pls.plasiyer_kodu, pls.plasiyer_giris_kodu);
       BYEDEK := pls.BYEDEK;
@@ -289,16 +317,22 @@ COMMENT ON FUNCTION dbo.ap_LoginKontrolNew(text, text, integer, boolean, boolean
 'a customer''s terminal is outside 1..12 or has no password (recorded with SONUC 8). Account columns and '
 'ILKSIFRE (E when the password used is the initial one, else H) are filled only for SONUC 0; columns of the '
 'other kind of account stay NULL. Failures (SONUC 7) go to tb_giris_hatasi; after GIRIS_HATA_SINIRI of them '
-'within GIRIS_KILIT_SURESI the code is refused with SONUC 9 for GIRIS_KILIT_SURESI.';
+'within GIRIS_KILIT_SURESI the code is refused with SONUC 9 for GIRIS_KILIT_SURESI. An accepted login opens the '
+'connection''s session (tb_oturum) and returns its key OTURUM for ap_OturumSurdur; any other answer leaves the '
+'connection without a session.';
 
+-- Only the session's own login can be closed; the session ends with it.
 CREATE OR REPLACE FUNCTION dbo.ap_Logout(ID integer)
 RETURNS void
 LANGUAGE sql VOLATILE
 AS $$
   UPDATE dbo.tb_baglanti b SET CIKIS_ZAMANI = CURRENT_TIMESTAMP
-   WHERE b.BAGLANTIID = ap_Logout.id AND b.CIKIS_ZAMANI IS NULL;
+   WHERE b.BAGLANTIID = ap_Logout.id AND b.CIKIS_ZAMANI IS NULL
+     AND b.BAGLANTIID = (SELECT o.BAGLANTIID FROM dbo.af_Oturum() o);
+  DELETE FROM dbo.tb_oturum o WHERE o.OTURUMID = (SELECT s.OTURUMID FROM dbo.af_Oturum() s);
 $$;
-COMMENT ON FUNCTION dbo.ap_Logout(integer) IS 'Closes the session row of a login; an unknown or closed id changes nothing.';
+COMMENT ON FUNCTION dbo.ap_Logout(integer) IS
+'Closes the login row ID when it is this session''s and ends the session; any other id changes nothing.';
 
 CREATE OR REPLACE FUNCTION dbo.ap_CariYetkiGetir(CARIKOD text, TERMINALNO integer)
 RETURNS TABLE (SIPARIS_GECME boolean, ARAMA_YAPSIN boolean, HAREKET_GORME boolean, YASLANDIRMA_GORME boolean,
@@ -306,6 +340,7 @@ RETURNS TABLE (SIPARIS_GECME boolean, ARAMA_YAPSIN boolean, HAREKET_GORME boolea
                RESIM_GOSTER boolean, MUADIL_GOSTER boolean, MIKTAR_GOSTERME boolean)
 LANGUAGE sql STABLE
 AS $$
+  SELECT dbo.af_CariDenetle(ap_CariYetkiGetir.carikod);
   SELECT y.SIPARIS_GECME, y.ARAMA_YAPSIN, y.HAREKET_GORME, y.YASLANDIRMA_GORME, y.POS_KULLANIM,
          y.BEKLEMEVRAK_GORME, y.ENCOKSATAN_GORME, y.REPXPERT_GORME, y.RESIM_GOSTER, y.MUADIL_GOSTER,
          y.MIKTAR_GOSTERME
@@ -324,6 +359,7 @@ RETURNS TABLE (cari_kod varchar, cari_isim varchar, UIP text, UTERM integer, UVE
                AKTIF_SURE integer, UTIME timestamp, PERIOD text)
 LANGUAGE sql STABLE
 AS $$
+  SELECT dbo.af_PersonelDenetle();
   SELECT c.cari_kod, c.cari_isim, coalesce(host(o.client_addr), ''), o.terminal_no, o.versiyon,
          (SELECT count(*) FROM dbo.tb_arama a
            WHERE a.KULLID = o.giriskodu AND a.ZAMANI >= o.backend_start)::integer,
@@ -332,11 +368,13 @@ AS $$
     FROM dbo.vw_online_baglanti o
     JOIN dbo.tb_carisabit c ON c.cari_kod = o.giriskodu
    CROSS JOIN LATERAL (SELECT floor(extract(epoch FROM CURRENT_TIMESTAMP - o.backend_start) / 60)::integer AS dakika) s
-   WHERE ap_OnlineMusteri.plasiyerkodu IS NULL OR c.plasiyer_kodu = ap_OnlineMusteri.plasiyerkodu
+   WHERE o.kullanicitipi = 0
+     AND (ap_OnlineMusteri.plasiyerkodu IS NULL OR c.plasiyer_kodu = ap_OnlineMusteri.plasiyerkodu)
    ORDER BY c.cari_kod, o.backend_start;
 $$;
 COMMENT ON FUNCTION dbo.ap_OnlineMusteri(text, text) IS
-'Live client sessions of customers in this database, of one representative''s customers unless PLASIYERKODU is NULL: '
+'Live sessions of the customers the caller may act for (representatives and office staff only), of one '
+'representative''s customers unless PLASIYERKODU is NULL: '
 'address, terminal, version, searches since the session started, minutes online, start and age as hh:mm.';
 
 -- Changing a password needs the old one; the MD5 hex of both as the client sends them.
@@ -349,23 +387,33 @@ AS $$
 #variable_conflict use_column
 DECLARE
   kayitli text;
+  o constant dbo.tb_oturum := dbo.af_OturumGerekli();
+  plasiyermi constant boolean := coalesce(ap_SifreDegistir.isplasiyer, false);
 BEGIN
   IF coalesce(trim(ap_SifreDegistir.yenisifre), '') = '' THEN
     RAISE EXCEPTION 'Yeni şifre boş olamaz' USING ERRCODE = '22023';
   END IF;
-  IF coalesce(ap_SifreDegistir.isplasiyer, false) THEN
+  -- Only the password of the session's own account (and terminal).
+  IF ap_SifreDegistir.giriskodu IS DISTINCT FROM o.GIRISKODU OR plasiyermi <> (o.KULLANICITIPI <> 0)
+     OR (NOT plasiyermi AND ap_SifreDegistir.terminalno IS DISTINCT FROM o.TERMINALNO) THEN
+    PERFORM dbo.af_YetkiYok('Yalnızca kendi şifrenizi değiştirebilirsiniz.');
+  END IF;
+  IF plasiyermi THEN
     SELECT p.sifre INTO kayitli FROM dbo.tb_plasiyer p WHERE p.plasiyer_giris_kodu = ap_SifreDegistir.giriskodu;
   ELSIF ap_SifreDegistir.terminalno BETWEEN 1 AND 12 THEN
     SELECT (ARRAY[c.sifre1, c.sifre2, c.sifre3, c.sifre4, c.sifre5, c.sifre6, c.sifre7, c.sifre8, c.sifre9,
                   c.sifre10, c.sifre11, c.sifre12])[ap_SifreDegistir.terminalno]
       INTO kayitli FROM dbo.tb_carisabit c WHERE c.cari_kod = ap_SifreDegistir.giriskodu;
   END IF;
-  IF NOT dbo.af_SifreDogru(kayitli, ap_SifreDegistir.eskisifre) THEN
+  -- A wrong old password is a failed try like a failed login, under the same lock.
+  IF dbo.af_GirisKilitli(ap_SifreDegistir.giriskodu) OR NOT dbo.af_SifreDogru(kayitli, ap_SifreDegistir.eskisifre) THEN
+    INSERT INTO dbo.tb_giris_hatasi (GIRISKODU, PLASIYERMI, TERMINALNO)
+    VALUES (left(ap_SifreDegistir.giriskodu, 35), CASE WHEN plasiyermi THEN 'E' ELSE 'H' END, ap_SifreDegistir.terminalno);
     SONUC := 7;
     RETURN NEXT;
     RETURN;
   END IF;
-  IF coalesce(ap_SifreDegistir.isplasiyer, false) THEN
+  IF plasiyermi THEN
     UPDATE dbo.tb_plasiyer p SET sifre = ap_SifreDegistir.yenisifre
      WHERE p.plasiyer_giris_kodu = ap_SifreDegistir.giriskodu;
   ELSE
@@ -379,11 +427,12 @@ END
 $$;
 COMMENT ON FUNCTION dbo.ap_SifreDegistir(text, boolean, integer, text, text) IS
 'Changes the password of a representative (ISPLASIYER) or of a customer''s terminal when the old one (MD5 hex) is '
-'right; SONUC 0 changed, 7 refused. The new value is stored as a salted hash of the MD5 hex sent.';
+'right; SONUC 0 changed, 7 refused (also while the code is locked; a refusal counts as a failed login). Only the '
+'session''s own account and terminal. The new value is stored as a salted hash of the MD5 hex sent.';
 
 -- Installations made before passwords were hashed: MD5 values and the clear initial password
--- are converted in place (the triggers above hash whatever is not a hash yet).
-UPDATE dbo.tb_ayarlar SET ILK_SIFRE = ILK_SIFRE WHERE NOT dbo.af_SifreSaklanmis(ILK_SIFRE);
+-- are converted in place, and the settings' secrets move out of the settings row (the triggers above hash whatever is not a hash yet).
+UPDATE dbo.tb_ayarlar SET ILK_SIFRE = ILK_SIFRE WHERE ILK_SIFRE IS NOT NULL OR VTSUNUCU_PASSWORD IS NOT NULL;
 UPDATE dbo.tb_plasiyer SET sifre = sifre WHERE NOT dbo.af_SifreSaklanmis(sifre);
 UPDATE dbo.tb_plasiyer SET PLSKISIT = PLSKISIT WHERE PLSKISIT <> dbo.af_PlasiyerKisitiDuzelt(PLSKISIT);
 UPDATE dbo.tb_carisabit SET sifre1 = sifre1

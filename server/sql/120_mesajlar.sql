@@ -43,6 +43,7 @@ CREATE OR REPLACE FUNCTION dbo.ap_GetMessage(PLAKODU text, CARIKOD text, TERMINA
 RETURNS TABLE (TIP text, ACIKLAMA text, INCKEYNO integer, RESIM bytea)
 LANGUAGE sql STABLE
 AS $$
+  SELECT dbo.af_MuhatapDenetle(ap_GetMessage.plakodu, ap_GetMessage.carikod);
   SELECT r.TIP::text, r.ACIKLAMA, r.INCKEYNO, r.RESIM
     FROM dbo.tb_reklam r
    WHERE r.KANAL = 1
@@ -78,6 +79,7 @@ AS $$
 DECLARE
   kod constant text := dbo.af_MesajKayitKodu(ap_GetMessage2.plakodu, ap_GetMessage2.carikod);
 BEGIN
+  PERFORM dbo.af_MuhatapDenetle(ap_GetMessage2.plakodu, ap_GetMessage2.carikod);
   IF kod = '' THEN
     RETURN;
   END IF;
@@ -123,6 +125,7 @@ CREATE OR REPLACE FUNCTION dbo.ap_GetYuruyenYazi(PLAKODU text, CARIKOD text)
 RETURNS TABLE (yazi text, sure integer)
 LANGUAGE sql STABLE
 AS $$
+  SELECT dbo.af_MuhatapDenetle(ap_GetYuruyenYazi.plakodu, ap_GetYuruyenYazi.carikod);
   SELECT y.YAZI::text, y.SURE
     FROM dbo.tb_yuruyenyazi y
    WHERE LOCALTIMESTAMP BETWEEN y.BASLAMA_ZAMANI AND y.BITIS_ZAMANI
@@ -132,19 +135,16 @@ $$;
 COMMENT ON FUNCTION dbo.ap_GetYuruyenYazi(text, text) IS
 'Current marquee texts for the caller in their order, each with its seconds on screen.';
 
--- The call carries no parameters, so the representative is the one whose login code names
--- this session (the application name "<login code>.t<terminal>.v<version>").
+-- The call carries no parameters: the representative is the one logged in on this session.
 CREATE OR REPLACE FUNCTION dbo.ap_PlasiyerBildirim()
 RETURNS TABLE (BASLIK text, ACIKLAMA text)
 LANGUAGE sql STABLE
 AS $$
+  SELECT dbo.af_PersonelDenetle();
   SELECT b.BASLIK::text, b.ACIKLAMA
     FROM dbo.tb_plasiyerbildirim b
    WHERE LOCALTIMESTAMP BETWEEN b.BASLAMA_ZAMANI AND b.BITIS_ZAMANI
-     AND (coalesce(b.PLASIYER_KODU, '') = ''
-          OR b.PLASIYER_KODU = (SELECT coalesce(p.plasiyer_kodu, p.plasiyer_giris_kodu)
-                                  FROM dbo.tb_plasiyer p
-                                 WHERE p.plasiyer_giris_kodu = split_part(current_setting('application_name'), '.t', 1)))
+     AND (coalesce(b.PLASIYER_KODU, '') = '' OR b.PLASIYER_KODU = (SELECT o.PLSKODU FROM dbo.af_Oturum() o))
    ORDER BY b.BASLAMA_ZAMANI DESC, b.INCKEYNO DESC;
 $$;
 COMMENT ON FUNCTION dbo.ap_PlasiyerBildirim() IS

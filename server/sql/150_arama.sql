@@ -358,6 +358,7 @@ RETURNS SETOF dbo.ty_aramasatiri
 LANGUAGE plpgsql STABLE
 AS $$
 BEGIN
+  PERFORM dbo.af_CariDenetle($3);
   PERFORM dbo.af_AramaSiniri($1, $2, $3, $4, $5, $6, $7, $8, $9, $10, $11);
   RETURN QUERY
     SELECT * FROM dbo.af_AramaSonuc($1, $2, $3, $4, $5, $6, $7, $8, $9, $10, $11,
@@ -377,6 +378,7 @@ RETURNS SETOF dbo.ty_aramasatiri
 LANGUAGE plpgsql STABLE
 AS $$
 BEGIN
+  PERFORM dbo.af_CariDenetle($3);
   PERFORM dbo.af_AramaSiniri($1, $2, $3, $4, $5, $6, $7, $8, $9, $10, $11);
   RETURN QUERY
     SELECT * FROM dbo.af_AramaSonuc($1, $2, $3, $4, $5, $6, $7, $8, $9, $10, $11,
@@ -403,6 +405,7 @@ BEGIN
     RAISE EXCEPTION 'ap_AramaSayfasi: unknown search procedure "%"', PROSEDUR
           USING ERRCODE = 'invalid_parameter_value';
   END IF;
+  PERFORM dbo.af_CariDenetle(CARIKOD);
   PERFORM dbo.af_AramaSiniri(METIN, MARKA, CARIKOD, ANAGRUP, ALTGRUP1, ALTGRUP2, ARACMARKA, ARACMODEL, MUADIL,
                              TAMAMLAYICI, STOKDURUM);
   RETURN QUERY

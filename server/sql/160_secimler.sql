@@ -1,4 +1,4 @@
--- Picker lists of the search panel. Names are listed in Turkish alphabetical order (Ç after
+-- Picker lists of the search panel, for logged-in sessions. Names are listed in Turkish alphabetical order (Ç after
 -- C, İ after I ...), which the database's own collation need not give.
 SET search_path = dbo, public;
 
@@ -7,6 +7,7 @@ CREATE OR REPLACE FUNCTION dbo.ap_Marka()
 RETURNS TABLE (MARKA varchar)
 LANGUAGE sql STABLE
 AS $$
+  SELECT dbo.af_OturumGerekli();
   SELECT m.MARKA FROM dbo.tb_marka m ORDER BY m.SIRA, m.MARKA COLLATE "tr-x-icu", m.MARKA;
 $$;
 
@@ -15,6 +16,7 @@ CREATE OR REPLACE FUNCTION dbo.ap_AracMarka()
 RETURNS TABLE (ARAC_MARKA varchar)
 LANGUAGE sql STABLE
 AS $$
+  SELECT dbo.af_OturumGerekli();
   SELECT DISTINCT a.ARAC_MARKA COLLATE "tr-x-icu" FROM dbo.tb_aracmodel a ORDER BY 1;
 $$;
 
@@ -24,6 +26,7 @@ RETURNS TABLE (ARAC_MODEL varchar)
 LANGUAGE plpgsql STABLE
 AS $$
 BEGIN
+  PERFORM dbo.af_OturumGerekli();
   PERFORM dbo.af_MetinSiniri('Araç markası', $1);
   RETURN QUERY
     SELECT a.ARAC_MODEL FROM dbo.tb_aracmodel a
@@ -37,6 +40,7 @@ CREATE OR REPLACE FUNCTION dbo.ap_AnaKategori()
 RETURNS TABLE (KATEGORI_KODU varchar, ACIKLAMA varchar)
 LANGUAGE sql STABLE
 AS $$
+  SELECT dbo.af_OturumGerekli();
   SELECT k.KATEGORI_KODU, k.ACIKLAMA FROM dbo.tb_kategori k
    WHERE k.SEVIYE = 1 ORDER BY k.SIRA, k.KATEGORI_KODU;
 $$;
@@ -49,6 +53,7 @@ RETURNS TABLE (KATEGORI_KODU varchar, ACIKLAMA varchar)
 LANGUAGE plpgsql STABLE
 AS $$
 BEGIN
+  PERFORM dbo.af_OturumGerekli();
   PERFORM dbo.af_MetinSiniri('Kategori kodu', $1);
   RETURN QUERY
     SELECT k.KATEGORI_KODU, k.ACIKLAMA FROM dbo.tb_kategori k
@@ -64,6 +69,7 @@ CREATE OR REPLACE FUNCTION dbo.ap_AltKategori2()
 RETURNS TABLE (KATEGORI_KODU varchar, ACIKLAMA varchar)
 LANGUAGE sql STABLE
 AS $$
+  SELECT dbo.af_OturumGerekli();
   SELECT k.KATEGORI_KODU, k.ACIKLAMA FROM dbo.tb_kategori k
    WHERE k.SEVIYE = 3 ORDER BY k.SIRA, k.KATEGORI_KODU;
 $$;

@@ -12,6 +12,7 @@ RETURNS TABLE (STOK_ADI varchar, LISTE_FIAT numeric, NETMALIYET numeric, KDVNETM
                BR1_PAYDA integer, BR2_PAYDA integer, OLCU_BR1 varchar, KISIT integer, IMG integer, UYARI text)
 LANGUAGE sql STABLE
 AS $$
+  SELECT dbo.af_CariDenetle(ap_StokBilgiGetir.carikod);
   SELECT l.STOK_ADI, l.LISTE_FIAT, n.net,
          round(n.net * (1 + l.KDV_ORANI / 100), 4)::numeric(18,4),
          l.STOK_DURUM, l.STOK_DURUM1, l.STOK_DURUM2, l.TSTOKDURUM,
@@ -35,6 +36,7 @@ CREATE OR REPLACE FUNCTION dbo.ap_BekleyenSiparisMiktar(STOKKODU text, CARIKODU 
 RETURNS TABLE (MIKTAR numeric)
 LANGUAGE sql STABLE
 AS $$
+  SELECT dbo.af_CariDenetle(ap_BekleyenSiparisMiktar.carikodu);
   SELECT sum(b.miktar)::numeric(18,4)
     FROM (SELECT d.miktar
             FROM dbo.tb_siparis s
@@ -62,6 +64,7 @@ CREATE OR REPLACE FUNCTION dbo.ap_StokDigerSepetMiktar(STOKKODU text, CARIKODU t
 RETURNS TABLE (MIKTAR text)
 LANGUAGE sql STABLE
 AS $$
+  SELECT dbo.af_CariDenetle(ap_StokDigerSepetMiktar.carikodu);
   SELECT replace(trim_scale(sum(p.miktar))::text, '.', ',')
     FROM dbo.tb_sepet p
    WHERE p.stok_kodu = ap_StokDigerSepetMiktar.stokkodu
@@ -76,6 +79,7 @@ CREATE OR REPLACE FUNCTION dbo.ap_GetStokBilgi(STOKKODU text)
 RETURNS TABLE (STOK_NOTU text)
 LANGUAGE sql STABLE
 AS $$
+  SELECT dbo.af_OturumGerekli();
   SELECT s.STOK_NOTU FROM dbo.tb_stoksabit s
    WHERE s.STOK_KODU = ap_GetStokBilgi.stokkodu AND coalesce(s.STOK_NOTU, '') <> '';
 $$;
@@ -83,13 +87,13 @@ COMMENT ON FUNCTION dbo.ap_GetStokBilgi(text) IS 'The note of a product; no row 
 
 -- Factory-stock text. A representative sees the supplier's own explanation and how fresh
 -- the figure is; a customer learns only whether the supplier has it and the lead time,
--- never the supplier's quantity.
+-- never the supplier's quantity, whatever flag the call sends.
 CREATE OR REPLACE FUNCTION dbo.ap_TedarikciStokAciklama(STOKKODU text, PLASIYERMI boolean)
 RETURNS TABLE (ACIKLAMA text)
 LANGUAGE sql STABLE
 AS $$
   SELECT CASE
-           WHEN ap_TedarikciStokAciklama.plasiyermi
+           WHEN ap_TedarikciStokAciklama.plasiyermi AND (SELECT o.KULLANICITIPI <> 0 FROM dbo.af_OturumGerekli() o)
              THEN coalesce(nullif(t.ACIKLAMA, ''), 'Tedarikçi stoğu: ' || trim_scale(t.MIKTAR)::text)
                   || ' (Güncelleme: ' || to_char(t.GUNCELLEME_ZAMANI, 'DD.MM.YYYY HH24:MI') || ')'
            WHEN t.MIKTAR > 0

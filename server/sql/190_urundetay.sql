@@ -17,6 +17,7 @@ RETURNS TABLE (IMG integer, STOK_KODU varchar, STOK_ADI varchar, MARKA varchar, 
                NETMALIYET numeric, KDVNETMALIYET numeric, MUADIL_KOD varchar)
 LANGUAGE sql STABLE
 AS $$
+  SELECT dbo.af_CariDenetle($1);
   SELECT r.IMG, r.STOK_KODU, r.STOK_ADI, r.MARKA, r.URETICI_KODU, r.BR1_PAYDA, r.BR2_PAYDA, r.STOKICON,
          r.STOK_DURUM, r.STOK_DURUM1, r.STOK_DURUM2, r.STOK_BAKIYE, r.STOK_BAKIYE1, r.STOK_BAKIYE2,
          r.NETMALIYET, r.KDVNETMALIYET, r.MUADIL_KOD
@@ -34,6 +35,7 @@ CREATE OR REPLACE FUNCTION dbo.ap_GetStokOEM(STOKKODU text)
 RETURNS TABLE (BILGI text)
 LANGUAGE sql STABLE
 AS $$
+  SELECT dbo.af_OturumGerekli();
   SELECT coalesce(string_agg(CASE WHEN coalesce(btrim(o.OEM_MARKA), '') <> '' THEN o.OEM_MARKA || ': ' || o.OEM_NO
                                   ELSE o.OEM_NO END,
                              E'\n' ORDER BY nullif(btrim(o.OEM_MARKA), '') COLLATE "tr-x-icu" NULLS LAST, o.OEM_NO), '')
@@ -116,6 +118,7 @@ RETURNS TABLE (STHAR_TARIH date, FISNO varchar, STHAR_HTUR char(1), STHAR_GCKOD 
                S_YEDEK2 varchar, STOK_KODU varchar)
 LANGUAGE sql STABLE
 AS $$
+  SELECT dbo.af_CariDenetle($2), dbo.af_PlasiyerDenetle($4);
   SELECT h.STHAR_TARIH, h.FISNO, h.STHAR_HTUR, h.STHAR_GCKOD, h.STHAR_NF, h.KDVLI, h.STHAR_DOVTIP, h.STHAR_DOVFIAT,
          h.SUBE_KODU, h.DEPO_KODU, h.CLC_GIRIS_MIK, h.CLC_CIKIS_MIK, h.STHAR_BF, h.STHAR_KDV, h.PLASIYER_KODU,
          h.STHAR_ACIKLAMA, h.IRSALIYE_NO, h.IRSALIYE_TARIH, h.STHAR_SATISK1, h.STHAR_SATISK2, h.STRA_SATISK3,
@@ -141,6 +144,7 @@ RETURNS TABLE (STHAR_TARIH date, FISNO varchar, STHAR_HTUR char(1), STHAR_GCKOD 
                STHAR_ODEGUN integer, S_YEDEK2 varchar, STOK_KODU varchar)
 LANGUAGE sql STABLE
 AS $$
+  SELECT dbo.af_PersonelDenetle(), dbo.af_PlasiyerDenetle($4);
   SELECT h.STHAR_TARIH, h.FISNO, h.STHAR_HTUR, h.STHAR_GCKOD, h.STHAR_NF, h.KDVLI, h.STHAR_DOVTIP, h.STHAR_DOVFIAT,
          h.SUBE_KODU, h.DEPO_KODU, h.CLC_GIRIS_MIK, h.CLC_CIKIS_MIK, h.YBAKIYE, h.ACIKLAMA, h.STHAR_CARIKOD,
          h.STHAR_BF, h.STHAR_KDV, h.PLASIYER_KODU, h.STHAR_ACIKLAMA, h.IRSALIYE_NO, h.IRSALIYE_TARIH,
@@ -155,12 +159,14 @@ COMMENT ON FUNCTION dbo.ap_GetStokHareket(text, integer, text, text) IS
 
 -- Customers' open orders of a product (STOKKODU), SUBEKODU 0 for every branch. Open as for
 -- the pending-order hint: ERP customer-order lines (direction 'C', kind 'H') with goods or
--- amounts still to deliver, not marked 'P'. Newest first.
+-- amounts still to deliver, not marked 'P'. Newest first. For representatives and office
+-- staff; a customer outside the caller's customers is left out.
 CREATE OR REPLACE FUNCTION dbo.ap_StokMusteriSiparis(STOKKODU text, SUBEKODU integer)
 RETURNS TABLE (STHAR_TARIH date, FISNO varchar, STOK_KODU varchar, CARI_KOD varchar, CARI_ISIM varchar,
                STHAR_GCMIK numeric, TESLIMMIK numeric, KALANMIK numeric, SUBE_KODU smallint)
 LANGUAGE sql STABLE
 AS $$
+  SELECT dbo.af_PersonelDenetle();
   SELECT t.STHAR_TARIH, t.FISNO, t.STOK_KODU, k.kod, coalesce(c.cari_isim, e.CARI_ISIM, k.kod)::varchar,
          t.STHAR_GCMIK, t.FIRMA_DOVTUT, t.STHAR_GCMIK - t.FIRMA_DOVTUT, t.SUBE_KODU
     FROM dbo.TBLSIPATRA t
@@ -173,23 +179,27 @@ AS $$
      AND (((t.STHAR_GCMIK > t.FIRMA_DOVTUT OR t.STHAR_MALFISK <> t.FIRMA_DOVMAL) AND t.L_YEDEK9 <> -1)
           OR ((t.STHAR_GCMIK2 <> t.FIRMA_DOVTUT OR t.KKMALF <> t.FIRMA_DOVMAL) AND t.L_YEDEK9 = -1))
      AND coalesce(t.C_YEDEK6, '') <> 'P'
+     AND ((SELECT dbo.af_OturumTumCariler()) OR k.kod IN (SELECT o FROM dbo.af_OturumCarileri() o))
    ORDER BY t.STHAR_TARIH DESC, t.INCKEYNO DESC;
 $$;
 COMMENT ON FUNCTION dbo.ap_StokMusteriSiparis(text, integer) IS
 'Open ERP customer-order lines of a product (branch, 0 all) with ordered, delivered and remaining quantity, newest first.';
 
--- Baskets holding product STOKKODU, the latest additions first.
+-- Baskets holding product STOKKODU, the latest additions first: the baskets of the caller's
+-- customers, for representatives and office staff.
 CREATE OR REPLACE FUNCTION dbo.ap_StokSepetListesi(STOKKODU text)
 RETURNS TABLE (KAYIT_ZAMANI timestamp, STOK_KODU varchar, STOK_ADI varchar, CARI_KOD varchar, CARI_ISIM varchar,
                MIKTAR numeric, TERMINAL_NO integer, KAYIT_ID varchar, PLASIYERMI char(1), SP_NOT varchar)
 LANGUAGE sql STABLE
 AS $$
+  SELECT dbo.af_PersonelDenetle();
   SELECT b.kayit_zamani, b.stok_kodu, s.STOK_ADI, b.cari_kodu, coalesce(c.cari_isim, b.cari_kodu)::varchar,
          b.miktar, b.terminal_no, b.kayit_id, b.plasiyermi, b.sp_not
     FROM dbo.tb_sepet b
     LEFT JOIN dbo.tb_stoksabit s ON s.STOK_KODU = b.stok_kodu
     LEFT JOIN dbo.tb_carisabit c ON c.cari_kod = b.cari_kodu
    WHERE b.stok_kodu = $1
+     AND ((SELECT dbo.af_OturumTumCariler()) OR b.cari_kodu IN (SELECT o FROM dbo.af_OturumCarileri() o))
    ORDER BY b.kayit_zamani DESC, b.inckeyno DESC;
 $$;
 COMMENT ON FUNCTION dbo.ap_StokSepetListesi(text) IS

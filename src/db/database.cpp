@@ -64,6 +64,19 @@ void Database::open(const ConnectionInfo &info)
     QSqlQuery kodlama(db);
     mSekizBitMetin = kodlama.exec(mDialect->serverEncoding()) && kodlama.next()
                      && mDialect->sekizBitKodlama(kodlama.value(0).toString());
+    if (mAcilisAdimi) {
+        try {
+            mAcilisAdimi(*this);
+        } catch (...) {
+            close();
+            throw;
+        }
+    }
+}
+
+void Database::setAcilisAdimi(std::function<void(Database &)> adim)
+{
+    mAcilisAdimi = std::move(adim);
 }
 
 QString Database::karsilastirmaMetni(const QString &metin) const

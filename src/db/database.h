@@ -4,6 +4,8 @@
 
 #include <QSqlDatabase>
 
+#include <functional>
+
 class QSqlError;
 class QThread;
 
@@ -33,6 +35,11 @@ public:
     void open(const ConnectionInfo &info);
     void close();
     bool isOpen() const;
+    /**
+     * A step run after every successful open, until replaced: a reopened connection rejoins
+     * the session its login opened. When the step throws, the connection is closed again.
+     */
+    void setAcilisAdimi(std::function<void(Database &)> adim);
     const ConnectionInfo &info() const { return mInfo; }
 
     const SqlDialect &dialect() const { return *mDialect; }
@@ -71,6 +78,7 @@ private:
     int mTimeoutSeconds = -1;
     int mDepth = 0;
     bool mSekizBitMetin = false;
+    std::function<void(Database &)> mAcilisAdimi;
 };
 
 } // namespace b2b

@@ -7,6 +7,7 @@
 #include "core/tproperties.h"
 #include "core/version.h"
 #include "db/database.h"
+#include "db/dberror.h"
 #include "db/procedurecall.h"
 #include "db/query.h"
 
@@ -66,6 +67,7 @@ int GirisDenetimi::KullaniciGirisTest(const QString &girisKodu, const QString &s
         mProps.KDatabase = mProps.DataBase();
         const ConnectionInfo info = anaBaglanti(mProps, girisKodu, terminalNo, programVersiyonu());
         mDb.close();
+        mDb.setAcilisAdimi({});
         // The wait window paints before the connection blocks for up to the time-out.
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         mDb.open(info);
@@ -95,8 +97,12 @@ int GirisDenetimi::KullaniciGirisTest(const QString &girisKodu, const QString &s
 
     const int sonuc = giris.integer(QStringLiteral("SONUC"));
     mBaglantiId = giris.integer(QStringLiteral("BAGLANTIID"));
-    if (sonuc == Kabul)
+    if (sonuc == Kabul) {
         mIlkSifreyleGirdi = giris.text(QStringLiteral("ILKSIFRE")) == QLatin1String("E");
+        // The server knows this connection by the login; a reopened one presents the key.
+        const QString anahtar = giris.text(QStringLiteral("OTURUM"));
+        mDb.setAcilisAdimi([anahtar](Database &db) { oturumuSurdur(db, anahtar); });
+    }
 
     TProgramUser &u = mUser;
     u.CariPlasiyerKodu = giris.text(QStringLiteral("PLSKODU"));
@@ -133,6 +139,14 @@ int GirisDenetimi::KullaniciGirisTest(const QString &girisKodu, const QString &s
     }
     u.KullaniciKodu = girisKodu;
     return sonuc;
+}
+
+void oturumuSurdur(Database &db, const QString &anahtar)
+{
+    ProcedureCall cagri(db, QStringLiteral("ap_OturumSurdur"));
+    cagri.input(QStringLiteral("ANAHTAR"), anahtar).exec();
+    if (!cagri.rows().next() || cagri.rows().integer(QStringLiteral("SONUC")) != 0)
+        throw DbError(DbError::Kind::Connect, QStringLiteral("Oturumunuz sona ermiş. Programa yeniden giriş yapın."));
 }
 
 void cikisBildir(Database &db, int baglantiId)

@@ -67,7 +67,10 @@ private:
     bool mIlkSifreyleGirdi = false;
 };
 
-/** ap_Logout: closes the connection record that login made. */
+/** Joins a reopened connection to the session of key anahtar; throws DbError when it has ended. */
+void oturumuSurdur(Database &db, const QString &anahtar);
+
+/** ap_Logout: closes the connection record that login made, and with it the session. */
 void cikisBildir(Database &db, int baglantiId);
 
 } // namespace b2b

@@ -127,21 +127,18 @@ const QList<KolonAyarSatiri> &KolonAnahtarlari::ayarSatirlari()
 
 KolonAnahtarlari KolonAnahtarlari::oku(Database &db, const TProgramUser &user)
 {
-    const KullaniciSatiri satir = kullaniciSatiri(user);
-    Query q(db, QStringLiteral("SELECT kl_baslik,kl_carpan,kl_iskcarpan,") + adlar().join(u',')
-                    + QStringLiteral(" from %1 where %2=:KOD").arg(satir.tablo, satir.anahtar));
-    q.bind(QStringLiteral("KOD"), satir.kod).exec();
     KolonAnahtarlari a;
-    if (q.next())
-        satirdanOku(a, q);
+    a.ayarOku(db, user);
     return a;
 }
 
 bool KolonAnahtarlari::ayarOku(Database &db, const TProgramUser &user)
 {
+    // The columns by name: the user's row also holds passwords, which the program may not read.
     const KullaniciSatiri satir = kullaniciSatiri(user);
-    Query q(db, QStringLiteral("select * from %1 where %2=:kodu").arg(satir.tablo, satir.anahtar));
-    q.bind(QStringLiteral("kodu"), satir.kod).exec();
+    Query q(db, QStringLiteral("SELECT kl_baslik,kl_carpan,kl_iskcarpan,") + adlar().join(u',')
+                    + QStringLiteral(" from %1 where %2=:KOD").arg(satir.tablo, satir.anahtar));
+    q.bind(QStringLiteral("KOD"), satir.kod).exec();
     if (!q.next())
         return false;
     satirdanOku(*this, q);

@@ -61,7 +61,7 @@ private slots:
         QApplication::setQuitOnLastWindowClosed(false);
         mDb = std::make_unique<test::TestDatabase>();
         mDbStatik = mDb.get();
-        mAdmin.open(mDb->info());
+        mAdmin.open(mDb->yonetici());
     }
 
     void init()

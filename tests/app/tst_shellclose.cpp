@@ -24,9 +24,10 @@ private slots:
     {
         mDb = test::pencereTestiVeritabani();
         Database admin;
-        admin.open(mDb->info());
+        admin.open(mDb->yonetici());
         Query(admin, QStringLiteral(R"(
             CREATE TABLE dbo.cikislar (id int);
+            GRANT SELECT, INSERT ON dbo.cikislar TO b2b_istemci;
             -- Logs out a session; a negative id stands for a server that refuses, zero for
             -- a connection that breaks during the logout.
             CREATE OR REPLACE FUNCTION dbo.ap_Logout(id int) RETURNS void AS $$

@@ -1,3 +1,4 @@
+#include "prosedurcagrisi.h"
 #include "scriptedmessages.h"
 #include "testdatabase.h"
 
@@ -78,15 +79,19 @@ private:
 void TestSepetKaydi::initTestCase()
 {
     mTestDb = std::make_unique<test::TestDatabase>();
-    mDb.open(mTestDb->info());
+    mDb.open(mTestDb->yonetici());
+    test::istemciOl(mDb, musteri);
 }
 
 void TestSepetKaydi::init()
 {
+    // The product is the office's; the rollback in cleanup() takes it and the role back.
     mDb.begin();
+    calistir(QStringLiteral("RESET ROLE"));
     calistir(QStringLiteral("INSERT INTO tb_stoksabit (STOK_KODU, STOK_ADI, OLCU_BR1, BR1_PAYDA, BR2_PAYDA, KDV_ORANI, "
                             "LISTE_FIAT, KISIT) VALUES (:KOD, 'YAĞ FİLTRESİ', 'ADET', 1, 10, 20, 100, 5)"),
              {{QStringLiteral("KOD"), urun}});
+    calistir(QStringLiteral("SET ROLE b2b_istemci"));
 }
 
 void TestSepetKaydi::cleanup()
@@ -251,6 +256,7 @@ void TestSepetKaydi::eszamanliEklemeTekSatir()
     // open while the second inserts: the second waits for it and then updates its line.
     Database ilkBaglanti;
     ilkBaglanti.open(mTestDb->info());
+    test::oturumAc(ilkBaglanti, musteri);
     const TProgramUser musteriKullanici = kullanici(false);
     const TProgramUser plasiyer = kullanici(true);
     ilkBaglanti.begin();
@@ -262,6 +268,7 @@ void TestSepetKaydi::eszamanliEklemeTekSatir()
         try {
             Database baglanti;
             baglanti.open(mTestDb->info());
+            test::oturumAc(baglanti, QStringLiteral("P01"), true);
             SepetSatiri satir = SepetSatiri::kullanicidan(plasiyer, urun, 9);
             satir.sp_not = QStringLiteral("ikinci terminal");
             SepetKaydi::ekle(baglanti, satir);
@@ -330,6 +337,8 @@ void TestSepetKaydi::siparisEkle()
     QFETCH(QStringList, mesajlar);
     QFETCH(bool, dialogAcildi);
 
+    // The product's data and a pending order are the office's (inside init()'s transaction).
+    calistir(QStringLiteral("RESET ROLE"));
     calistir(QStringLiteral("UPDATE tb_stoksabit SET UYARI = :UYARI, LISTE_FIAT = :FIAT WHERE STOK_KODU = :KOD"),
              {{QStringLiteral("UYARI"), uyari}, {QStringLiteral("FIAT"), listeFiat}, {QStringLiteral("KOD"), urun}});
     if (bekleyen > 0) {
@@ -339,6 +348,7 @@ void TestSepetKaydi::siparisEkle()
                                 "SELECT siparis_no, :CARI, :KOD, :MIKTAR FROM s"),
                  {{QStringLiteral("CARI"), musteri}, {QStringLiteral("KOD"), urun}, {QStringLiteral("MIKTAR"), bekleyen}});
     }
+    calistir(QStringLiteral("SET ROLE b2b_istemci"));
     TProperties props(QDir::tempPath());
     props.SiparisUyarisi = siparisUyarisi;
     const TProgramUser user = kullanici(false);

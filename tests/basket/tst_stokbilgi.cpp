@@ -1,4 +1,5 @@
 #include "scriptedmessages.h"
+#include "prosedurcagrisi.h"
 #include "testdatabase.h"
 
 #include "core/tprogramuser.h"
@@ -63,7 +64,8 @@ private:
 void TestStokBilgi::initTestCase()
 {
     mTestDb = std::make_unique<test::TestDatabase>();
-    mDb.open(mTestDb->info());
+    mDb.open(mTestDb->yonetici());
+    test::istemciOl(mDb, QStringLiteral("OFIS"), true);
 }
 
 void TestStokBilgi::init()
@@ -97,6 +99,8 @@ void TestStokBilgi::cleanup()
 
 void TestStokBilgi::calistir(const QString &sql, const QVariantHash &degerler)
 {
+    // The test's own rows, as the office writes them.
+    test::YoneticiOlarak yonetici(mDb);
     Query q(mDb, sql);
     for (auto it = degerler.cbegin(); it != degerler.cend(); ++it)
         q.bind(it.key(), it.value());

@@ -1,5 +1,6 @@
 #include "hatayakalayicikurulumu.h"
 #include "scriptedmessages.h"
+#include "prosedurcagrisi.h"
 #include "testdatabase.h"
 
 #include "basket/tfrmsiparisekle.h"
@@ -105,7 +106,8 @@ void TestTfrmSiparisEkle::initTestCase()
     QStandardPaths::setTestModeEnabled(true);
     mDir = std::make_unique<QTemporaryDir>();
     mTestDb = std::make_unique<test::TestDatabase>();
-    mDb.open(mTestDb->info());
+    mDb.open(mTestDb->yonetici());
+    test::istemciOl(mDb, QStringLiteral("OFIS"), true);
     mProps = std::make_unique<TProperties>(mDir->path());
 
     mHata = std::make_unique<test::HataYakalayiciKurulumu>(*mProps, mDir->filePath(QStringLiteral("b2b.log")),
@@ -160,6 +162,8 @@ bool TestTfrmSiparisEkle::eventFilter(QObject *watched, QEvent *event)
 
 void TestTfrmSiparisEkle::calistir(const QString &sql)
 {
+    // The test's own rows, as the office writes them.
+    test::YoneticiOlarak yonetici(mDb);
     Query q(mDb, sql);
     if (sql.contains(QLatin1String(":KOD")))
         q.bind(QStringLiteral("KOD"), urun);

@@ -58,7 +58,7 @@ private slots:
     void initTestCase()
     {
         mTestDb = std::make_unique<test::TestDatabase>();
-        mDb.open(mTestDb->info());
+        mDb.open(mTestDb->yonetici());
     }
 
     void init()

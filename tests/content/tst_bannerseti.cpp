@@ -22,14 +22,14 @@ const char *const kCagriKaydi = R"(
     ALTER FUNCTION dbo.ap_GetFooterTr(integer) SET SCHEMA asil;
     CREATE FUNCTION dbo.ap_GetBannerTr(KONUM text, IPOS integer)
     RETURNS TABLE (INCKEYNO integer, RESIM bytea, ARAMATEXT varchar(100), MARKA varchar(30), LINK varchar(300), ISLINK char(1))
-    LANGUAGE plpgsql AS $$
+    LANGUAGE plpgsql SECURITY DEFINER AS $$
     BEGIN
       INSERT INTO test_ipos VALUES (ap_GetBannerTr.konum, ap_GetBannerTr.ipos);
       RETURN QUERY SELECT * FROM asil.ap_GetBannerTr(ap_GetBannerTr.konum, ap_GetBannerTr.ipos);
     END $$;
     CREATE FUNCTION dbo.ap_GetFooterTr(IPOS integer)
     RETURNS TABLE (INCKEYNO integer, RESIM bytea, ARAMATEXT varchar(100), MARKA varchar(30), LINK varchar(300), ISLINK char(1))
-    LANGUAGE plpgsql AS $$
+    LANGUAGE plpgsql SECURITY DEFINER AS $$
     BEGIN
       INSERT INTO test_ipos VALUES ('', ap_GetFooterTr.ipos);
       RETURN QUERY SELECT * FROM asil.ap_GetFooterTr(ap_GetFooterTr.ipos);
@@ -60,7 +60,8 @@ private slots:
     void initTestCase()
     {
         mTestDb = std::make_unique<test::TestDatabase>();
-        mDb.open(mTestDb->info());
+        // The calls are recorded by wrappers that run as their maker, as the real procedures run as theirs.
+        mDb.open(mTestDb->yonetici());
         Query(mDb, QString::fromUtf8(kCagriKaydi)).exec();
     }
 

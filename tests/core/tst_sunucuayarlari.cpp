@@ -1,3 +1,4 @@
+#include "prosedurcagrisi.h"
 #include "testdatabase.h"
 
 #include "core/sunucuayarlari.h"
@@ -90,11 +91,26 @@ private:
     std::unique_ptr<TProperties> mProps;
 };
 
+namespace {
+
+/** A statement of the test's own set-up (the settings row as the office keeps it), run as the administrator. */
+void kurulum(Database &db, const QString &sql, const QVariant &deger = QVariant())
+{
+    test::YoneticiOlarak yonetici(db);
+    Query q(db, sql);
+    if (sql.contains(QLatin1String(":DEGER")))
+        q.bind(QStringLiteral("DEGER"), deger);
+    q.exec();
+}
+
+} // namespace
+
 void TestSunucuAyarlari::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
     mTestDb = std::make_unique<test::TestDatabase>();
-    mDb.open(mTestDb->info());
+    mDb.open(mTestDb->yonetici());
+    test::istemciOl(mDb, QStringLiteral("120.01.0001"));
 }
 
 void TestSunucuAyarlari::init()
@@ -112,8 +128,8 @@ void TestSunucuAyarlari::guncelle(const QString &sutun, const QVariant &deger)
 {
     // A NULL in a column the schema keeps NOT NULL: how an older server's row may look.
     if (deger.isNull())
-        Query(mDb, QStringLiteral("ALTER TABLE tb_ayarlar ALTER COLUMN %1 DROP NOT NULL").arg(sutun)).exec();
-    Query(mDb, QStringLiteral("UPDATE tb_ayarlar SET %1 = :DEGER").arg(sutun)).bind(QStringLiteral("DEGER"), deger).exec();
+        kurulum(mDb, QStringLiteral("ALTER TABLE tb_ayarlar ALTER COLUMN %1 DROP NOT NULL").arg(sutun));
+    kurulum(mDb, QStringLiteral("UPDATE tb_ayarlar SET %1 = :DEGER").arg(sutun), deger);
 }
 
 std::optional<AyarEtkileri> TestSunucuAyarlari::yukle()
@@ -154,8 +170,9 @@ void TestSunucuAyarlari::sutunOkuma_data()
     QTest::newRow("bit false") << "DOVIZ_ISVISIBLE" << kapali << "DovizVisible" << kapali;
     QTest::newRow("bit NULL") << "DOVIZ_ISVISIBLE" << yok << "DovizVisible" << kapali;
     QTest::newRow("bit into an effect") << "ISKATALOG" << kapali << "ISKATALOG" << kapali;
-    QTest::newRow("ERP password decoded") << "VTSUNUCU_PASSWORD" << QVariant(Kodla(QStringLiteral("Gizli Şifre 7")))
-                                          << "vtPassword" << QVariant(QStringLiteral("Gizli Şifre 7"));
+    // Written into the settings row, the ERP password moves where only the server's owner reads it.
+    QTest::newRow("ERP password stays on the server") << "VTSUNUCU_PASSWORD" << QVariant(Kodla(QStringLiteral("Gizli Şifre 7")))
+                                                      << "vtPassword" << QVariant(QString());
     QTest::newRow("text NULL") << "PRG_BASLIK" << yok << "Company" << QVariant(QString());
     QTest::newRow("real") << "SIPARIS_LIMITTUTAR" << QVariant(1234.56) << "SiparisLimitTutar" << QVariant(1234.56);
 }
@@ -230,7 +247,7 @@ void TestSunucuAyarlari::renkler()
 
 void TestSunucuAyarlari::satirYoksa()
 {
-    Query(mDb, QStringLiteral("DELETE FROM tb_ayarlar")).exec();
+    kurulum(mDb, QStringLiteral("DELETE FROM tb_ayarlar"));
     QVERIFY(!yukle());
     const TProperties varsayilan(mKlasor.path());
     QCOMPARE(mProps->Company, varsayilan.Company);
@@ -271,7 +288,7 @@ void TestSunucuAyarlari::eksikSutundaDurur()
         guncelle(onceki, yeni);
     if (!sonraki.isEmpty())
         guncelle(sonraki, yeni);
-    Query(mDb, QStringLiteral("ALTER TABLE tb_ayarlar DROP COLUMN %1").arg(dusen)).exec();
+    kurulum(mDb, QStringLiteral("ALTER TABLE tb_ayarlar DROP COLUMN %1").arg(dusen));
 
     try {
         yukle();
@@ -288,7 +305,7 @@ void TestSunucuAyarlari::eksikSutundaDurur()
 
 void TestSunucuAyarlari::dovizKuru()
 {
-    Query(mDb, QStringLiteral("UPDATE tb_doviz SET DOVIZ_DEGER = 41.2037 WHERE DOVIZ_ID = 2")).exec();
+    kurulum(mDb, QStringLiteral("UPDATE tb_doviz SET DOVIZ_DEGER = 41.2037 WHERE DOVIZ_ID = 2"));
     QCOMPARE(DovizKuru(mDb, 2), 41.2037);
     QCOMPARE(DovizKuru(mDb, 9999), 0.0);
 }
@@ -317,7 +334,7 @@ void TestSunucuAyarlari::sevkSubeleri()
     guncelle(QStringLiteral("DEPO_KODU"), 12);
     guncelle(QStringLiteral("SUBE_ADI"), QStringLiteral("Kuzey Depo"));
     if (!ayarSatiriVar)
-        Query(mDb, QStringLiteral("DELETE FROM tb_ayarlar")).exec();
+        kurulum(mDb, QStringLiteral("DELETE FROM tb_ayarlar"));
 
     QStringList okunan;
     for (const SevkSubesi &sube : SevkSubeleri(mDb, cokluSube))

@@ -1,3 +1,4 @@
+#include "prosedurcagrisi.h"
 #include "testdatabase.h"
 
 #include "customer/hizlicaripaneli.h"
@@ -58,7 +59,7 @@ private slots:
     {
         QVERIFY(mKlasor.isValid());
         mDb = std::make_unique<test::TestDatabase>();
-        mBaglanti.open(mDb->info());
+        mBaglanti.open(mDb->yonetici());
         Query(mBaglanti, QStringLiteral(R"(
             DELETE FROM dbo.tb_sepet;
             INSERT INTO dbo.tb_sepet (cari_kodu, stok_kodu, miktar) VALUES
@@ -71,7 +72,10 @@ private slots:
             INSERT INTO dbo.tb_plskayit (KOD, ACIKLAMA, CEPTEL, EMAIL)
               VALUES ('PT1', 'Deniz Şahin', '0555 111 22 33', 'deniz.sahin@ornek.example');
         )")).exec();
+        // The pickers are office staff's; the online customer is logged in on a connection of its own.
+        test::istemciOl(mBaglanti, QStringLiteral("OFIS"), true);
         mOturum.open(mDb->info(online + QStringLiteral(".t1.v1.0.0.1")));
+        test::oturumAc(mOturum, online);
         mProps = std::make_unique<TProperties>(mKlasor.path());
         mProps->SepetRehber_HizliCari = true;
         mProps->Vade_GecmisGun = 30;

@@ -113,7 +113,7 @@ private:
 void TestAramaProsedurleri::initTestCase()
 {
     mTestDb = std::make_unique<test::TestDatabase>();
-    mDb.open(mTestDb->info());
+    mDb.open(mTestDb->yonetici());
     // Codes are chosen so that one typed code "ZR0986452041" hits each relevance class:
     // urunA the stock code, urunC the producer code, urunB a code prefix, urunD and urunE a code part (urunE by its
     // OEM number), urunF only a name word. urunH and urunI tell a literal %, _ apart from a wildcard.
@@ -152,6 +152,8 @@ void TestAramaProsedurleri::initTestCase()
         INSERT INTO TBLEVRAK (KOD, DOSYAADI, BILGI) VALUES
          ('ZR 0986.452-041', 'A.bmp', '\x424d00'), ('ZR 0986.452-041', 'A.jpg', '\xffd8ffe0');
     )")).exec();
+    // The searches run as the program does; office staff may price any customer.
+    test::istemciOl(mDb, QStringLiteral("OFIS"), true);
     mUrunSayisi = urunSayisi();
 }
 
@@ -741,7 +743,10 @@ void TestAramaProsedurleri::stockStateFollowsChanges()
 
     QCOMPARE(farkliDurumlar(), 0);
     mDb.begin();
+    // The ERP's write, then the program's reads; the rollback restores the program's role.
+    Query(mDb, QStringLiteral("RESET ROLE")).exec();
     Query(mDb, degisiklik).exec();
+    Query(mDb, QStringLiteral("SET ROLE b2b_istemci")).exec();
     const int farkli = farkliDurumlar();
     const QStringList bulunan = durumdakiler(stokDurum);
     mDb.rollback();
@@ -755,13 +760,16 @@ void TestAramaProsedurleri::stockStateOfConcurrentChanges()
     // One transaction sells urunA out while another orders it from the supplier; whichever
     // commits last must see the other's change: sold out and on the way is 3YOL.
     mDb.begin();
+    // Both writers are the ERP's.
+    Query(mDb, QStringLiteral("RESET ROLE")).exec();
     Query(mDb, QStringLiteral("UPDATE tb_stokdepo SET BAKIYE = 0 WHERE STOK_KODU = 'ZR 0986.452-041'")).exec();
 
     QString hata;
     std::thread siparis([this, &hata] {
         try {
             Database ikinci;
-            ikinci.open(mTestDb->info(QStringLiteral("siparis")));
+            ikinci.open(mTestDb->yonetici());
+            Query(ikinci, QStringLiteral("SET application_name = 'siparis'")).exec();
             Query(ikinci, QStringLiteral("INSERT INTO TBLSIPATRA (FISNO, STHAR_FTIRSIP, STOK_KODU, STHAR_TARIH, STHAR_GCMIK,"
                                          " STHAR_GCKOD) VALUES ('ZRS2', '6', 'ZR 0986.452-041', CURRENT_DATE, 5, 'G')"))
                 .exec();
@@ -791,6 +799,7 @@ void TestAramaProsedurleri::stockStateOfConcurrentChanges()
     const bool yolda = durumdakiler(QStringLiteral("S3")).contains(urunA);
     Query(mDb, QStringLiteral("DELETE FROM TBLSIPATRA WHERE FISNO = 'ZRS2';"
                               " UPDATE tb_stokdepo SET BAKIYE = 50 WHERE STOK_KODU = 'ZR 0986.452-041'")).exec();
+    Query(mDb, QStringLiteral("SET ROLE b2b_istemci")).exec();
     QCOMPARE(farkli, 0);
     QVERIFY(yolda);
 }

@@ -54,7 +54,8 @@ private:
 void TestDatabaseLayer::initTestCase()
 {
     mTestDb = std::make_unique<test::TestDatabase>(true);
-    mDb.open(mTestDb->info());
+    // The layer's own schema, made by the database's administrator.
+    mDb.open(mTestDb->yonetici());
     Query(mDb, QStringLiteral(R"(
         CREATE SCHEMA dbo;
         CREATE TABLE dbo.tb_deneme (kod varchar(20) PRIMARY KEY, ad text, fiyat numeric(18,4), aktif boolean, durum char(1));

@@ -75,7 +75,8 @@ const QStringList ortakSutunlar = {QStringLiteral("ILKSIFRE"), QStringLiteral("P
 void TestGirisProsedurleri::initTestCase()
 {
     mTestDb = std::make_unique<test::TestDatabase>();
-    mDb.open(mTestDb->info());
+    // The records are read back as their administrator reads them; the logins run as the program.
+    mDb.open(mTestDb->yonetici());
     // Accounts of the test's own: a customer set up on terminal 2 only, a closed one, a
     // representative, an office user without a representative code and one who has left.
     // The settings' initial password is changed so that its use is visible.
@@ -317,7 +318,10 @@ void TestGirisProsedurleri::permissionFallback()
     QFETCH(bool, arama);
     QFETCH(bool, miktarGizli);
 
-    ProcedureCall call(mDb, QStringLiteral("ap_CariYetkiGetir"));
+    Database ofis;
+    ofis.open(mTestDb->info());
+    test::oturumAc(ofis, QStringLiteral("TOFIS"), true, 1, QStringLiteral("gizli"));
+    ProcedureCall call(ofis, QStringLiteral("ap_CariYetkiGetir"));
     call.input(QStringLiteral("CARIKOD"), cariKod).input(QStringLiteral("TERMINALNO"), terminal);
     Query &q = call.exec().rows();
     QCOMPARE(q.next(), satirVar);
@@ -441,9 +445,18 @@ void TestGirisProsedurleri::logoutClosesItsRow()
     const QVariant ilkCikis = deger(zaman, QStringLiteral("id"), id);
     QVERIFY(!ilkCikis.isNull());
 
-    // A second logout and an unknown id change nothing and raise no error.
+    // A second logout and an unknown id change nothing and raise no error; nor does another
+    // session's logout of this row.
     cikis(id);
     cikis(999999);
+    const std::shared_ptr<Query> baskasi = login(mDb, {QStringLiteral("T.0001"), Md5Hex(QStringLiteral("gizli")), 2});
+    QVERIFY(baskasi->next());
+    Database ikinci;
+    ikinci.open(mTestDb->info());
+    test::oturumAc(ikinci, QStringLiteral("TOFIS"), true, 1, QStringLiteral("gizli"));
+    ProcedureCall(ikinci, QStringLiteral("ap_Logout")).input(QStringLiteral("ID"), baskasi->integer(QStringLiteral("BAGLANTIID"))).exec();
+    QVERIFY(deger(zaman, QStringLiteral("id"), baskasi->integer(QStringLiteral("BAGLANTIID"))).isNull());
+    cikis(baskasi->integer(QStringLiteral("BAGLANTIID")));
     QCOMPARE(deger(zaman, QStringLiteral("id"), id), ilkCikis);
     QCOMPARE(deger(acik).toInt(), acikOnce - 1);
 }
@@ -463,24 +476,34 @@ void TestGirisProsedurleri::onlineCustomers()
     QFETCH(QVariant, plasiyerKodu);
     QFETCH(QStringList, cariler);
 
-    // Two customers and a representative online; only the customers are listed.
+    // Two customers and a representative logged in; only the customers are listed, with what
+    // their logins recorded. A connection named like a client but not logged in is nobody.
+    const QDateTime once = deger(QStringLiteral("SELECT clock_timestamp()::timestamp")).toDateTime();
     Database musteri;
     musteri.open(mTestDb->info(QStringLiteral("120.01.0001.t1.v1.0.0.1")));
+    test::oturumAc(musteri, QStringLiteral("120.01.0001"));
     Database ikinci;
     ikinci.open(mTestDb->info(QStringLiteral("T.0001.t2.v1.0.0.2")));
+    test::oturumAc(ikinci, QStringLiteral("T.0001"), false, 2, QStringLiteral("gizli"));
     Database temsilci;
     temsilci.open(mTestDb->info(QStringLiteral("P01.t1.v1.0.0.1")));
-    Query oturum(musteri, QStringLiteral("SELECT coalesce(host(inet_client_addr()), '') AS uip, "
-                                         "backend_start::timestamp AS basla FROM pg_stat_activity WHERE pid = pg_backend_pid()"));
-    oturum.exec();
-    QVERIFY(oturum.next());
+    test::oturumAc(temsilci, QStringLiteral("P01"), true);
+    Database sahte;
+    sahte.open(mTestDb->info(QStringLiteral("120.01.0003.t1.v1.0.0.1")));
+    const QDateTime sonra = deger(QStringLiteral("SELECT clock_timestamp()::timestamp")).toDateTime();
+    Query adres(musteri, QStringLiteral("SELECT coalesce(host(inet_client_addr()), '') AS uip"));
+    adres.exec();
+    QVERIFY(adres.next());
     // A search before the second customer's session and two during it.
     Query(mDb, QStringLiteral("INSERT INTO tb_arama (KULLID, SONUC, ZAMANI) VALUES "
                               "('T.0001', 1, CURRENT_TIMESTAMP - interval '1 day'), "
                               "('T.0001', 2, CURRENT_TIMESTAMP), ('T.0001', 3, CURRENT_TIMESTAMP)"))
         .exec();
 
-    ProcedureCall call(mDb, QStringLiteral("ap_OnlineMusteri"));
+    Database ofis;
+    ofis.open(mTestDb->info());
+    test::oturumAc(ofis, QStringLiteral("TOFIS"), true, 1, QStringLiteral("gizli"));
+    ProcedureCall call(ofis, QStringLiteral("ap_OnlineMusteri"));
     call.input(QStringLiteral("PLASIYERKODU"), plasiyerKodu).input(QStringLiteral("COMPANY"), QStringLiteral("Deneme"));
     Query &q = call.exec().rows();
     QStringList listelenen;
@@ -488,13 +511,14 @@ void TestGirisProsedurleri::onlineCustomers()
         const QString kod = q.text(QStringLiteral("cari_kod"));
         listelenen.append(kod);
         QVERIFY(!q.text(QStringLiteral("cari_isim")).isEmpty());
-        QCOMPARE(q.text(QStringLiteral("UIP")), oturum.text(QStringLiteral("uip")));
+        QCOMPARE(q.text(QStringLiteral("UIP")), adres.text(QStringLiteral("uip")));
         QCOMPARE(q.integer(QStringLiteral("AKTIF_SURE")), 0);
         QCOMPARE(q.text(QStringLiteral("PERIOD")), QStringLiteral("00:00"));
+        const QDateTime giris = q.value(QStringLiteral("UTIME")).toDateTime();
+        QVERIFY2(once <= giris && giris <= sonra, qPrintable(giris.toString(Qt::ISODateWithMs)));
         if (kod == QLatin1String("120.01.0001")) {
             QCOMPARE(q.integer(QStringLiteral("UTERM")), 1);
             QCOMPARE(q.text(QStringLiteral("UVERSIYON")), QStringLiteral("1.0.0.1"));
-            QCOMPARE(q.value(QStringLiteral("UTIME")), oturum.value(QStringLiteral("basla")));
         } else {
             QCOMPARE(q.integer(QStringLiteral("UTERM")), 2);
             QCOMPARE(q.text(QStringLiteral("UVERSIYON")), QStringLiteral("1.0.0.2"));

@@ -4,6 +4,7 @@
 #include "db/query.h"
 #include "product/hareketsorgulari.h"
 #include "product/urunsorgulari.h"
+#include "prosedurcagrisi.h"
 #include "testdatabase.h"
 
 #include <QtTest>
@@ -62,6 +63,8 @@ void TestIstemciSorgulari::initTestCase()
 {
     mTestDb = std::make_unique<test::TestDatabase>();
     mDb.open(mTestDb->info());
+    // Office staff read what every page reads, for any customer.
+    test::oturumAc(mDb, QStringLiteral("OFIS"), true);
 }
 
 void TestIstemciSorgulari::cleanupTestCase()
@@ -231,21 +234,22 @@ void TestIstemciSorgulari::resimler()
 
 void TestIstemciSorgulari::plasiyerBildirimleri_data()
 {
-    QTest::addColumn<QString>("uygulamaAdi");
+    QTest::addColumn<QString>("giris");
     QTest::addColumn<QStringList>("basliklar");
     const QStringList herkese = {QStringLiteral("Aylık hedefler"), QStringLiteral("Fiyat güncellemesi"),
                                  QStringLiteral("Tahsilat haftası")};
-    QTest::newRow("a representative also gets his own") << QStringLiteral("P01.t1.v1.0")
+    QTest::newRow("a representative also gets his own") << QStringLiteral("P01")
                                                         << herkese + QStringList{QStringLiteral("Bölge toplantısı")};
-    QTest::newRow("another representative") << QStringLiteral("P02.t1.v1.0") << herkese;
+    QTest::newRow("another representative") << QStringLiteral("P02") << herkese;
 }
 
 void TestIstemciSorgulari::plasiyerBildirimleri()
 {
-    QFETCH(QString, uygulamaAdi);
+    QFETCH(QString, giris);
     QFETCH(QStringList, basliklar);
     Database oturum;
-    oturum.open(mTestDb->info(uygulamaAdi));
+    oturum.open(mTestDb->info());
+    test::oturumAc(oturum, giris, true);
     // The expired notice is never among them.
     QCOMPARE(sirali(PlasiyerBildirimleri(oturum).texts(QStringLiteral("BASLIK"))), sirali(basliklar));
 }

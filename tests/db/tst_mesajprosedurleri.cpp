@@ -1,7 +1,9 @@
 #include "content/mesajlar.h"
 #include "core/tprogramuser.h"
 #include "db/database.h"
+#include "db/dberror.h"
 #include "db/procedurecall.h"
+#include "prosedurcagrisi.h"
 #include "testdatabase.h"
 
 #include <QtTest>
@@ -36,11 +38,14 @@ private slots:
 
 private:
     QList<int> anahtarlar(const QString &prosedur, const MesajAlicisi &alici, const QString &yeri = {});
+    /** Logs the program's connection in as the addressee (a representative named by his code as TPLS). */
+    void giris(const MesajAlicisi &alici);
     int detaySayisi();
     /** Moves the last display of a message to minutes ago. */
     void gosterimiGeriAl(int reklamId, const QString &kod, int dakika);
 
     std::unique_ptr<test::TestDatabase> mTestDb;
+    Database mYonetici;
     Database mDb;
 };
 
@@ -61,10 +66,11 @@ MesajAlicisi plasiyer(const QString &kod)
 void TestMesajProsedurleri::initTestCase()
 {
     mTestDb = std::make_unique<test::TestDatabase>();
+    mYonetici.open(mTestDb->yonetici());
     mDb.open(mTestDb->info());
     // The demo's messages go; the fixture's own make every case visible. Two representatives
     // (TPLS logs in for T01), a customer of each. Dates are relative to now; keys name the case.
-    Query(mDb, QStringLiteral(R"(
+    Query(mYonetici, QStringLiteral(R"(
         DELETE FROM tb_reklamdetay; DELETE FROM tb_reklam; DELETE FROM tb_yuruyenyazi; DELETE FROM tb_plasiyerbildirim;
         INSERT INTO tb_plskayit (KOD, ACIKLAMA) VALUES ('T01', 'Deneme Temsilci'), ('T02', 'Öteki Temsilci');
         INSERT INTO tb_plasiyer (plasiyer_giris_kodu, plasiyer_kodu) VALUES ('TPLS', 'T01'), ('TPL2', 'T02');
@@ -101,11 +107,21 @@ void TestMesajProsedurleri::initTestCase()
 void TestMesajProsedurleri::cleanupTestCase()
 {
     mDb.close();
+    mYonetici.close();
     mTestDb.reset();
+}
+
+void TestMesajProsedurleri::giris(const MesajAlicisi &alici)
+{
+    if (!alici.plaKodu.isEmpty())
+        test::oturumAc(mDb, alici.plaKodu == QLatin1String("T01") ? QStringLiteral("TPLS") : alici.plaKodu, true);
+    else
+        test::oturumAc(mDb, alici.cariKod.isEmpty() ? QStringLiteral("T.0001") : alici.cariKod);
 }
 
 QList<int> TestMesajProsedurleri::anahtarlar(const QString &prosedur, const MesajAlicisi &alici, const QString &yeri)
 {
+    giris(alici);
     ProcedureCall call(mDb, prosedur);
     call.input(QStringLiteral("PLAKODU"), alici.plaKodu)
         .input(QStringLiteral("CARIKOD"), alici.cariKod)
@@ -121,7 +137,7 @@ QList<int> TestMesajProsedurleri::anahtarlar(const QString &prosedur, const Mesa
 
 int TestMesajProsedurleri::detaySayisi()
 {
-    Query q(mDb, QStringLiteral("SELECT count(*) AS n FROM tb_reklamdetay"));
+    Query q(mYonetici, QStringLiteral("SELECT count(*) AS n FROM tb_reklamdetay"));
     q.exec();
     q.next();
     return q.integer(QStringLiteral("n"));
@@ -129,7 +145,7 @@ int TestMesajProsedurleri::detaySayisi()
 
 void TestMesajProsedurleri::gosterimiGeriAl(int reklamId, const QString &kod, int dakika)
 {
-    Query(mDb, QStringLiteral("UPDATE tb_reklamdetay SET GOSTERIM_ZAMANI = LOCALTIMESTAMP - :DAKIKA * interval '1 minute' "
+    Query(mYonetici, QStringLiteral("UPDATE tb_reklamdetay SET GOSTERIM_ZAMANI = LOCALTIMESTAMP - :DAKIKA * interval '1 minute' "
                               "WHERE REKLAM_ID = :ID AND MUSTERI_ID = :KOD"))
         .bind(QStringLiteral("DAKIKA"), dakika)
         .bind(QStringLiteral("ID"), reklamId)
@@ -169,6 +185,7 @@ void TestMesajProsedurleri::representativeLoginBeforeCustomer()
     TProgramUser user;
     user.Plasiyermi = QStringLiteral("E");
     user.PlasiyerKodu = QStringLiteral("TPLS");
+    giris(plasiyer(QStringLiteral("TPLS")));
     const std::optional<Mesaj> mesaj = GirisMesaji(mDb, MesajAlicisi::kullanici(user));
     QVERIFY(mesaj);
     QCOMPARE(mesaj->inckeyno, 103);
@@ -182,6 +199,7 @@ void TestMesajProsedurleri::periodicMessageRepeats()
     // Each closed message is recorded and not offered again; the hourly one comes back
     // after an hour, the others never.
     const MesajAlicisi alici = musteri("T.0002", 3);
+    giris(alici);
     QList<int> gosterilen;
     while (const std::optional<Mesaj> mesaj = PeriyodikMesaj(mDb, alici)) {
         QVERIFY2(gosterilen.size() < 5, "a recorded message came again");
@@ -201,6 +219,14 @@ void TestMesajProsedurleri::periodicMessageRepeats()
     QCOMPARE(kayit.integer(QStringLiteral("REKLAM_ID")), 109);
     QVERIFY(!kayit.next());
 
+    // Records are the session's own: another customer reads none of them.
+    giris(musteri(QStringLiteral("T.0001")));
+    Query baskasi(mDb, QStringLiteral("SELECT count(*) AS n FROM tb_reklamdetay WHERE MUSTERI_ID = 'T.0002'"));
+    baskasi.exec();
+    QVERIFY(baskasi.next());
+    QCOMPARE(baskasi.integer(QStringLiteral("n")), 0);
+    giris(alici);
+
     gosterimiGeriAl(109, QStringLiteral("T.0002"), 59);
     QVERIFY(!PeriyodikMesaj(mDb, alici));
     gosterimiGeriAl(102, QStringLiteral("T.0002"), 60 * 24 * 30);
@@ -216,6 +242,7 @@ void TestMesajProsedurleri::periodicMessageRepeats()
 void TestMesajProsedurleri::loginMessageRecordsNothing()
 {
     const MesajAlicisi alici = musteri("T.0001", 5);
+    giris(alici);
     const int once = detaySayisi();
     const std::optional<Mesaj> mesaj = GirisMesaji(mDb, alici);
     QVERIFY(mesaj);
@@ -279,6 +306,7 @@ void TestMesajProsedurleri::marqueeTexts()
     QFETCH(MesajAlicisi, alici);
     QFETCH(QStringList, beklenen);
 
+    giris(alici);
     QStringList yazilar;
     for (const YuruyenYaziSatiri &s : YuruyenYazilar(mDb, alici))
         yazilar.append(s.yazi + QLatin1Char('@') + QString::number(s.sure));
@@ -287,26 +315,34 @@ void TestMesajProsedurleri::marqueeTexts()
 
 void TestMesajProsedurleri::notices_data()
 {
-    QTest::addColumn<QString>("uygulama");
-    QTest::addColumn<QStringList>("beklenen");
+    QTest::addColumn<QString>("giris");
+    QTest::addColumn<QStringList>("beklenen"); // empty: refused
 
-    QTest::newRow("representative's session") << "TPLS.t1.v1.0.0.0" << QStringList{"T01: yalnız T01", "Genel: herkese"};
-    QTest::newRow("other representative") << "TPL2.t1.v1.0.0.0" << QStringList{"T02: yalnız T02", "Genel: herkese"};
-    QTest::newRow("unknown session") << "test" << QStringList{"Genel: herkese"};
+    QTest::newRow("representative's session") << "TPLS" << QStringList{"T01: yalnız T01", "Genel: herkese"};
+    QTest::newRow("other representative") << "TPL2" << QStringList{"T02: yalnız T02", "Genel: herkese"};
+    // Whatever the connection is named: a customer's session gets no notices.
+    QTest::newRow("customer's session") << "T.0001" << QStringList{};
 }
 
 void TestMesajProsedurleri::notices()
 {
-    QFETCH(QString, uygulama);
+    QFETCH(QString, giris);
     QFETCH(QStringList, beklenen);
 
     Database istemci;
-    istemci.open(mTestDb->info(uygulama));
-    ProcedureCall call(istemci, QStringLiteral("ap_PlasiyerBildirim"));
-    Query &q = call.exec().rows();
+    istemci.open(mTestDb->info(QStringLiteral("TPLS.t1.v1.0.0.0")));
+    test::oturumAc(istemci, giris, giris.startsWith(u'T') && !giris.contains(u'.'));
     QStringList bildirimler;
-    while (q.next())
-        bildirimler.append(q.text(QStringLiteral("BASLIK")) + QStringLiteral(": ") + q.text(QStringLiteral("ACIKLAMA")));
+    try {
+        ProcedureCall call(istemci, QStringLiteral("ap_PlasiyerBildirim"));
+        Query &q = call.exec().rows();
+        while (q.next())
+            bildirimler.append(q.text(QStringLiteral("BASLIK")) + QStringLiteral(": ") + q.text(QStringLiteral("ACIKLAMA")));
+    } catch (const DbError &e) {
+        QVERIFY2(beklenen.isEmpty(), qPrintable(e.text()));
+        QCOMPARE(e.sqlState(), QStringLiteral("42501"));
+        return;
+    }
     QCOMPARE(bildirimler, beklenen);
 }
 

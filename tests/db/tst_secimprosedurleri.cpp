@@ -1,6 +1,7 @@
 #include "db/database.h"
 #include "db/query.h"
 #include "search/secimlisteleri.h"
+#include "prosedurcagrisi.h"
 #include "testdatabase.h"
 
 #include <QtTest>
@@ -70,7 +71,7 @@ private:
 void TestSecimProsedurleri::initTestCase()
 {
     mTestDb = std::make_unique<test::TestDatabase>();
-    mDb.open(mTestDb->info());
+    mDb.open(mTestDb->yonetici());
     // The demo suppliers have SIRA 1 and up, so the fixture's (0 and below) come first.
     Query(mDb, QStringLiteral(R"(
         INSERT INTO tb_marka (MARKA, ACIKLAMA, SIRA) VALUES
@@ -84,6 +85,8 @@ void TestSecimProsedurleri::initTestCase()
          ('Z1\C', 'Ters bölü', 2, 0), ('Z2A', 'Öteki', 2, 0), ('Ç1A', 'Çamurluk iç davlumbazı', 2, 0),
          ('ZS2', 'Grup iki', 3, -1), ('ZS1', 'Grup bir', 3, -2);
     )")).exec();
+    // The calls run as the program does; office staff may name any customer or representative.
+    test::istemciOl(mDb, QStringLiteral("OFIS"), true);
 }
 
 void TestSecimProsedurleri::cleanupTestCase()

@@ -90,7 +90,7 @@ QVariant plasiyer(const QString &kod)
 void TestUrunDetayProsedurleri::initTestCase()
 {
     mTestDb = std::make_unique<test::TestDatabase>();
-    mDb.open(mTestDb->info());
+    mDb.open(mTestDb->yonetici());
     // Years 2030 and 2031 are companies of their own, so the demo's movements never mix in.
     // UD-4 moves across the year boundaries (2029-12-31, 2030-01-01, 2030-12-31, 2031-01-01),
     // in two branches and for customers of three representatives; U.0003 and U.0004 are
@@ -152,6 +152,8 @@ void TestUrunDetayProsedurleri::initTestCase()
         SELECT TAMAMLAYICI_ID, k FROM tb_tamamlayici_urun CROSS JOIN unnest(ARRAY['UD-1', 'UD-2']) k
          WHERE aciklama = 'UD Filtre Seti';
     )")).exec();
+    // The calls run as the program does; office staff may name any customer or representative.
+    test::istemciOl(mDb, QStringLiteral("OFIS"), true);
 }
 
 void TestUrunDetayProsedurleri::cleanupTestCase()

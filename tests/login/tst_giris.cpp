@@ -1,3 +1,4 @@
+#include "prosedurcagrisi.h"
 #include "testdatabase.h"
 
 #include "core/cariyetkileri.h"
@@ -64,7 +65,7 @@ void TestGiris::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
     mDb = std::make_unique<test::TestDatabase>();
-    mAdmin.open(mDb->info());
+    mAdmin.open(mDb->yonetici());
     // A login whose password was never set: no login row at all.
     Query(mAdmin, QStringLiteral("UPDATE tb_plasiyer SET sifre = NULL WHERE plasiyer_giris_kodu = 'P03'")).exec();
 }
@@ -270,8 +271,12 @@ void TestGiris::yetkiler()
             .bind(QStringLiteral("C"), cari)
             .exec();
     }
+    // Read as the program does after the customer's login.
+    Database istemci;
+    istemci.open(mDb->info());
+    test::oturumAc(istemci, cari);
     TProgramUser user;
-    const std::optional<CariYetkileri> y = YetkiYukle(mAdmin, user, cari, terminal);
+    const std::optional<CariYetkileri> y = YetkiYukle(istemci, user, cari, terminal);
     QCOMPARE(y.has_value(), satirVar);
     QCOMPARE(user.SiparisGecebilme, siparis);
     QCOMPARE(user.Aramayapsin, arama);
@@ -341,7 +346,10 @@ void TestGiris::sifreDegisimiKurallari()
     user.CariKodu = QStringLiteral("120.01.0001");
     user.KullaniciKodu = user.CariKodu;
     user.TerninalNo = 2;
-    const SifreDegisimi::Sonuc sonuc = SifreDegisimi(mAdmin, user).degistir(eski, yeni, tekrar);
+    Database istemci;
+    istemci.open(mDb->info());
+    test::oturumAc(istemci, user.CariKodu, false, 2, QStringLiteral("abc"));
+    const SifreDegisimi::Sonuc sonuc = SifreDegisimi(istemci, user).degistir(eski, yeni, tekrar);
     QVERIFY(!sonuc.degisti);
     QCOMPARE(sonuc.mesaj, mesaj);
     QCOMPARE(int(sonuc.odak), odak);
@@ -366,7 +374,10 @@ void TestGiris::sifreDegisimiYalnizcaTerminalinSifresi()
     TProgramUser user;
     user.CariKodu = cari;
     user.TerninalNo = 3;
-    const SifreDegisimi::Sonuc sonuc = SifreDegisimi(mAdmin, user).degistir(QStringLiteral("üç"), QStringLiteral("yeni şifre"),
+    Database istemci;
+    istemci.open(mDb->info());
+    test::oturumAc(istemci, cari, false, 3, QStringLiteral("üç"));
+    const SifreDegisimi::Sonuc sonuc = SifreDegisimi(istemci, user).degistir(QStringLiteral("üç"), QStringLiteral("yeni şifre"),
                                                                             QStringLiteral("yeni şifre"));
     QVERIFY(sonuc.degisti);
     QCOMPARE(sonuc.mesaj, QStringLiteral("Şifreniz başarıyla değiştirildi...."));
@@ -389,7 +400,10 @@ void TestGiris::plasiyerSifreDegisimi()
     user.KullaniciTipi = 2;
     user.KullaniciKodu = QStringLiteral("MUHASEBE");
     user.CariKodu = QStringLiteral("120.01.0001"); // the chosen customer's passwords stay
-    QVERIFY(SifreDegisimi(mAdmin, user).degistir(QStringLiteral("abc"), QStringLiteral("Yeni1"), QStringLiteral("Yeni1")).degisti);
+    Database istemci;
+    istemci.open(mDb->info());
+    test::oturumAc(istemci, user.KullaniciKodu, true, 1, QStringLiteral("abc"));
+    QVERIFY(SifreDegisimi(istemci, user).degistir(QStringLiteral("abc"), QStringLiteral("Yeni1"), QStringLiteral("Yeni1")).degisti);
     TProgramUser tekrar;
     QCOMPARE(giris(QStringLiteral("MUHASEBE"), QStringLiteral("Yeni1"), 0, 1, tekrar), 0);
     QCOMPARE(giris(QStringLiteral("120.01.0001"), QStringLiteral("demo123"), 1, 1, tekrar), 0);

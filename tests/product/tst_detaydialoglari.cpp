@@ -10,6 +10,7 @@
 #include "product/tfrmmusterisiparisbakiye.h"
 #include "product/tfrmstokhareket.h"
 #include "product/tfrmstoksepetlistesi.h"
+#include "prosedurcagrisi.h"
 #include "testdatabase.h"
 
 #include <QtTest>
@@ -144,7 +145,7 @@ private:
 void TestDetayDialoglari::initTestCase()
 {
     mTestDb = std::make_unique<test::TestDatabase>();
-    mDb.open(mTestDb->info());
+    mDb.open(mTestDb->yonetici());
 
     // A group with pictured and unpictured members.
     Query grup(mDb, QStringLiteral(
@@ -187,6 +188,8 @@ void TestDetayDialoglari::initTestCase()
     hareketEkle(mHareketli, QStringLiteral("TST-2026-B"), QStringLiteral("2026-04-01"), QStringLiteral("C"), kBagliMusteri);
     hareketEkle(mHareketli, QStringLiteral("TST-2026-G"), QStringLiteral("2026-01-05"), QStringLiteral("G"), QString());
     hareketEkle(mOncekiKod, QStringLiteral("TST-ONCEKI"), QStringLiteral("2026-05-05"), QStringLiteral("C"), kMusteri);
+    // The dialogs run as the program, for office staff.
+    test::istemciOl(mDb, QStringLiteral("OFIS"), true);
 
     qApp->installEventFilter(this);
 }
@@ -289,6 +292,7 @@ QList<QVariantMap> TestDetayDialoglari::sepet(const QString &cariKodu, const QSt
 void TestDetayDialoglari::hareketEkle(const QString &stokKodu, const QString &fisNo, const QString &tarih,
                                       const QString &yon, const QString &cariKodu)
 {
+    test::YoneticiOlarak yonetici(mDb);
     Query(mDb, QStringLiteral("INSERT INTO dbo.TBLSTHAR (STOK_KODU, FISNO, STHAR_TARIH, STHAR_GCMIK, STHAR_GCKOD, "
                               "STHAR_CARIKOD, STHAR_NF, PLASIYER_KODU) "
                               "VALUES (:S, :F, CAST(:T AS date), 3, :Y, NULLIF(:C, ''), 125.5, 'P01')"))

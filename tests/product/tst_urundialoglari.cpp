@@ -5,6 +5,7 @@
 #include "product/tfrmstokresim.h"
 #include "product/tfrmtamamlayici.h"
 #include "product/tfrmtedarikcilistesi.h"
+#include "prosedurcagrisi.h"
 #include "testdatabase.h"
 
 #include <QBuffer>
@@ -128,7 +129,7 @@ void TestUrunDialoglari::initTestCase()
 {
     mTestDb = std::make_unique<test::TestDatabase>();
     mDb = std::make_unique<Database>();
-    mDb->open(mTestDb->info());
+    mDb->open(mTestDb->yonetici());
 
     Query demo(*mDb, QStringLiteral("SELECT KOD FROM TBLEVRAK GROUP BY KOD "
                                     "HAVING count(*) = 2 AND bool_and(DOSYAADI LIKE 'RESIM%.bmp') ORDER BY KOD LIMIT 1"));
@@ -160,6 +161,8 @@ void TestUrunDialoglari::initTestCase()
     Query(*mDb, QStringLiteral("INSERT INTO tb_stokoem (STOK_KODU, OEM_NO, OEM_MARKA) VALUES "
                                "('TST-T1', '1K0 615 301 AA', 'VOLKAN'), ('TST-T1', '5Q0-615-301', NULL)"))
         .exec();
+    // The dialogs run as the program, for office staff.
+    test::istemciOl(*mDb, QStringLiteral("OFIS"), true);
 }
 
 void TestUrunDialoglari::cleanupTestCase()
@@ -170,11 +173,13 @@ void TestUrunDialoglari::cleanupTestCase()
 
 void TestUrunDialoglari::cleanup()
 {
+    test::YoneticiOlarak yonetici(*mDb);
     Query(*mDb, QStringLiteral("DELETE FROM TBLEVRAK WHERE DOSYAADI = 'ek.png'")).exec();
 }
 
 void TestUrunDialoglari::resimEkle(const QString &kod, const QString &dosya, const QByteArray &veri)
 {
+    test::YoneticiOlarak yonetici(*mDb);
     Query(*mDb, QStringLiteral("INSERT INTO TBLEVRAK (KOD, DOSYAADI, BILGI) VALUES (:KOD, :DOSYA, :BILGI)"))
         .bind(QStringLiteral("KOD"), kod)
         .bind(QStringLiteral("DOSYA"), dosya)
@@ -184,6 +189,7 @@ void TestUrunDialoglari::resimEkle(const QString &kod, const QString &dosya, con
 
 void TestUrunDialoglari::urunEkle(const QString &kod, const QVariant &marka)
 {
+    test::YoneticiOlarak yonetici(*mDb);
     Query(*mDb, QStringLiteral("INSERT INTO tb_stoksabit (STOK_KODU, STOK_ADI, MARKA) VALUES (:KOD, :AD, :MARKA)"))
         .bind(QStringLiteral("KOD"), kod)
         .bind(QStringLiteral("AD"), QStringLiteral("Deneme ürünü ") + kod)

@@ -4,6 +4,7 @@
 #include "db/dberror.h"
 #include "db/query.h"
 #include "product/gostergeler.h"
+#include "prosedurcagrisi.h"
 #include "testdatabase.h"
 
 #include <QtTest>
@@ -71,7 +72,7 @@ void TestUrunIpuclari::initTestCase()
 {
     QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
     mTestDb = std::make_unique<test::TestDatabase>();
-    mDb.open(mTestDb->info());
+    mDb.open(mTestDb->yonetici());
     // Open supplier orders of ZI-BEKLEYEN: 6,5 open on 10.03, and on 15.03 a line delivered in full by
     // its main quantity but open by its second one (L_YEDEK9 = -1). Every later line is left out
     // by one rule: closed, marked 'P', another branch, second quantity delivered, delivered in full.
@@ -97,6 +98,8 @@ void TestUrunIpuclari::initTestCase()
         INSERT INTO tb_sepet (cari_kodu, stok_kodu, miktar) VALUES
          ('T.IPUCU1', 'ZI-BEKLEYEN', 3), ('T.IPUCU2', 'ZI-BEKLEYEN', 2.5);
     )")).exec();
+    // The hints are read as the program reads them, by office staff (every hint kind).
+    test::istemciOl(mDb, QStringLiteral("OFIS"), true);
 }
 
 void TestUrunIpuclari::cleanupTestCase()
@@ -221,7 +224,10 @@ void TestUrunIpuclari::musteriSatiriYalnizPlasiyere()
 void TestUrunIpuclari::notHatasiSessiz()
 {
     mDb.begin();
-    Query(mDb, QStringLiteral("DROP FUNCTION ap_GetStokBilgi(text)")).exec();
+    {
+        test::YoneticiOlarak yonetici(mDb);
+        Query(mDb, QStringLiteral("DROP FUNCTION ap_GetStokBilgi(text)")).exec();
+    }
     const QString not_ = ipucu(Kim::Musteri, Izgara::Arama, IpucuTuru::Not, 1,
                                {{QStringLiteral("stok_kodu"), notlu}, {QStringLiteral("stoknot"), 1}});
     mDb.rollback();
@@ -231,7 +237,10 @@ void TestUrunIpuclari::notHatasiSessiz()
 void TestUrunIpuclari::fabrikaHatasiYukari()
 {
     mDb.begin();
-    Query(mDb, QStringLiteral("DROP FUNCTION ap_TedarikciStokAciklama(text, boolean)")).exec();
+    {
+        test::YoneticiOlarak yonetici(mDb);
+        Query(mDb, QStringLiteral("DROP FUNCTION ap_TedarikciStokAciklama(text, boolean)")).exec();
+    }
     bool atti = false;
     try {
         ipucu(Kim::Musteri, Izgara::Arama, IpucuTuru::FabrikaStok, QStringLiteral("1"),

@@ -26,7 +26,7 @@ private slots:
     void initTestCase()
     {
         mDb = test::pencereTestiVeritabani();
-        mAdmin.open(mDb->info());
+        mAdmin.open(mDb->yonetici());
         // A brake product of the demo with equivalents, and its group.
         Query q(mAdmin, QStringLiteral("SELECT s.STOK_KODU, s.MUADILID::text AS MUADIL_KOD, (SELECT count(*) FROM tb_stoksabit g "
                                        " WHERE g.MUADILID = s.MUADILID AND g.AKTIF = 'E') AS adet "

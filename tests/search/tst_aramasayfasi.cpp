@@ -15,6 +15,7 @@
 #include "search/aramasonucmodeli.h"
 #include "search/tfrmkolonayar.h"
 #include "search/urunbilgipaneli.h"
+#include "prosedurcagrisi.h"
 #include "testdatabase.h"
 
 #include <QtTest>
@@ -93,7 +94,8 @@ void TestAramaSayfasi::initTestCase()
     QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
     QStandardPaths::setTestModeEnabled(true);
     mTestDb = std::make_unique<test::TestDatabase>();
-    mDb.open(mTestDb->info());
+    mDb.open(mTestDb->yonetici());
+    test::istemciOl(mDb, kMusteri);
     mProps = std::make_unique<TProperties>(mKlasor.path());
     mProps->TarvoHost = false;
     // As in the main window: one product record, the checks, then the dialog.
@@ -113,7 +115,11 @@ void TestAramaSayfasi::init()
     mUser.Aramayapsin = true;
     mMesajlar.reset();
     mMesajlar = std::make_unique<test::ScriptedMessages>();
-    Query(mDb, QStringLiteral("DELETE FROM tb_arama")).exec();
+    {
+        test::YoneticiOlarak yonetici(mDb);
+        Query(mDb, QStringLiteral("DELETE FROM tb_arama")).exec();
+    }
+    test::oturumAc(mDb, kMusteri);
 }
 
 void TestAramaSayfasi::cleanupTestCase()
@@ -158,6 +164,8 @@ AramaSayfasi &TestAramaSayfasi::yeniSayfa()
 
 QList<AramaKaydiSatiri> TestAramaSayfasi::kayitlar()
 {
+    // The log is for the office to read.
+    test::YoneticiOlarak yonetici(mDb);
     Query q(mDb, QStringLiteral("SELECT KULLID, TERMINALNO, KISIT1, SONUC, LOGINID FROM tb_arama ORDER BY ID"));
     q.exec();
     QList<AramaKaydiSatiri> liste;
@@ -344,6 +352,7 @@ void TestAramaSayfasi::plasiyerAramasi()
     mUser.PlasiyerKodu = QStringLiteral("P01");
     mUser.KullaniciKodu = QStringLiteral("P01");
     mUser.Aramayapsin = false;
+    test::oturumAc(mDb, QStringLiteral("P01"), true);
     AramaSayfasi &sayfa = yeniSayfa();
     ara(QStringLiteral("FREN"));
     QVERIFY(sayfa.izgara().model().rowCount() > 0);
@@ -356,8 +365,12 @@ void TestAramaSayfasi::sunucuHatasi()
     AramaSayfasi &sayfa = yeniSayfa();
     ara(QStringLiteral("FREN"));
     sayfa.Temizle();
-    Query(mDb, QStringLiteral("ALTER FUNCTION dbo.ap_AramaSayfasi RENAME TO ap_aramasayfasi_kapali")).exec();
+    {
+        test::YoneticiOlarak yonetici(mDb);
+        Query(mDb, QStringLiteral("ALTER FUNCTION dbo.ap_AramaSayfasi RENAME TO ap_aramasayfasi_kapali")).exec();
+    }
     const auto geriAl = qScopeGuard([this] {
+        test::YoneticiOlarak yonetici(mDb);
         Query(mDb, QStringLiteral("ALTER FUNCTION dbo.ap_aramasayfasi_kapali RENAME TO ap_AramaSayfasi")).exec();
     });
 
@@ -429,7 +442,10 @@ void TestAramaSayfasi::kolonAyariKaydi()
 void TestAramaSayfasi::enterIleSepeteEkleme()
 {
     const QString kod = QStringLiteral("0 090 664 711"); // minimum order 2
-    Query(mDb, QStringLiteral("DELETE FROM tb_sepet WHERE stok_kodu = :KOD")).bind(QStringLiteral("KOD"), kod).exec();
+    {
+        test::YoneticiOlarak yonetici(mDb);
+        Query(mDb, QStringLiteral("DELETE FROM tb_sepet WHERE stok_kodu = :KOD")).bind(QStringLiteral("KOD"), kod).exec();
+    }
     AramaSayfasi &sayfa = yeniSayfa();
     ara(kod);
     QVERIFY(sayfa.izgara().model().rowCount() > 0);

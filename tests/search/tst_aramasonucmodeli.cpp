@@ -10,6 +10,7 @@
 #include "product/gostergeikonlari.h"
 #include "product/gostergeler.h"
 #include "ui/common/shelltheme.h"
+#include "prosedurcagrisi.h"
 #include "testdatabase.h"
 
 #include <QBuffer>
@@ -97,8 +98,12 @@ void TestAramaSonucModeli::initTestCase()
 {
     QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
     mTestDb = std::make_unique<test::TestDatabase>();
-    mAna.open(mTestDb->info());
+    // The administrator's connection sets rows up and reads the procedures directly; the
+    // results read through the program's, as office staff (any customer's prices).
+    mAna.open(mTestDb->yonetici());
+    test::oturumAc(mAna, QStringLiteral("OFIS"), true);
     mArama.open(mTestDb->info(QStringLiteral("arama")));
+    test::oturumAc(mArama, QStringLiteral("OFIS"), true);
     mUser.CariKodu = cari;
     // Distinct theme colours, so each style is told apart by its colour.
     mProps.P_GridFirstColor = 0x111111;
@@ -280,6 +285,7 @@ void TestAramaSonucModeli::sayfaSayfaYukler()
     // A view asks for the rest itself as it scrolls to the end.
     mArama.close();
     mArama.open(mTestDb->info(QStringLiteral("arama")));
+    test::oturumAc(mArama, QStringLiteral("OFIS"), true);
     mModel->ac(QStringLiteral("ap_Liste"), parametreler(QStringLiteral("A")));
     QTableView gorunum;
     gorunum.setModel(mModel.get());

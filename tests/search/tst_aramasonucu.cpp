@@ -65,8 +65,12 @@ private:
 void TestAramaSonucu::initTestCase()
 {
     mTestDb = std::make_unique<test::TestDatabase>();
-    mAna.open(mTestDb->info());
+    // The administrator's connection sets rows up and reads the procedures directly; the
+    // results read through the program's, as office staff (any customer's prices).
+    mAna.open(mTestDb->yonetici());
+    test::oturumAc(mAna, QStringLiteral("OFIS"), true);
     mArama.open(mTestDb->info(QStringLiteral("arama")));
+    test::oturumAc(mArama, QStringLiteral("OFIS"), true);
 }
 
 QList<QVariantMap> TestAramaSonucu::dogrudan(const QString &prosedur, const QList<AramaParametresi> &p)
@@ -203,6 +207,7 @@ void TestAramaSonucu::kopanBaglanti()
     // Once the connection is back, a new search reads its pages again.
     mArama.close();
     mArama.open(mTestDb->info(QStringLiteral("arama")));
+    test::oturumAc(mArama, QStringLiteral("OFIS"), true);
     sonuc.ac(QStringLiteral("ap_Liste"), parametreler(QStringLiteral("A")));
     QCOMPARE(sonuc.yuklenen(), AramaSonucu::SayfaBoyu);
     QCOMPARE(sonuc.sonrakiSayfa(), AramaSonucu::SayfaBoyu);

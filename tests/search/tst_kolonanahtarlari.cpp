@@ -5,6 +5,7 @@
 #include "db/query.h"
 #include "product/aramakolonlari.h"
 #include "search/kolonanahtarlari.h"
+#include "prosedurcagrisi.h"
 #include "testdatabase.h"
 
 #include <QtTest>
@@ -88,6 +89,7 @@ private:
 
     std::unique_ptr<test::TestDatabase> mTestDb;
     std::unique_ptr<Database> mDb;
+    std::unique_ptr<test::Oturumlar> mOturumlar;
     std::unique_ptr<TProperties> mProps;
     QString mCari;
 };
@@ -96,7 +98,9 @@ void TestKolonAnahtarlari::initTestCase()
 {
     mTestDb = std::make_unique<test::TestDatabase>();
     mDb = std::make_unique<Database>();
-    mDb->open(mTestDb->info());
+    // The rows are set up and read back by the administrator; the code under test runs as the user.
+    mDb->open(mTestDb->yonetici());
+    mOturumlar = std::make_unique<test::Oturumlar>(*mTestDb);
     mProps = std::make_unique<TProperties>(QDir::tempPath());
     Query q(*mDb, QStringLiteral("SELECT cari_kod FROM tb_carisabit ORDER BY cari_kod"));
     q.exec();
@@ -106,6 +110,7 @@ void TestKolonAnahtarlari::initTestCase()
 
 void TestKolonAnahtarlari::cleanupTestCase()
 {
+    mOturumlar.reset();
     mDb.reset();
     mTestDb.reset();
 }
@@ -140,7 +145,7 @@ void TestKolonAnahtarlari::switchValue()
                deger);
 
     KolonDuzeni duzen;
-    KolonAnahtarlari::oku(*mDb, musteri(mCari)).uygula(duzen, *mProps);
+    KolonAnahtarlari::oku(mOturumlar->baglanti(mCari), musteri(mCari)).uygula(duzen, *mProps);
     QCOMPARE(duzen.gorunur(QStringLiteral("grdAramaViewstokkodu")), gorunur);
     QCOMPARE(duzen.gorunur(QStringLiteral("grdAramaViewKoliAdet")), gorunur);
 }
@@ -300,7 +305,7 @@ void TestKolonAnahtarlari::noSwitchRow()
     QFETCH(QString, cariKodu);
     KolonDuzeni duzen;
     hepsi(1).uygula(duzen, *mProps);
-    const KolonAnahtarlari a = KolonAnahtarlari::oku(*mDb, musteri(cariKodu));
+    const KolonAnahtarlari a = KolonAnahtarlari::oku(mOturumlar->baglanti(QStringLiteral("OFIS"), true), musteri(cariKodu));
     QVERIFY(a.kl_baslik.isEmpty());
     QCOMPARE(a.kl_carpan, 0.0);
     a.uygula(duzen, *mProps);
@@ -322,13 +327,13 @@ void TestKolonAnahtarlari::representativeReadsOwnRow()
     plasiyer.Plasiyermi = QStringLiteral("E");
     plasiyer.KullaniciKodu = QStringLiteral("OFIS");
     KolonDuzeni duzen;
-    const KolonAnahtarlari a = KolonAnahtarlari::oku(*mDb, plasiyer);
+    const KolonAnahtarlari a = KolonAnahtarlari::oku(mOturumlar->baglanti(QStringLiteral("OFIS"), true), plasiyer);
     a.uygula(duzen, *mProps);
     QCOMPARE(a.kl_baslik, QStringLiteral("BAYİ FİYATI"));
     QCOMPARE(duzen.kolon(QStringLiteral("grdAramaViewSizinFiat")).kolon.baslik, QStringLiteral("BAYİ FİYATI"));
     QVERIFY(!duzen.gorunur(QStringLiteral("grdAramaViewRafKodu")));
 
-    const KolonAnahtarlari m = KolonAnahtarlari::oku(*mDb, musteri(mCari));
+    const KolonAnahtarlari m = KolonAnahtarlari::oku(mOturumlar->baglanti(mCari), musteri(mCari));
     QCOMPARE(m.kl_baslik, QStringLiteral("MÜŞTERİ FİYATI"));
     QVERIFY(m.acik(QStringLiteral("kl_rafkodu")));
 }

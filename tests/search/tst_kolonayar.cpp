@@ -4,6 +4,7 @@
 #include "db/query.h"
 #include "search/tfrmkolonayar.h"
 #include "hatayakalayicikurulumu.h"
+#include "prosedurcagrisi.h"
 #include "testdatabase.h"
 #include "ui/common/b2bapplication.h"
 #include "ui/common/tfrmhata.h"
@@ -102,6 +103,7 @@ private:
     std::unique_ptr<QTemporaryDir> mDir;
     std::unique_ptr<test::TestDatabase> mTestDb;
     std::unique_ptr<Database> mDb;
+    std::unique_ptr<test::Oturumlar> mOturumlar;
     std::unique_ptr<TProperties> mProps;
     std::unique_ptr<test::HataYakalayiciKurulumu> mHata;
     QString mCari;
@@ -114,7 +116,9 @@ void TestKolonAyar::initTestCase()
     mDir = std::make_unique<QTemporaryDir>();
     mTestDb = std::make_unique<test::TestDatabase>();
     mDb = std::make_unique<Database>();
-    mDb->open(mTestDb->info());
+    // The rows are set up and read back by the administrator; the code under test runs as the user.
+    mDb->open(mTestDb->yonetici());
+    mOturumlar = std::make_unique<test::Oturumlar>(*mTestDb);
     mProps = std::make_unique<TProperties>(mDir->path());
     mProps->IskKolon2 = QStringLiteral("Peşin İsk.");
     Query q(*mDb, QStringLiteral("SELECT cari_kod FROM tb_carisabit ORDER BY cari_kod"));
@@ -130,6 +134,7 @@ void TestKolonAyar::initTestCase()
 void TestKolonAyar::cleanupTestCase()
 {
     mHata.reset();
+    mOturumlar.reset();
     mDb.reset();
     mTestDb.reset();
 }
@@ -200,7 +205,7 @@ TProgramUser TestKolonAyar::plasiyer() const
 
 void TestKolonAyar::rowOrder()
 {
-    TfrmKolonAyar dialog(*mDb, musteri(), *mProps);
+    TfrmKolonAyar dialog(mOturumlar->baglanti(mCari), musteri(), *mProps);
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Ayarlar"));
     const QStringList beklenen = {
         QStringLiteral("Resim"), QStringLiteral("Stok Kodu"), QStringLiteral("Ürün Adı"), QStringLiteral("Marka"),
@@ -233,7 +238,8 @@ void TestKolonAyar::loadAndSave()
     const QString digerKod = temsilci ? mCari : QStringLiteral("OFIS");
     const QVariantMap digerOnce = satiriOku(digerTablo, digerKosul, digerKod);
 
-    TfrmKolonAyar dialog(*mDb, temsilci ? plasiyer() : musteri(), *mProps);
+    TfrmKolonAyar dialog(temsilci ? mOturumlar->baglanti(QStringLiteral("OFIS"), true) : mOturumlar->baglanti(mCari),
+                         temsilci ? plasiyer() : musteri(), *mProps);
     QSignalSpy kaydedildi(&dialog, &TfrmKolonAyar::kaydedildi);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
@@ -290,7 +296,7 @@ void TestKolonAyar::cancelWritesNothing()
 {
     QFETCH(bool, escape);
     const QVariantMap once = satiriOku(QStringLiteral("tb_carisabit"), QStringLiteral("cari_kod"), mCari);
-    TfrmKolonAyar dialog(*mDb, musteri(), *mProps);
+    TfrmKolonAyar dialog(mOturumlar->baglanti(mCari), musteri(), *mProps);
     QSignalSpy kaydedildi(&dialog, &TfrmKolonAyar::kaydedildi);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
@@ -314,7 +320,7 @@ void TestKolonAyar::failingSaveKeepsDialogOpen()
         .exec();
     const QVariantMap once = satiriOku(QStringLiteral("tb_carisabit"), QStringLiteral("cari_kod"), mCari);
 
-    TfrmKolonAyar dialog(*mDb, musteri(), *mProps, &mHata->anaPencere());
+    TfrmKolonAyar dialog(mOturumlar->baglanti(mCari), musteri(), *mProps, &mHata->anaPencere());
     QSignalSpy kaydedildi(&dialog, &TfrmKolonAyar::kaydedildi);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));

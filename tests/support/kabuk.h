@@ -103,7 +103,7 @@ inline std::unique_ptr<TestDatabase> pencereTestiVeritabani()
     QApplication::setQuitOnLastWindowClosed(false);
     auto db = std::make_unique<TestDatabase>();
     Database admin;
-    admin.open(db->info());
+    admin.open(db->yonetici());
     Query(admin, QStringLiteral("UPDATE tb_ayarlar SET YURUYENYAZI = 'H', USTBANNER = 'H', ALTBANNER = 'H'")).exec();
     return db;
 }

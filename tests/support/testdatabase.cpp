@@ -48,7 +48,9 @@ TestDatabase::TestDatabase(bool empty)
         throw std::runtime_error("B2B_TEST_TEMPLATE is not a plain database name");
     // A copy that a crashed run left under the same name goes first.
     adminStatements({QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(mName),
-                     QStringLiteral("CREATE DATABASE %1 TEMPLATE %2").arg(mName, tmpl)});
+                     QStringLiteral("CREATE DATABASE %1 OWNER b2b_sahip TEMPLATE %2").arg(mName, tmpl),
+                     QStringLiteral("REVOKE ALL ON DATABASE %1 FROM PUBLIC").arg(mName),
+                     QStringLiteral("GRANT CONNECT, TEMPORARY ON DATABASE %1 TO b2b_istemci").arg(mName)});
 }
 
 TestDatabase::~TestDatabase()
@@ -63,6 +65,8 @@ TestDatabase::~TestDatabase()
 ConnectionInfo TestDatabase::info(const QString &applicationName) const
 {
     ConnectionInfo info = server(mName);
+    info.userName = requiredEnv("B2B_ISTEMCI_USER");
+    info.password = requiredEnv("B2B_ISTEMCI_PASSWORD");
     info.applicationName = applicationName;
     return info;
 }

@@ -11,7 +11,8 @@ namespace b2b::test {
 /**
  * A database of its own for one test program, copied from the template that
  * ./scripts/test builds (schema and a small demo data set), and dropped afterwards.
- * The server comes from B2B_DB_HOST, B2B_DB_PORT and B2B_DB_USER.
+ * The server comes from B2B_DB_HOST, B2B_DB_PORT and B2B_DB_USER (its administrator); the
+ * program's role from B2B_ISTEMCI_USER and B2B_ISTEMCI_PASSWORD.
  */
 class TestDatabase
 {
@@ -23,6 +24,7 @@ public:
     TestDatabase &operator=(const TestDatabase &) = delete;
 
     QString name() const { return mName; }
+    /** The database as an installation reaches it: the client role, no session until a login. */
     ConnectionInfo info(const QString &applicationName = QStringLiteral("test")) const;
     /**
      * The same database as its administrator reaches it: for the rows a test sets up or

@@ -1,6 +1,7 @@
 #include "db/database.h"
 #include "db/dberror.h"
 #include "db/query.h"
+#include "prosedurcagrisi.h"
 #include "testdatabase.h"
 #include "ui/common/tbaserehberform.h"
 #include "ui/common/trehber.h"
@@ -80,8 +81,10 @@ private slots:
     {
         QStandardPaths::setTestModeEnabled(true);
         mTestDb = std::make_unique<test::TestDatabase>();
-        mDb.open(mTestDb->info());
+        mDb.open(mTestDb->yonetici());
         Query(mDb, QString::fromUtf8(kMusteriler)).exec();
+        // Office staff look up every customer; the lookups' own restrictions are the client's.
+        test::istemciOl(mDb, QStringLiteral("OFIS"), true);
     }
 
     void search_data()

@@ -23,12 +23,15 @@ private slots:
 
 private:
     std::unique_ptr<test::TestDatabase> mDb;
+    Database mYonetici;
     Database mBaglanti;
 };
 
 void TestSurumKontrol::initTestCase()
 {
     mDb = std::make_unique<test::TestDatabase>();
+    mYonetici.open(mDb->yonetici());
+    // The check runs before login, as the program's role without a session.
     mBaglanti.open(mDb->info());
 }
 
@@ -52,9 +55,9 @@ void TestSurumKontrol::surumFarkli()
     QFETCH(QVariant, versiyon);
     QFETCH(bool, farkli);
 
-    Query(mBaglanti, QStringLiteral("DELETE FROM tb_ayarlar")).exec();
+    Query(mYonetici, QStringLiteral("DELETE FROM tb_ayarlar")).exec();
     if (satirVar)
-        Query(mBaglanti, QStringLiteral("INSERT INTO tb_ayarlar (id, VERSIYON) VALUES (1, :VERSIYON)"))
+        Query(mYonetici, QStringLiteral("INSERT INTO tb_ayarlar (id, VERSIYON) VALUES (1, :VERSIYON)"))
             .bind(QStringLiteral("VERSIYON"), versiyon)
             .exec();
     QCOMPARE(b2b::surumFarkli(mBaglanti, programVersiyonu()), farkli);
