@@ -124,17 +124,26 @@ AS $$
                     WHERE d.STOK_KODU = p_stok_kodu AND d.DEPO_KODU = p_depo_kodu), 0)::numeric(18,4);
 $$;
 
+-- The open quantity of an ERP order line that counts as goods on the way to branch 0 (an
+-- open supplier order line not marked 'P'), NULL for any other line. One rule for the
+-- per-product sum below, the stock-state cache and its triggers.
+CREATE OR REPLACE FUNCTION dbo.af_YoldakiSatir(t dbo.TBLSIPATRA)
+RETURNS numeric(18,4)
+LANGUAGE sql IMMUTABLE PARALLEL SAFE
+AS $$
+  SELECT CASE WHEN t.STHAR_GCKOD = 'G' AND t.STHAR_HTUR = 'H' AND t.SUBE_KODU = 0
+                   AND t.STHAR_GCMIK > t.FIRMA_DOVTUT AND coalesce(t.C_YEDEK6, '') <> 'P'
+              THEN t.STHAR_GCMIK - t.FIRMA_DOVTUT END;
+$$;
+
 -- Open quantity of a product in supplier orders (goods on the way to branch 0).
 CREATE OR REPLACE FUNCTION dbo.af_YoldakiMiktar(p_stok_kodu text)
 RETURNS numeric(18,4)
 LANGUAGE sql STABLE PARALLEL SAFE
 AS $$
-  SELECT coalesce(sum(t.STHAR_GCMIK - t.FIRMA_DOVTUT), 0)::numeric(18,4)
+  SELECT coalesce(sum(dbo.af_YoldakiSatir(t)), 0)::numeric(18,4)
     FROM dbo.TBLSIPATRA t
-   WHERE t.STOK_KODU = p_stok_kodu
-     AND t.STHAR_GCKOD = 'G' AND t.STHAR_HTUR = 'H' AND t.SUBE_KODU = 0
-     AND t.STHAR_GCMIK > t.FIRMA_DOVTUT
-     AND coalesce(t.C_YEDEK6, '') <> 'P';
+   WHERE t.STOK_KODU = p_stok_kodu AND t.STHAR_GCKOD = 'G' AND t.SUBE_KODU = 0;
 $$;
 
 -- Stock state of a product at the location shown in balance column p_sira (1..4).
