@@ -238,6 +238,37 @@ BEGIN
 END
 $$;
 
+-- The login code of the representative or office user logged in on this connection: the
+-- newest accepted login of this server process since it started, when it was one of
+-- theirs; NULL otherwise.
+CREATE INDEX IF NOT EXISTS tb_baglanti_pid_idx ON dbo.tb_baglanti (PID, BAGLANTIID);
+CREATE OR REPLACE FUNCTION dbo.af_OturumPlasiyeri()
+RETURNS text LANGUAGE sql STABLE
+AS $$
+  SELECT CASE WHEN b.PLASIYERMI = 'E' THEN b.GIRISKODU END
+    FROM dbo.tb_baglanti b
+   WHERE b.PID = pg_backend_pid() AND b.SONUC = 0 AND b.CIKIS_ZAMANI IS NULL
+     AND b.GIRIS_ZAMANI >= (SELECT a.backend_start FROM pg_catalog.pg_stat_activity a
+                             WHERE a.pid = pg_backend_pid())::timestamp
+   ORDER BY b.BAGLANTIID DESC LIMIT 1;
+$$;
+
+-- What prices a search for p_cari: the customer's condition code, and the multipliers of
+-- "Sizin Fiyatınız" (CARPAN) and "İsk. Fiyat" (ISKCARPAN): the customer's own, or, when a
+-- representative searches (p_plasiyer), the ones of the representative logged in on this
+-- connection (none when no such login is found). A missing or 0 multiplier counts as 1.
+CREATE OR REPLACE FUNCTION dbo.af_AramaCarpanlari(p_cari text, p_plasiyer boolean)
+RETURNS TABLE (KOSUL_KODU varchar, CARPAN numeric, ISKCARPAN numeric)
+LANGUAGE sql STABLE
+AS $$
+  SELECT c.kosul_kodu,
+         coalesce(nullif(CASE WHEN p_plasiyer THEN p.kl_carpan ELSE c.kl_carpan END, 0), 1),
+         coalesce(nullif(CASE WHEN p_plasiyer THEN p.kl_iskcarpan ELSE c.kl_iskcarpan END, 0), 1)
+    FROM (SELECT 1) AS tek
+    LEFT JOIN dbo.tb_carisabit c ON c.cari_kod = p_cari
+    LEFT JOIN dbo.tb_plasiyer p ON coalesce(p_plasiyer, false) AND p.plasiyer_giris_kodu = dbo.af_OturumPlasiyeri();
+$$;
+
 -- One result row of the search grids. STOK_IMG (the picture itself) is filled by the
 -- catalogue view only; ARAMA_TOPLAM is the number of rows of the whole result, so a client
 -- that reads the rows page by page knows it from the first page.
@@ -265,9 +296,9 @@ COMMENT ON TYPE dbo.ty_aramasatiri IS 'Row of ap_Liste / ap_ListeNew: product, i
 -- priced for p_cari: discount rates of the customer's condition for the supplier (a
 -- percentage campaign takes the sixth), net cost by the rule of af_CariNetFiyat (which the
 -- basket uses) on the rates already at hand, as calling it per row would read them all
--- again, net cost with VAT, sizin_fiat = net cost with VAT times the customer's kl_carpan
--- (its resale price), ISKFIAT = sizin_fiat times kl_iskcarpan (a missing or 0 multiplier
--- counts as 1). STOKICON: 1 bought this year, 2 bought last year, 3 in this customer's
+-- again, net cost with VAT, sizin_fiat = net cost with VAT times the multiplier CARPAN of
+-- af_AramaCarpanlari (the customer's resale price, or the representative's), ISKFIAT =
+-- sizin_fiat times ISKCARPAN. STOKICON: 1 bought this year, 2 bought last year, 3 in this customer's
 -- basket, 4 in other customers' baskets. Rows come in ARAMA_SIRA order: relevance class,
 -- then name, then code; p_atla and p_adet pick a part of that order as af_AramaEslesme does.
 -- Only the found set (code, name, class) is counted and ordered; everything else is worked
@@ -275,15 +306,14 @@ COMMENT ON TYPE dbo.ty_aramasatiri IS 'Row of ap_Liste / ap_ListeNew: product, i
 CREATE OR REPLACE FUNCTION dbo.af_AramaSonuc(p_metin text, p_marka text, p_cari text, p_anagrup text,
                                              p_altgrup1 text, p_altgrup2 text, p_aracmarka text,
                                              p_aracmodel text, p_muadil text, p_tamamlayici text,
-                                             p_stokdurum text, p_kmp boolean, p_yeni boolean, p_resim boolean,
-                                             p_atla bigint DEFAULT 0, p_adet bigint DEFAULT NULL)
+                                             p_stokdurum text, p_kmp boolean, p_yeni boolean, p_plasiyer boolean,
+                                             p_resim boolean, p_atla bigint DEFAULT 0, p_adet bigint DEFAULT NULL)
 RETURNS SETOF dbo.ty_aramasatiri
 LANGUAGE sql STABLE
 AS $$
   SELECT r.*, a.TOPLAM
-    -- The customer's row, read once.
-    FROM (SELECT c.kosul_kodu, c.kl_carpan, c.kl_iskcarpan
-            FROM (SELECT 1) AS tek LEFT JOIN dbo.tb_carisabit c ON c.cari_kod = p_cari) c
+    -- The condition and multipliers, read once.
+    FROM dbo.af_AramaCarpanlari(p_cari, p_plasiyer) c
    CROSS JOIN dbo.af_AramaEslesme(p_metin, p_marka, p_anagrup, p_altgrup1, p_altgrup2, p_aracmarka,
                                   p_aracmodel, p_muadil, p_tamamlayici, p_stokdurum, p_kmp, p_yeni,
                                   p_atla, p_adet) a
@@ -302,7 +332,7 @@ AS $$
            coalesce(e.SATIS_FIAT1, s.LISTE_FIAT), s.STOKPUAN, s.STOKPUAN * s.BR1_PAYDA,
            i.ORAN1, i.ORAN2, i.ORAN3, i.ORAN4, i.ORAN5,
            k6.oran, i.ORAN7,
-           f.net, f.kdvli, f.sizin, round(f.sizin * coalesce(nullif(c.kl_iskcarpan, 0), 1), 4),
+           f.net, f.kdvli, f.sizin, round(f.sizin * c.ISKCARPAN, 4),
            a.SIRA,
            CASE WHEN p_resim THEN (SELECT r.BILGI FROM dbo.TBLEVRAK r WHERE r.KOD = s.STOK_KODU
                                     ORDER BY (lower(r.DOSYAADI) ~ '\.jpe?g$') DESC, r.INCKEYNO LIMIT 1) END
@@ -316,11 +346,11 @@ AS $$
       LEFT JOIN dbo.TBLSTSABIT e ON e.STOK_KODU = s.STOK_KODU
       LEFT JOIN dbo.tb_depolar l1 ON l1.SIRA = 1
       LEFT JOIN dbo.tb_stokdepo d1 ON d1.STOK_KODU = s.STOK_KODU AND d1.DEPO_KODU = l1.DEPO_KODU
-      CROSS JOIN LATERAL dbo.af_KosulIskonto(c.kosul_kodu, s.MARKA) i
+      CROSS JOIN LATERAL dbo.af_KosulIskonto(c.KOSUL_KODU, s.MARKA) i
       CROSS JOIN LATERAL dbo.af_Kampanya(s.STOK_KODU) km
       CROSS JOIN LATERAL (SELECT CASE WHEN km.KAMPANYA = 2 THEN km.KMP_ORAN ELSE i.ORAN6 END AS oran) k6
       CROSS JOIN LATERAL (SELECT n.net, n.kdvli,
-                                 round(n.kdvli * coalesce(nullif(c.kl_carpan, 0), 1), 4) AS sizin
+                                 round(n.kdvli * c.CARPAN, 4) AS sizin
                             FROM (SELECT x.net, round(x.net * (1 + s.KDV_ORANI / 100), 4) AS kdvli
                                     FROM (SELECT CASE WHEN km.KAMPANYA = 1 AND km.KMP_NET_FIAT > 0
                                                       THEN km.KMP_NET_FIAT::numeric(18,4)
@@ -349,7 +379,8 @@ AS $$
 $$;
 
 -- The search of the list view. Representatives and customers get the same rows; prices
--- always follow CARIKOD. The rows come in ARAMA_SIRA order.
+-- follow CARIKOD, the multipliers of "Sizin Fiyatınız" and "İsk. Fiyat" the searcher
+-- (af_AramaCarpanlari). The rows come in ARAMA_SIRA order.
 CREATE OR REPLACE FUNCTION dbo.ap_Liste(METIN text, MARKA text, CARIKOD text, ANAGRUP text, ALTGRUP1 text,
                                         ALTGRUP2 text, ARACMARKA text, ARACMODEL text, MUADIL text,
                                         TAMAMLAYICI text, STOKDURUM text, KMP boolean, YENI boolean,
@@ -361,7 +392,7 @@ BEGIN
   PERFORM dbo.af_AramaSiniri($1, $2, $3, $4, $5, $6, $7, $8, $9, $10, $11);
   RETURN QUERY
     SELECT * FROM dbo.af_AramaSonuc($1, $2, $3, $4, $5, $6, $7, $8, $9, $10, $11,
-                                    coalesce($12, false), coalesce($13, false), false) r
+                                    coalesce($12, false), coalesce($13, false), $14, false) r
      ORDER BY r.ARAMA_SIRA;
 END
 $$;
@@ -380,7 +411,7 @@ BEGIN
   PERFORM dbo.af_AramaSiniri($1, $2, $3, $4, $5, $6, $7, $8, $9, $10, $11);
   RETURN QUERY
     SELECT * FROM dbo.af_AramaSonuc($1, $2, $3, $4, $5, $6, $7, $8, $9, $10, $11,
-                                    coalesce($12, false), coalesce($13, false), true) r
+                                    coalesce($12, false), coalesce($13, false), $14, true) r
      ORDER BY r.ARAMA_SIRA;
 END
 $$;
@@ -408,7 +439,7 @@ BEGIN
   RETURN QUERY
     SELECT * FROM dbo.af_AramaSonuc(METIN, MARKA, CARIKOD, ANAGRUP, ALTGRUP1, ALTGRUP2, ARACMARKA, ARACMODEL,
                                     MUADIL, TAMAMLAYICI, STOKDURUM, coalesce(KMP, false), coalesce(YENI, false),
-                                    PROSEDUR = 'ap_ListeNew', coalesce(ATLA, 0), ADET) r
+                                    ISPLASIYER, PROSEDUR = 'ap_ListeNew', coalesce(ATLA, 0), ADET) r
      ORDER BY r.ARAMA_SIRA;
 END
 $$;
