@@ -75,6 +75,7 @@ private slots:
     void campaignWindow();
     void searcherMultipliers_data();
     void searcherMultipliers();
+    void demoRowsAgreeWithBasketAndView();
     void catalogueViewAddsPicture();
     void hostileInput_data();
     void hostileInput();
@@ -537,6 +538,34 @@ void TestAramaProsedurleri::searcherMultipliers()
         QCOMPARE(q->real(QStringLiteral("sizin_fiat")), sizin);
         QCOMPARE(q->real(QStringLiteral("ISKFIAT")), iskFiat);
     }
+}
+
+void TestAramaProsedurleri::demoRowsAgreeWithBasketAndView()
+{
+    // Every demo product as three customers see it: the net cost the basket charges
+    // (af_CariNetFiyat), and the stock and indicator columns of vw_liste, row by row.
+    Query q(mDb, QStringLiteral(R"(
+        SELECT count(*) AS satir,
+               count(*) FILTER (WHERE r.NETMALIYET IS DISTINCT FROM dbo.af_CariNetFiyat(r.STOK_KODU, c.cari_kod)
+                                   OR (r.STOK_DURUM, r.STOK_DURUM1, r.STOK_DURUM2, r.STOK_DURUM3, r.STOK_BAKIYE,
+                                       r.STOK_BAKIYE1, r.STOK_BAKIYE2, r.STOK_BAKIYE3, r.MUADIL, r.MUADIL_KOD, r.IMG,
+                                       r.TSTOKDURUM, r.TAMAMLAYICI, r.STOKNOT, r.KAMPANYA)
+                                      IS DISTINCT FROM
+                                      (v.STOK_DURUM, v.STOK_DURUM1, v.STOK_DURUM2, v.STOK_DURUM3, v.STOK_BAKIYE,
+                                       v.STOK_BAKIYE1, v.STOK_BAKIYE2, v.STOK_BAKIYE3, v.MUADIL, v.MUADIL_KOD, v.IMG,
+                                       v.TSTOKDURUM, v.TAMAMLAYICI, v.STOKNOT, v.KAMPANYA)) AS farkli,
+               count(DISTINCT r.NETMALIYET) AS fiyat, count(*) FILTER (WHERE r.KAMPANYA > 0) AS kampanyali
+          FROM (SELECT cari_kod FROM dbo.tb_carisabit WHERE kosul_kodu IS NOT NULL AND cari_kod NOT LIKE 'T.%'
+                 ORDER BY cari_kod LIMIT 3) c
+         CROSS JOIN LATERAL dbo.ap_Liste('', '', c.cari_kod, '', '', '', '', '', '', '', ' ', false, false, false) r
+          JOIN dbo.vw_liste v ON v.STOK_KODU = r.STOK_KODU
+         WHERE r.STOK_KODU NOT LIKE 'Z%')"));
+    q.exec();
+    QVERIFY(q.next());
+    QVERIFY2(q.integer(QStringLiteral("satir")) >= 3 * 300, qPrintable(q.text(QStringLiteral("satir"))));
+    QVERIFY(q.integer(QStringLiteral("fiyat")) > 300);
+    QVERIFY(q.integer(QStringLiteral("kampanyali")) > 0);
+    QCOMPARE(q.integer(QStringLiteral("farkli")), 0);
 }
 
 void TestAramaProsedurleri::catalogueViewAddsPicture()
