@@ -9,6 +9,16 @@ SET search_path = dbo, public;
 \set ON_ERROR_STOP on
 \pset footer off
 
+-- The procedures check the connection's session: log in as the demo's office user, who may
+-- price every customer (the plain scans beside them read the tables as the administrator).
+DO $$
+BEGIN
+  IF (SELECT l.SONUC FROM dbo.ap_LoginKontrolNew('OFIS', upper(md5('demo123')), 1, true, true, '', '', '', '', '') l) <> 0 THEN
+    RAISE EXCEPTION 'the demo office login was refused';
+  END IF;
+END
+$$;
+
 -- Five searches of each kind, taken from the data so they find something.
 CREATE TEMP TABLE ornek AS
 SELECT row_number() OVER (ORDER BY md5(s.STOK_KODU)) AS n, s.STOK_KODU, s.URETICI_KODU, s.MARKA

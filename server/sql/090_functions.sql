@@ -94,6 +94,26 @@ AS $$
           END)::numeric(18,4);
 $$;
 
+-- The net-price rule of a customer line from its inputs: a special price replaces
+-- everything; a net-price campaign (type 1) replaces the list price and the condition's
+-- rates; a percentage campaign (type 2) takes the sixth rate; the pocket discount comes
+-- last. The basket, the orders and the search all price by this rule.
+CREATE OR REPLACE FUNCTION dbo.af_KuralNetFiyat(p_liste_fiat numeric,
+                                                o1 numeric, o2 numeric, o3 numeric, o4 numeric,
+                                                o5 numeric, o6 numeric, o7 numeric,
+                                                p_kmp_tipi integer, p_kmp_net numeric, p_kmp_oran numeric,
+                                                p_cep_isk numeric DEFAULT 0, p_ozelfiyat numeric DEFAULT 0)
+RETURNS numeric(18,4)
+LANGUAGE sql IMMUTABLE PARALLEL SAFE
+AS $$
+  SELECT CASE WHEN coalesce(p_ozelfiyat, 0) > 0 THEN p_ozelfiyat::numeric(18,4)
+              WHEN p_kmp_tipi = 1 AND p_kmp_net > 0
+                   THEN (p_kmp_net * (1 - coalesce(p_cep_isk, 0) / 100))::numeric(18,4)
+              ELSE dbo.af_NetFiyat(p_liste_fiat, o1, o2, o3, o4, o5,
+                                   CASE WHEN p_kmp_tipi = 2 THEN p_kmp_oran ELSE o6 END, o7, p_cep_isk, 0)
+         END;
+$$;
+
 -- The customer-specific net unit price of a product (condition discounts, today's
 -- campaign, pocket discount, special price), excluding VAT.
 CREATE OR REPLACE FUNCTION dbo.af_CariNetFiyat(p_stok_kodu text, p_cari_kod text,
@@ -101,13 +121,8 @@ CREATE OR REPLACE FUNCTION dbo.af_CariNetFiyat(p_stok_kodu text, p_cari_kod text
 RETURNS numeric(18,4)
 LANGUAGE sql STABLE PARALLEL SAFE
 AS $$
-  SELECT CASE WHEN coalesce(p_ozelfiyat, 0) > 0 THEN p_ozelfiyat::numeric(18,4)
-              WHEN km.KAMPANYA = 1 AND km.KMP_NET_FIAT > 0
-                   THEN (km.KMP_NET_FIAT * (1 - coalesce(p_cep_isk, 0) / 100))::numeric(18,4)
-              ELSE dbo.af_NetFiyat(s.LISTE_FIAT, i.ORAN1, i.ORAN2, i.ORAN3, i.ORAN4, i.ORAN5,
-                                   CASE WHEN km.KAMPANYA = 2 THEN km.KMP_ORAN ELSE i.ORAN6 END,
-                                   i.ORAN7, p_cep_isk, 0)
-         END
+  SELECT dbo.af_KuralNetFiyat(s.LISTE_FIAT, i.ORAN1, i.ORAN2, i.ORAN3, i.ORAN4, i.ORAN5, i.ORAN6, i.ORAN7,
+                              km.KAMPANYA, km.KMP_NET_FIAT, km.KMP_ORAN, p_cep_isk, p_ozelfiyat)
     FROM dbo.tb_stoksabit s
     LEFT JOIN dbo.tb_carisabit c ON c.cari_kod = p_cari_kod
     CROSS JOIN LATERAL dbo.af_KosulIskonto(c.kosul_kodu, s.MARKA) i
@@ -124,17 +139,26 @@ AS $$
                     WHERE d.STOK_KODU = p_stok_kodu AND d.DEPO_KODU = p_depo_kodu), 0)::numeric(18,4);
 $$;
 
+-- The open quantity of an ERP order line that counts as goods on the way to branch 0 (an
+-- open supplier order line not marked 'P'), NULL for any other line. One rule for the
+-- per-product sum below, the stock-state cache and its triggers.
+CREATE OR REPLACE FUNCTION dbo.af_YoldakiSatir(t dbo.TBLSIPATRA)
+RETURNS numeric(18,4)
+LANGUAGE sql IMMUTABLE PARALLEL SAFE
+AS $$
+  SELECT CASE WHEN t.STHAR_GCKOD = 'G' AND t.STHAR_HTUR = 'H' AND t.SUBE_KODU = 0
+                   AND t.STHAR_GCMIK > t.FIRMA_DOVTUT AND coalesce(t.C_YEDEK6, '') <> 'P'
+              THEN t.STHAR_GCMIK - t.FIRMA_DOVTUT END;
+$$;
+
 -- Open quantity of a product in supplier orders (goods on the way to branch 0).
 CREATE OR REPLACE FUNCTION dbo.af_YoldakiMiktar(p_stok_kodu text)
 RETURNS numeric(18,4)
 LANGUAGE sql STABLE PARALLEL SAFE
 AS $$
-  SELECT coalesce(sum(t.STHAR_GCMIK - t.FIRMA_DOVTUT), 0)::numeric(18,4)
+  SELECT coalesce(sum(dbo.af_YoldakiSatir(t)), 0)::numeric(18,4)
     FROM dbo.TBLSIPATRA t
-   WHERE t.STOK_KODU = p_stok_kodu
-     AND t.STHAR_GCKOD = 'G' AND t.STHAR_HTUR = 'H' AND t.SUBE_KODU = 0
-     AND t.STHAR_GCMIK > t.FIRMA_DOVTUT
-     AND coalesce(t.C_YEDEK6, '') <> 'P';
+   WHERE t.STOK_KODU = p_stok_kodu AND t.STHAR_GCKOD = 'G' AND t.SUBE_KODU = 0;
 $$;
 
 -- Stock state of a product at the location shown in balance column p_sira (1..4).

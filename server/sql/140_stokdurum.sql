@@ -18,47 +18,89 @@ CREATE INDEX tb_stokdurum_ad_idx ON dbo.tb_stokdurum (STOK_ADI, STOK_KODU) WHERE
 -- (deduplicated), a few MB for a million products.
 CREATE INDEX tb_stokdurum_sayim_idx ON dbo.tb_stokdurum (STOK_DURUM) WHERE AKTIF = 'E';
 
--- Brings the rows of the given products (NULL: all) in line with tb_stoksabit and vw_liste;
--- rows that already agree are not written. Two transactions may change one product through
--- different tables (a stock row, a supplier order): the rows are locked first and the state
--- read after, by a statement of its own that sees what the other one committed meanwhile.
+-- Brings the rows of the given products (NULL: all) in line with tb_stoksabit and the
+-- first-location state of vw_liste; rows that already agree are not written. The state is
+-- worked out in one pass over the products: their location-1 stock rows joined and their
+-- open supplier orders summed once (vw_liste does the same per product, which costs a
+-- lookup of the order lines each, quadratic while a bulk load has no index on them), then
+-- compared with the kept rows by one join. Each statement is planned for the codes it gets
+-- (EXECUTE), so a few codes are looked up by index and a bulk write is joined by hashing.
+-- Two transactions may change one product through different tables (a stock row, a
+-- supplier order): the rows are locked first and the state read after, by a statement of
+-- its own that sees what the other one committed meanwhile. A bulk refresh locks the table
+-- against other refreshes instead (readers go on), as locking each row costs more than
+-- working its state out.
 CREATE OR REPLACE FUNCTION dbo.af_StokDurumYenile(p_kodlar text[])
 RETURNS void
-LANGUAGE sql
+LANGUAGE plpgsql
 AS $$
-  SELECT 1 FROM dbo.tb_stokdurum d
-   WHERE p_kodlar IS NULL OR d.STOK_KODU IN (SELECT unnest(p_kodlar))
-   ORDER BY d.STOK_KODU
-     FOR UPDATE;
-  DELETE FROM dbo.tb_stokdurum d
-   WHERE (p_kodlar IS NULL OR d.STOK_KODU IN (SELECT unnest(p_kodlar)))
-     AND NOT EXISTS (SELECT 1 FROM dbo.tb_stoksabit s WHERE s.STOK_KODU = d.STOK_KODU);
-  INSERT INTO dbo.tb_stokdurum AS d (STOK_KODU, STOK_ADI, AKTIF, STOK_DURUM)
-  SELECT s.STOK_KODU, s.STOK_ADI, s.AKTIF, v.STOK_DURUM
-    FROM dbo.tb_stoksabit s
-    JOIN dbo.vw_liste v ON v.STOK_KODU = s.STOK_KODU
-   WHERE p_kodlar IS NULL OR s.STOK_KODU IN (SELECT unnest(p_kodlar))
-      ON CONFLICT (STOK_KODU) DO UPDATE
-     SET STOK_ADI = excluded.STOK_ADI, AKTIF = excluded.AKTIF, STOK_DURUM = excluded.STOK_DURUM
-   WHERE (d.STOK_ADI, d.AKTIF, d.STOK_DURUM) IS DISTINCT FROM (excluded.STOK_ADI, excluded.AKTIF, excluded.STOK_DURUM);
+DECLARE
+  secim constant text := CASE WHEN p_kodlar IS NULL THEN 'true' ELSE '%s.STOK_KODU IN (SELECT unnest($1))' END;
+BEGIN
+  IF p_kodlar IS NOT NULL AND cardinality(p_kodlar) = 0 THEN
+    RETURN;
+  END IF;
+  IF p_kodlar IS NULL OR cardinality(p_kodlar) > 10000 THEN
+    LOCK TABLE dbo.tb_stokdurum IN SHARE ROW EXCLUSIVE MODE;
+  ELSE
+    EXECUTE 'SELECT count(*) FROM (SELECT 1 FROM dbo.tb_stokdurum d WHERE ' || format(secim, 'd')
+         || ' ORDER BY d.STOK_KODU FOR UPDATE) k' USING p_kodlar;
+  END IF;
+  EXECUTE 'DELETE FROM dbo.tb_stokdurum d WHERE ' || format(secim, 'd')
+       || ' AND NOT EXISTS (SELECT 1 FROM dbo.tb_stoksabit s WHERE s.STOK_KODU = d.STOK_KODU)' USING p_kodlar;
+  EXECUTE
+    'WITH y AS MATERIALIZED ('
+    '  SELECT s.STOK_KODU, s.STOK_ADI, s.AKTIF,'
+    '         dbo.af_StokDurum(d1.BAKIYE, d1.KRITIK_MIKTAR, t.yolda, coalesce(d1.DURUM, s.TEDARIK_DURUMU)) AS STOK_DURUM'
+    '    FROM dbo.tb_stoksabit s'
+    '    LEFT JOIN dbo.tb_depolar l1 ON l1.SIRA = 1'
+    '    LEFT JOIN dbo.tb_stokdepo d1 ON d1.STOK_KODU = s.STOK_KODU AND d1.DEPO_KODU = l1.DEPO_KODU'
+    '    LEFT JOIN (SELECT t.STOK_KODU, sum(dbo.af_YoldakiSatir(t)) AS yolda FROM dbo.TBLSIPATRA t'
+    '                WHERE ' || format(secim, 't') || ' AND t.STHAR_GCKOD = ''G'' AND t.SUBE_KODU = 0'
+    '                GROUP BY t.STOK_KODU) t ON t.STOK_KODU = s.STOK_KODU'
+    '   WHERE ' || format(secim, 's') || '),'
+    ' degisen AS ('
+    '  UPDATE dbo.tb_stokdurum d SET STOK_ADI = y.STOK_ADI, AKTIF = y.AKTIF, STOK_DURUM = y.STOK_DURUM'
+    '    FROM y WHERE d.STOK_KODU = y.STOK_KODU'
+    '     AND (d.STOK_ADI, d.AKTIF, d.STOK_DURUM) IS DISTINCT FROM (y.STOK_ADI, y.AKTIF, y.STOK_DURUM))'
+    ' INSERT INTO dbo.tb_stokdurum AS d (STOK_KODU, STOK_ADI, AKTIF, STOK_DURUM)'
+    ' SELECT y.* FROM y WHERE NOT EXISTS (SELECT 1 FROM dbo.tb_stokdurum x WHERE x.STOK_KODU = y.STOK_KODU)'
+    '     ON CONFLICT (STOK_KODU) DO UPDATE'
+    '    SET STOK_ADI = excluded.STOK_ADI, AKTIF = excluded.AKTIF, STOK_DURUM = excluded.STOK_DURUM'
+    USING p_kodlar;
+END
 $$;
 
--- One statement-level trigger function for every table the state depends on: the products
--- named in the changed rows (old and new) are brought up to date once per statement, so a
--- bulk load costs one pass. A change of the locations can move every product.
+-- One statement-level trigger function for every table the state depends on. Its
+-- arguments name, over a row t of the table, the columns the state reads (the product's
+-- code first) and which rows count at all. Only products with a row whose counted columns
+-- differ between before and after are refreshed, once per statement: a bulk write of
+-- prices or of other locations' stock costs one pass over the changed rows and no
+-- refresh. A change of the locations can move every product.
 CREATE OR REPLACE FUNCTION dbo.af_StokDurumTetik()
 RETURNS trigger
 LANGUAGE plpgsql
 AS $$
+DECLARE
+  kolonlar constant text := TG_ARGV[0];
+  kosul constant text := TG_ARGV[1];
+  yeniler text := format('SELECT %s FROM yeni t WHERE %s', kolonlar, kosul);
+  eskiler text := format('SELECT %s FROM eski t WHERE %s', kolonlar, kosul);
+  degisen text;
+  kodlar text[];
 BEGIN
   IF TG_TABLE_NAME = 'tb_depolar' OR TG_OP = 'TRUNCATE' THEN
     PERFORM dbo.af_StokDurumYenile(NULL);
-  ELSIF TG_OP = 'INSERT' THEN
-    PERFORM dbo.af_StokDurumYenile(ARRAY(SELECT DISTINCT y.STOK_KODU FROM yeni y));
-  ELSIF TG_OP = 'DELETE' THEN
-    PERFORM dbo.af_StokDurumYenile(ARRAY(SELECT DISTINCT e.STOK_KODU FROM eski e));
-  ELSE
-    PERFORM dbo.af_StokDurumYenile(ARRAY(SELECT y.STOK_KODU FROM yeni y UNION SELECT e.STOK_KODU FROM eski e));
+    RETURN NULL;
+  END IF;
+  degisen := CASE TG_OP
+               WHEN 'INSERT' THEN yeniler
+               WHEN 'DELETE' THEN eskiler
+               ELSE format('(%s EXCEPT ALL %s) UNION ALL (%s EXCEPT ALL %s)', yeniler, eskiler, eskiler, yeniler)
+             END;
+  EXECUTE format('SELECT array_agg(DISTINCT x.kod) FROM (%s) AS x(kod)', degisen) INTO kodlar;
+  IF kodlar IS NOT NULL THEN
+    PERFORM dbo.af_StokDurumYenile(kodlar);
   END IF;
   RETURN NULL;
 END
@@ -66,18 +108,26 @@ $$;
 
 DO $$
 DECLARE
-  tablo text;
+  tablo record;
 BEGIN
   -- A trigger with transition tables serves one event.
-  FOREACH tablo IN ARRAY ARRAY['tb_stoksabit', 'tb_stokdepo', 'TBLSIPATRA'] LOOP
+  FOR tablo IN SELECT * FROM (VALUES
+      ('tb_stoksabit', 't.STOK_KODU, t.STOK_ADI, t.AKTIF, t.TEDARIK_DURUMU', 'true'),
+      ('tb_stokdepo', 't.STOK_KODU, t.BAKIYE, t.KRITIK_MIKTAR, t.DURUM',
+       't.DEPO_KODU IN (SELECT l.DEPO_KODU FROM dbo.tb_depolar l WHERE l.SIRA = 1)'),
+      ('tblsipatra', 't.STOK_KODU, dbo.af_YoldakiSatir(t)', 'dbo.af_YoldakiSatir(t) IS NOT NULL'))
+      AS x(ad, kolonlar, kosul) LOOP
     EXECUTE format('CREATE TRIGGER tr_%s_stokdurum_ekle AFTER INSERT ON dbo.%I REFERENCING NEW TABLE AS yeni'
-                   ' FOR EACH STATEMENT EXECUTE FUNCTION dbo.af_StokDurumTetik()', lower(tablo), lower(tablo));
+                   ' FOR EACH STATEMENT EXECUTE FUNCTION dbo.af_StokDurumTetik(%L, %L)',
+                   tablo.ad, tablo.ad, tablo.kolonlar, tablo.kosul);
     EXECUTE format('CREATE TRIGGER tr_%s_stokdurum_degistir AFTER UPDATE ON dbo.%I REFERENCING OLD TABLE AS eski'
-                   ' NEW TABLE AS yeni FOR EACH STATEMENT EXECUTE FUNCTION dbo.af_StokDurumTetik()', lower(tablo), lower(tablo));
+                   ' NEW TABLE AS yeni FOR EACH STATEMENT EXECUTE FUNCTION dbo.af_StokDurumTetik(%L, %L)',
+                   tablo.ad, tablo.ad, tablo.kolonlar, tablo.kosul);
     EXECUTE format('CREATE TRIGGER tr_%s_stokdurum_sil AFTER DELETE ON dbo.%I REFERENCING OLD TABLE AS eski'
-                   ' FOR EACH STATEMENT EXECUTE FUNCTION dbo.af_StokDurumTetik()', lower(tablo), lower(tablo));
+                   ' FOR EACH STATEMENT EXECUTE FUNCTION dbo.af_StokDurumTetik(%L, %L)',
+                   tablo.ad, tablo.ad, tablo.kolonlar, tablo.kosul);
     EXECUTE format('CREATE TRIGGER tr_%s_stokdurum_bosalt AFTER TRUNCATE ON dbo.%I'
-                   ' FOR EACH STATEMENT EXECUTE FUNCTION dbo.af_StokDurumTetik()', lower(tablo), lower(tablo));
+                   ' FOR EACH STATEMENT EXECUTE FUNCTION dbo.af_StokDurumTetik()', tablo.ad, tablo.ad);
   END LOOP;
 END
 $$;

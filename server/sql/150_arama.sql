@@ -238,6 +238,27 @@ BEGIN
 END
 $$;
 
+-- The representative or office user whose session this connection is; NULL for a customer's.
+CREATE OR REPLACE FUNCTION dbo.af_OturumPlasiyeri()
+RETURNS text LANGUAGE sql STABLE
+AS $$ SELECT o.GIRISKODU FROM dbo.af_Oturum() o WHERE o.KULLANICITIPI <> 0; $$;
+
+-- What prices a search for p_cari: the customer's condition code, and the multipliers of
+-- "Sizin Fiyatınız" (CARPAN) and "İsk. Fiyat" (ISKCARPAN): the customer's own, or, when a
+-- representative searches (p_plasiyer), the ones of the representative logged in on this
+-- connection (none when no such login is found). A missing or 0 multiplier counts as 1.
+CREATE OR REPLACE FUNCTION dbo.af_AramaCarpanlari(p_cari text, p_plasiyer boolean)
+RETURNS TABLE (KOSUL_KODU varchar, CARPAN numeric, ISKCARPAN numeric)
+LANGUAGE sql STABLE
+AS $$
+  SELECT c.kosul_kodu,
+         coalesce(nullif(CASE WHEN p_plasiyer THEN p.kl_carpan ELSE c.kl_carpan END, 0), 1),
+         coalesce(nullif(CASE WHEN p_plasiyer THEN p.kl_iskcarpan ELSE c.kl_iskcarpan END, 0), 1)
+    FROM (SELECT 1) AS tek
+    LEFT JOIN dbo.tb_carisabit c ON c.cari_kod = p_cari
+    LEFT JOIN dbo.tb_plasiyer p ON coalesce(p_plasiyer, false) AND p.plasiyer_giris_kodu = dbo.af_OturumPlasiyeri();
+$$;
+
 -- One result row of the search grids. STOK_IMG (the picture itself) is filled by the
 -- catalogue view only; ARAMA_TOPLAM is the number of rows of the whole result, so a client
 -- that reads the rows page by page knows it from the first page.
@@ -263,93 +284,137 @@ COMMENT ON TYPE dbo.ty_aramasatiri IS 'Row of ap_Liste / ap_ListeNew: product, i
 
 -- The found products with everything the grids, hints and the information panel read,
 -- priced for p_cari: discount rates of the customer's condition for the supplier (a
--- percentage campaign takes the sixth), net cost by the rule of af_CariNetFiyat (which the
--- basket uses) on the rates already at hand, as calling it per row would read them all
--- again, net cost with VAT, sizin_fiat = net cost with VAT times the customer's kl_carpan
--- (its resale price), ISKFIAT = sizin_fiat times kl_iskcarpan (a missing or 0 multiplier
--- counts as 1). STOKICON: 1 bought this year, 2 bought last year, 3 in this customer's
--- basket, 4 in other customers' baskets. Rows come in ARAMA_SIRA order: relevance class,
--- then name, then code; p_atla and p_adet pick a part of that order as af_AramaEslesme does.
--- Only the found set (code, name, class) is counted and ordered; everything else is worked
--- out for the rows of the part only, so a page costs little more than finding the products.
+-- percentage campaign takes the sixth), net cost by the rule af_KuralNetFiyat (which the
+-- basket and the orders use), net cost with VAT, sizin_fiat = net cost with VAT times the
+-- multiplier CARPAN of af_AramaCarpanlari (the customer's resale price, or the
+-- representative's), ISKFIAT = sizin_fiat times ISKCARPAN. STOKICON: 1 bought this year,
+-- 2 bought last year, 3 in this customer's basket, 4 in other customers' baskets. Rows come
+-- in ARAMA_SIRA order: relevance class, then name, then code; p_atla and p_adet pick a
+-- part of that order as af_AramaEslesme does.
+-- Only the found set (code, name, class) is counted and ordered. The rows of the part are
+-- then decorated set-based: each table is read once for all their codes (one index scan
+-- over the list) and joined back, instead of a dozen lookups per row through per-row
+-- functions. The first-location state is the one kept in tb_stokdurum.
 CREATE OR REPLACE FUNCTION dbo.af_AramaSonuc(p_metin text, p_marka text, p_cari text, p_anagrup text,
                                              p_altgrup1 text, p_altgrup2 text, p_aracmarka text,
                                              p_aracmodel text, p_muadil text, p_tamamlayici text,
-                                             p_stokdurum text, p_kmp boolean, p_yeni boolean, p_resim boolean,
-                                             p_atla bigint DEFAULT 0, p_adet bigint DEFAULT NULL)
+                                             p_stokdurum text, p_kmp boolean, p_yeni boolean, p_plasiyer boolean,
+                                             p_resim boolean, p_atla bigint DEFAULT 0, p_adet bigint DEFAULT NULL)
 RETURNS SETOF dbo.ty_aramasatiri
 LANGUAGE sql STABLE
 AS $$
-  SELECT r.*, a.TOPLAM
-    -- The customer's row, read once.
-    FROM (SELECT c.kosul_kodu, c.kl_carpan, c.kl_iskcarpan
-            FROM (SELECT 1) AS tek LEFT JOIN dbo.tb_carisabit c ON c.cari_kod = p_cari) c
-   CROSS JOIN dbo.af_AramaEslesme(p_metin, p_marka, p_anagrup, p_altgrup1, p_altgrup2, p_aracmarka,
-                                  p_aracmodel, p_muadil, p_tamamlayici, p_stokdurum, p_kmp, p_yeni,
-                                  p_atla, p_adet) a
+  WITH c AS MATERIALIZED (SELECT * FROM dbo.af_AramaCarpanlari(p_cari, p_plasiyer)),
+  a AS MATERIALIZED (
+    SELECT * FROM dbo.af_AramaEslesme(p_metin, p_marka, p_anagrup, p_altgrup1, p_altgrup2, p_aracmarka,
+                                      p_aracmodel, p_muadil, p_tamamlayici, p_stokdurum, p_kmp, p_yeni,
+                                      p_atla, p_adet)),
+  k AS MATERIALIZED (SELECT coalesce(array_agg(a.STOK_KODU), '{}')::varchar[] AS kodlar FROM a),
+  s AS MATERIALIZED (SELECT s.* FROM dbo.tb_stoksabit s WHERE s.STOK_KODU = ANY ((SELECT k.kodlar FROM k)::varchar[])),
+  depo AS (
+    SELECT d.STOK_KODU,
+           max(d.BAKIYE) FILTER (WHERE l.SIRA = 1) AS b1, max(d.KRITIK_MIKTAR) FILTER (WHERE l.SIRA = 1) AS k1,
+           max(d.DURUM) FILTER (WHERE l.SIRA = 1) AS t1, max(d.GIRIS_MIK) FILTER (WHERE l.SIRA = 1) AS giris,
+           max(d.CIKIS_MIK) FILTER (WHERE l.SIRA = 1) AS cikis,
+           max(d.BAKIYE) FILTER (WHERE l.SIRA = 2) AS b2, max(d.KRITIK_MIKTAR) FILTER (WHERE l.SIRA = 2) AS k2,
+           max(d.DURUM) FILTER (WHERE l.SIRA = 2) AS t2,
+           max(d.BAKIYE) FILTER (WHERE l.SIRA = 3) AS b3, max(d.KRITIK_MIKTAR) FILTER (WHERE l.SIRA = 3) AS k3,
+           max(d.DURUM) FILTER (WHERE l.SIRA = 3) AS t3,
+           max(d.BAKIYE) FILTER (WHERE l.SIRA = 4) AS b4, max(d.KRITIK_MIKTAR) FILTER (WHERE l.SIRA = 4) AS k4,
+           max(d.DURUM) FILTER (WHERE l.SIRA = 4) AS t4
+      FROM dbo.tb_stokdepo d JOIN dbo.tb_depolar l ON l.DEPO_KODU = d.DEPO_KODU
+     WHERE d.STOK_KODU = ANY ((SELECT k.kodlar FROM k)::varchar[])
+     GROUP BY d.STOK_KODU),
+  durum AS (SELECT x.STOK_KODU, x.STOK_DURUM FROM dbo.tb_stokdurum x WHERE x.STOK_KODU = ANY ((SELECT k.kodlar FROM k)::varchar[])),
+  kmp AS (
+    SELECT DISTINCT ON (x.STOK_KODU) x.STOK_KODU, x.TIPI, x.ACIKLAMA, coalesce(x.NET_FIAT, 0) AS NET_FIAT,
+           coalesce(x.ORAN, 0) AS ORAN
+      FROM dbo.tb_kampanya x
+     WHERE x.STOK_KODU = ANY ((SELECT k.kodlar FROM k)::varchar[]) AND CURRENT_DATE BETWEEN x.BASLANGIC AND x.BITIS
+     ORDER BY x.STOK_KODU, x.BASLANGIC DESC, x.KAMPANYA_ID DESC),
+  resimli AS (SELECT DISTINCT x.KOD FROM dbo.TBLEVRAK x WHERE x.KOD = ANY ((SELECT k.kodlar FROM k)::varchar[])),
+  fabrika AS (SELECT x.STOK_KODU FROM dbo.tb_tedarikcistok x
+               WHERE x.STOK_KODU = ANY ((SELECT k.kodlar FROM k)::varchar[]) AND x.MIKTAR > 0),
+  tamamlayan AS (SELECT DISTINCT x.stok_kodu FROM dbo.tb_tamamlayici_urundetay x
+                  WHERE x.stok_kodu = ANY ((SELECT k.kodlar FROM k)::varchar[])),
+  -- 1: another product of the group is in stock at the first location, 2: none is.
+  muadil AS (
+    SELECT s.STOK_KODU, min(CASE WHEN md.BAKIYE > 0 THEN 1 ELSE 2 END) AS durum
+      FROM s
+      JOIN dbo.tb_stoksabit m ON m.MUADILID <> 0 AND m.MUADILID = s.MUADILID AND m.STOK_KODU <> s.STOK_KODU
+      LEFT JOIN (dbo.tb_stokdepo md JOIN dbo.tb_depolar ml ON ml.DEPO_KODU = md.DEPO_KODU AND ml.SIRA = 1)
+             ON md.STOK_KODU = m.STOK_KODU
+     WHERE s.MUADILID <> 0
+     GROUP BY s.STOK_KODU),
+  alim AS (
+    SELECT h.STOK_KODU,
+           bool_or(h.STHAR_TARIH >= date_trunc('year', CURRENT_DATE)::date) AS bu_yil,
+           bool_or(h.STHAR_TARIH < date_trunc('year', CURRENT_DATE)::date) AS gecen_yil
+      FROM dbo.TBLSTHAR h
+     WHERE h.STHAR_CARIKOD = p_cari AND h.STOK_KODU = ANY ((SELECT k.kodlar FROM k)::varchar[])
+       AND h.STHAR_GCKOD = 'C' AND h.STHAR_FTIRSIP IN ('1', '3')
+       AND h.STHAR_TARIH >= (date_trunc('year', CURRENT_DATE) - interval '1 year')::date
+     GROUP BY h.STOK_KODU),
+  sepet AS (
+    SELECT b.stok_kodu, bool_or(b.cari_kodu = p_cari) AS kendi, bool_or(b.cari_kodu IS DISTINCT FROM p_cari) AS diger
+      FROM dbo.tb_sepet b
+     WHERE b.stok_kodu = ANY ((SELECT k.kodlar FROM k)::varchar[])
+     GROUP BY b.stok_kodu),
+  erp AS (SELECT e.STOK_KODU, e.SATIS_FIAT1 FROM dbo.TBLSTSABIT e WHERE e.STOK_KODU = ANY ((SELECT k.kodlar FROM k)::varchar[]))
+  SELECT s.STOK_KODU, s.STOK_ADI, s.URETICI_KODU, s.URETICI_KODU, s.MARKA,
+         s.ACIKLAMA, s.ACIKLAMA1, s.ACIKLAMA2, s.ARAC_MARKA,
+         s.GRUP_KODU, s.KOD_1, s.KOD_2, s.KULL1S, s.RAF_KODU,
+         s.OLCU_BR1, s.BR1_PAYDA, s.BR2_PAYDA, s.KDV_ORANI, s.KISIT, s.UYARI, s.YENI, s.RENK1,
+         (r.KOD IS NOT NULL)::integer,
+         CASE WHEN s.STOK_NOTU IS NOT NULL AND s.STOK_NOTU <> '' THEN 1 ELSE 0 END,
+         concat(CASE WHEN al.bu_yil THEN '1' END, CASE WHEN al.gecen_yil THEN '2' END,
+                CASE WHEN sp.kendi THEN '3' END, CASE WHEN sp.diger THEN '4' END)::varchar,
+         coalesce(mu.durum, 0), s.MUADILID,
+         (CASE WHEN s.MUADILID <> 0 THEN s.MUADILID::varchar(20) ELSE '' END)::varchar,
+         (t.stok_kodu IS NOT NULL)::integer, (f.STOK_KODU IS NOT NULL)::integer,
+         coalesce(km.TIPI, 0), km.ACIKLAMA, coalesce(km.NET_FIAT, 0), coalesce(km.ORAN, 0),
+         du.STOK_DURUM,
+         dbo.af_StokDurum(d.b2, d.k2, 0, coalesce(d.t2, s.TEDARIK_DURUMU)),
+         dbo.af_StokDurum(d.b3, d.k3, 0, coalesce(d.t3, s.TEDARIK_DURUMU)),
+         dbo.af_StokDurum(d.b4, d.k4, 0, coalesce(d.t4, s.TEDARIK_DURUMU)),
+         coalesce(d.b1, 0)::numeric(18,4), coalesce(d.b2, 0)::numeric(18,4),
+         coalesce(d.b3, 0)::numeric(18,4), coalesce(d.b4, 0)::numeric(18,4),
+         coalesce(d.giris, 0), coalesce(d.cikis, 0),
+         s.DOVIZ_ID, s.DOV_FIAT, dv.DOVIZ_ACIKLAMA,
+         s.LISTE_FIAT, round(s.LISTE_FIAT * (1 + s.KDV_ORANI / 100), 4),
+         coalesce(e.SATIS_FIAT1, s.LISTE_FIAT), s.STOKPUAN, s.STOKPUAN * s.BR1_PAYDA,
+         i.ORAN1, i.ORAN2, i.ORAN3, i.ORAN4, i.ORAN5,
+         CASE WHEN km.TIPI = 2 THEN km.ORAN ELSE i.ORAN6 END, i.ORAN7,
+         n.net, n.kdvli, n.sizin, round(n.sizin * c.ISKCARPAN, 4),
+         a.SIRA,
+         CASE WHEN p_resim THEN (SELECT x.BILGI FROM dbo.TBLEVRAK x WHERE x.KOD = s.STOK_KODU
+                                  ORDER BY (lower(x.DOSYAADI) ~ '\.jpe?g$') DESC, x.INCKEYNO LIMIT 1) END,
+         a.TOPLAM
+    FROM a
+    JOIN s ON s.STOK_KODU = a.STOK_KODU
+   CROSS JOIN c
+    LEFT JOIN depo d ON d.STOK_KODU = s.STOK_KODU
+    LEFT JOIN durum du ON du.STOK_KODU = s.STOK_KODU
+    LEFT JOIN kmp km ON km.STOK_KODU = s.STOK_KODU
+    LEFT JOIN resimli r ON r.KOD = s.STOK_KODU
+    LEFT JOIN fabrika f ON f.STOK_KODU = s.STOK_KODU
+    LEFT JOIN tamamlayan t ON t.stok_kodu = s.STOK_KODU
+    LEFT JOIN muadil mu ON mu.STOK_KODU = s.STOK_KODU
+    LEFT JOIN alim al ON al.STOK_KODU = s.STOK_KODU
+    LEFT JOIN sepet sp ON sp.stok_kodu = s.STOK_KODU
+    LEFT JOIN erp e ON e.STOK_KODU = s.STOK_KODU
+    LEFT JOIN dbo.tb_doviz dv ON dv.DOVIZ_ID = s.DOVIZ_ID
+   CROSS JOIN LATERAL dbo.af_KosulIskonto(c.KOSUL_KODU, s.MARKA) i
    CROSS JOIN LATERAL (
-    SELECT s.STOK_KODU, s.STOK_ADI, s.URETICI_KODU, s.URETICI_KODU, s.MARKA,
-           s.ACIKLAMA, s.ACIKLAMA1, s.ACIKLAMA2, s.ARAC_MARKA,
-           s.GRUP_KODU, s.KOD_1, s.KOD_2, s.KULL1S, s.RAF_KODU,
-           s.OLCU_BR1, s.BR1_PAYDA, s.BR2_PAYDA, s.KDV_ORANI, s.KISIT, s.UYARI, s.YENI, s.RENK1,
-           v.IMG, v.STOKNOT, ik.kod::varchar, v.MUADIL, v.MUADIL_GRUP, v.MUADIL_KOD,
-           v.TAMAMLAYICI, v.TSTOKDURUM, km.KAMPANYA, km.KMP_ACIKLAMA, km.KMP_NET_FIAT, km.KMP_ORAN,
-           v.STOK_DURUM, v.STOK_DURUM1, v.STOK_DURUM2, v.STOK_DURUM3,
-           v.STOK_BAKIYE, v.STOK_BAKIYE1, v.STOK_BAKIYE2, v.STOK_BAKIYE3,
-           coalesce(d1.GIRIS_MIK, 0), coalesce(d1.CIKIS_MIK, 0),
-           s.DOVIZ_ID, s.DOV_FIAT, dv.DOVIZ_ACIKLAMA,
-           s.LISTE_FIAT, round(s.LISTE_FIAT * (1 + s.KDV_ORANI / 100), 4),
-           coalesce(e.SATIS_FIAT1, s.LISTE_FIAT), s.STOKPUAN, s.STOKPUAN * s.BR1_PAYDA,
-           i.ORAN1, i.ORAN2, i.ORAN3, i.ORAN4, i.ORAN5,
-           k6.oran, i.ORAN7,
-           f.net, f.kdvli, f.sizin, round(f.sizin * coalesce(nullif(c.kl_iskcarpan, 0), 1), 4),
-           a.SIRA,
-           CASE WHEN p_resim THEN (SELECT r.BILGI FROM dbo.TBLEVRAK r WHERE r.KOD = s.STOK_KODU
-                                    ORDER BY (lower(r.DOSYAADI) ~ '\.jpe?g$') DESC, r.INCKEYNO LIMIT 1) END
-      FROM dbo.tb_stoksabit s
-      -- Only the columns named here are worked out; planned on its own, it keeps planning short.
-      CROSS JOIN LATERAL (SELECT x.IMG, x.STOKNOT, x.MUADIL, x.MUADIL_GRUP, x.MUADIL_KOD, x.TAMAMLAYICI, x.TSTOKDURUM,
-                                 x.STOK_DURUM, x.STOK_DURUM1, x.STOK_DURUM2, x.STOK_DURUM3,
-                                 x.STOK_BAKIYE, x.STOK_BAKIYE1, x.STOK_BAKIYE2, x.STOK_BAKIYE3
-                            FROM dbo.vw_liste x WHERE x.STOK_KODU = s.STOK_KODU OFFSET 0) v
-      LEFT JOIN dbo.tb_doviz dv ON dv.DOVIZ_ID = s.DOVIZ_ID
-      LEFT JOIN dbo.TBLSTSABIT e ON e.STOK_KODU = s.STOK_KODU
-      LEFT JOIN dbo.tb_depolar l1 ON l1.SIRA = 1
-      LEFT JOIN dbo.tb_stokdepo d1 ON d1.STOK_KODU = s.STOK_KODU AND d1.DEPO_KODU = l1.DEPO_KODU
-      CROSS JOIN LATERAL dbo.af_KosulIskonto(c.kosul_kodu, s.MARKA) i
-      CROSS JOIN LATERAL dbo.af_Kampanya(s.STOK_KODU) km
-      CROSS JOIN LATERAL (SELECT CASE WHEN km.KAMPANYA = 2 THEN km.KMP_ORAN ELSE i.ORAN6 END AS oran) k6
-      CROSS JOIN LATERAL (SELECT n.net, n.kdvli,
-                                 round(n.kdvli * coalesce(nullif(c.kl_carpan, 0), 1), 4) AS sizin
-                            FROM (SELECT x.net, round(x.net * (1 + s.KDV_ORANI / 100), 4) AS kdvli
-                                    FROM (SELECT CASE WHEN km.KAMPANYA = 1 AND km.KMP_NET_FIAT > 0
-                                                      THEN km.KMP_NET_FIAT::numeric(18,4)
-                                                      ELSE dbo.af_NetFiyat(s.LISTE_FIAT, i.ORAN1, i.ORAN2, i.ORAN3,
-                                                                           i.ORAN4, i.ORAN5, k6.oran, i.ORAN7)
-                                                 END AS net) x) n) f
-      CROSS JOIN LATERAL (
-             SELECT concat(
-                      CASE WHEN EXISTS (SELECT 1 FROM dbo.TBLSTHAR h
-                                         WHERE h.STHAR_CARIKOD = p_cari AND h.STOK_KODU = s.STOK_KODU
-                                           AND h.STHAR_GCKOD = 'C' AND h.STHAR_FTIRSIP IN ('1', '3')
-                                           AND h.STHAR_TARIH >= date_trunc('year', CURRENT_DATE)::date) THEN '1' END,
-                      CASE WHEN EXISTS (SELECT 1 FROM dbo.TBLSTHAR h
-                                         WHERE h.STHAR_CARIKOD = p_cari AND h.STOK_KODU = s.STOK_KODU
-                                           AND h.STHAR_GCKOD = 'C' AND h.STHAR_FTIRSIP IN ('1', '3')
-                                           AND h.STHAR_TARIH >= (date_trunc('year', CURRENT_DATE) - interval '1 year')::date
-                                           AND h.STHAR_TARIH < date_trunc('year', CURRENT_DATE)::date) THEN '2' END,
-                      CASE WHEN EXISTS (SELECT 1 FROM dbo.tb_sepet b
-                                         WHERE b.cari_kodu = p_cari AND b.stok_kodu = s.STOK_KODU) THEN '3' END,
-                      CASE WHEN EXISTS (SELECT 1 FROM dbo.tb_sepet b
-                                         WHERE b.stok_kodu = s.STOK_KODU
-                                           AND b.cari_kodu IS DISTINCT FROM p_cari) THEN '4' END) AS kod) ik
-     WHERE s.STOK_KODU = a.STOK_KODU
-    OFFSET 0) r
+          SELECT x.net, x.kdvli, round(x.kdvli * c.CARPAN, 4) AS sizin
+            FROM (SELECT y.net, round(y.net * (1 + s.KDV_ORANI / 100), 4) AS kdvli
+                    FROM (SELECT dbo.af_KuralNetFiyat(s.LISTE_FIAT, i.ORAN1, i.ORAN2, i.ORAN3, i.ORAN4, i.ORAN5,
+                                                      i.ORAN6, i.ORAN7, km.TIPI, km.NET_FIAT, km.ORAN) AS net) y) x) n
    ORDER BY a.SIRA;
 $$;
 
 -- The search of the list view. Representatives and customers get the same rows; prices
--- always follow CARIKOD. The rows come in ARAMA_SIRA order.
+-- follow CARIKOD, the multipliers of "Sizin Fiyatınız" and "İsk. Fiyat" the searcher
+-- (af_AramaCarpanlari). The rows come in ARAMA_SIRA order.
 CREATE OR REPLACE FUNCTION dbo.ap_Liste(METIN text, MARKA text, CARIKOD text, ANAGRUP text, ALTGRUP1 text,
                                         ALTGRUP2 text, ARACMARKA text, ARACMODEL text, MUADIL text,
                                         TAMAMLAYICI text, STOKDURUM text, KMP boolean, YENI boolean,
@@ -362,7 +427,7 @@ BEGIN
   PERFORM dbo.af_AramaSiniri($1, $2, $3, $4, $5, $6, $7, $8, $9, $10, $11);
   RETURN QUERY
     SELECT * FROM dbo.af_AramaSonuc($1, $2, $3, $4, $5, $6, $7, $8, $9, $10, $11,
-                                    coalesce($12, false), coalesce($13, false), false) r
+                                    coalesce($12, false), coalesce($13, false), $14, false) r
      ORDER BY r.ARAMA_SIRA;
 END
 $$;
@@ -382,7 +447,7 @@ BEGIN
   PERFORM dbo.af_AramaSiniri($1, $2, $3, $4, $5, $6, $7, $8, $9, $10, $11);
   RETURN QUERY
     SELECT * FROM dbo.af_AramaSonuc($1, $2, $3, $4, $5, $6, $7, $8, $9, $10, $11,
-                                    coalesce($12, false), coalesce($13, false), true) r
+                                    coalesce($12, false), coalesce($13, false), $14, true) r
      ORDER BY r.ARAMA_SIRA;
 END
 $$;
@@ -411,7 +476,7 @@ BEGIN
   RETURN QUERY
     SELECT * FROM dbo.af_AramaSonuc(METIN, MARKA, CARIKOD, ANAGRUP, ALTGRUP1, ALTGRUP2, ARACMARKA, ARACMODEL,
                                     MUADIL, TAMAMLAYICI, STOKDURUM, coalesce(KMP, false), coalesce(YENI, false),
-                                    PROSEDUR = 'ap_ListeNew', coalesce(ATLA, 0), ADET) r
+                                    ISPLASIYER, PROSEDUR = 'ap_ListeNew', coalesce(ATLA, 0), ADET) r
      ORDER BY r.ARAMA_SIRA;
 END
 $$;

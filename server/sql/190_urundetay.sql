@@ -23,7 +23,7 @@ AS $$
          r.NETMALIYET, r.KDVNETMALIYET, r.MUADIL_KOD
     -- Group 0 is "no group": the search finds nothing for it.
     FROM dbo.af_AramaSonuc(NULL, NULL, $1, NULL, NULL, NULL, NULL, NULL, coalesce(nullif(btrim($2), ''), '0'),
-                           NULL, NULL, false, false, false) r;
+                           NULL, NULL, false, false, $3, false) r;
 $$;
 COMMENT ON FUNCTION dbo.ap_MuadilStok(text, text, boolean) IS
 'Products of an equivalence group priced for a customer, as the search returns them for that group key; no rows for a blank key.';

@@ -225,9 +225,7 @@ void AramaMenusu::resimAc(const QString &stokKodu, const QString &stokAdi, bool 
 void AramaMenusu::excelAktar()
 {
     // The whole result, not only the rows the grid has fetched so far.
-    AramaSonucModeli &model = mSayfa.izgara().model();
-    while (model.canFetchMore({}))
-        model.fetchMore({});
+    mSayfa.izgara().model().hepsiniYukle();
     ExcelAktar(mSayfa.izgara().tablo(), mSayfa.window());
 }
 

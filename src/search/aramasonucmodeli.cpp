@@ -2,12 +2,15 @@
 
 #include "core/sunucuayarlari.h"
 #include "core/tproperties.h"
+#include "db/dberror.h"
 #include "product/gostergeikonlari.h"
 #include "product/gostergeler.h"
 #include "ui/common/shelltheme.h"
 
 #include <QImage>
+#include <QMetaObject>
 #include <QLocale>
+#include <exception>
 
 namespace b2b {
 
@@ -145,6 +148,24 @@ void AramaSonucModeli::fetchMore(const QModelIndex &parent)
 {
     if (!canFetchMore(parent))
         return;
+    try {
+        sayfaEkle();
+    } catch (const DbError &) {
+        // Views ask for more from inside their layout and scrolling, which an exception must
+        // not cross; thrown again from the event loop, it reaches the program's handler.
+        QMetaObject::invokeMethod(
+            this, [hata = std::current_exception()] { std::rethrow_exception(hata); }, Qt::QueuedConnection);
+    }
+}
+
+void AramaSonucModeli::hepsiniYukle()
+{
+    while (canFetchMore({}))
+        sayfaEkle();
+}
+
+void AramaSonucModeli::sayfaEkle()
+{
     const int gelen = mSonuc.sonrakiSayfa();
     if (gelen == 0)
         return;

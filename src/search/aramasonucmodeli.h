@@ -60,8 +60,13 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
     bool canFetchMore(const QModelIndex &parent) const override;
-    /** Throws DbError when the page cannot be read; the rows shown so far stay. */
+    /**
+     * Reads the next page as a view asks for it. A failure ends the paging, leaves the rows
+     * shown so far and reaches the program-wide error handler from the event loop.
+     */
     void fetchMore(const QModelIndex &parent) override;
+    /** Reads every remaining page; throws DbError, keeping the rows read so far. */
+    void hepsiniYukle();
 
 private:
     struct HucreStili
@@ -71,6 +76,7 @@ private:
         std::optional<QFont> yaziTipi;
     };
 
+    void sayfaEkle();
     QString metin(KolonTuru tur, const QVariant &ham) const;
     QVariant ikon(int satir, const AramaKolonu &kolon, const QVariant &ham) const;
     QVariant resim(int satir, const QVariant &ham) const;

@@ -1,3 +1,4 @@
+#include "core/textcodec.h"
 #include "db/database.h"
 #include "db/dberror.h"
 #include "db/procedurecall.h"
@@ -41,9 +42,11 @@ struct Kriter
 const QStringList kFixture = {QStringLiteral("ZR 0986.452-041"), QStringLiteral("ZR-0986452041-B"),
                               QStringLiteral("ZR-C"), QStringLiteral("ZR-D-XZR0986452041"), QStringLiteral("ZR-E"),
                               QStringLiteral("ZR-F"), QStringLiteral("ZR-ŞLT-01"), QStringLiteral("ZR-H"),
-                              QStringLiteral("ZR-I")};
+                              QStringLiteral("ZR-I"), QStringLiteral("ZQ-KMP-DUN"), QStringLiteral("ZQ-KMP-YARIN"),
+                              QStringLiteral("ZQ-KMP-BITER"), QStringLiteral("ZQ-KMP-BASLAR")};
 const QString urunA = kFixture[0], urunB = kFixture[1], urunC = kFixture[2], urunD = kFixture[3], urunE = kFixture[4],
               urunF = kFixture[5], urunG = kFixture[6], urunH = kFixture[7], urunI = kFixture[8];
+const QString kmpDun = kFixture[9], kmpYarin = kFixture[10], kmpBiter = kFixture[11], kmpBaslar = kFixture[12];
 
 } // namespace
 
@@ -68,6 +71,11 @@ private slots:
     void customerPrices();
     void purchaseBasketCodes_data();
     void purchaseBasketCodes();
+    void campaignWindow_data();
+    void campaignWindow();
+    void searcherMultipliers_data();
+    void searcherMultipliers();
+    void demoRowsAgreeWithBasketAndView();
     void catalogueViewAddsPicture();
     void hostileInput_data();
     void hostileInput();
@@ -80,6 +88,7 @@ private slots:
     void rowTotal();
     void pagesEqualDirectCall_data();
     void pagesEqualDirectCall();
+    void tiesKeepTheirPlaceAcrossPages();
     void pageRefusesOtherProcedures_data();
     void pageRefusesOtherProcedures();
     void stockStateAlone_data();
@@ -151,6 +160,35 @@ void TestAramaProsedurleri::initTestCase()
          ('ZR-0986452041-B', date_trunc('year', CURRENT_DATE)::date - 100, 1, 'C', '3', 'T.0001');
         INSERT INTO TBLEVRAK (KOD, DOSYAADI, BILGI) VALUES
          ('ZR 0986.452-041', 'A.bmp', '\x424d00'), ('ZR 0986.452-041', 'A.jpg', '\xffd8ffe0');
+    )")).exec();
+    // Rows of the later cases.
+    Query(mDb, QStringLiteral(R"(
+        INSERT INTO tb_carisabit (cari_kod, cari_isim, kosul_kodu, kl_carpan, kl_iskcarpan) VALUES
+         ('T.0003', 'Sıfır Çarpanlı Bayi', 'TK1', 0, 0);
+        INSERT INTO tb_plasiyer (plasiyer_giris_kodu, sifre, kl_carpan, kl_iskcarpan) VALUES
+         ('ZQPA', dbo.af_SifreOzeti('gizli'), 2, 0.5), ('ZQPB', dbo.af_SifreOzeti('gizli'), 0, 0.8);
+        INSERT INTO tb_stoksabit (STOK_KODU, STOK_ADI, LISTE_FIAT, KDV_ORANI) VALUES
+         ('ZQ-KMP-DUN', 'ZQKMP DÜN BİTTİ', 100, 20), ('ZQ-KMP-YARIN', 'ZQKMP YARIN BAŞLAR', 100, 20),
+         ('ZQ-KMP-BITER', 'ZQKMP BUGÜN BİTER', 100, 20), ('ZQ-KMP-BASLAR', 'ZQKMP BUGÜN BAŞLAR', 100, 20),
+         ('ZQ-AL-1', 'ZQAL BU YIL FATURA', 10, 20), ('ZQ-AL-2', 'ZQAL GEÇEN YIL İRSALİYE', 10, 20),
+         ('ZQ-AL-3', 'ZQAL ALIŞ FATURASI', 10, 20), ('ZQ-AL-4', 'ZQAL BAŞKA BAYİ', 10, 20),
+         ('ZQ-AL-5', 'ZQAL İKİ YIL ÖNCE', 10, 20), ('ZQ-AL-6', 'ZQAL HER İKİ YIL', 10, 20),
+         ('ZQ-ES-4', 'ZQES AYNI AD', 10, 20), ('ZQ-ES-2', 'ZQES AYNI AD', 10, 20), ('ZQ-ES-5', 'ZQES AYNI AD', 10, 20),
+         ('ZQ-ES-1', 'ZQES AYNI AD', 10, 20), ('ZQ-ES-3', 'ZQES AYNI AD', 10, 20);
+        INSERT INTO tb_kampanya (STOK_KODU, TIPI, ACIKLAMA, NET_FIAT, ORAN, BASLANGIC, BITIS) VALUES
+         ('ZQ-KMP-DUN', 1, 'Bitti', 40, 0, CURRENT_DATE - 10, CURRENT_DATE - 1),
+         ('ZQ-KMP-YARIN', 1, 'Gelecek', 30, 0, CURRENT_DATE + 1, CURRENT_DATE + 10),
+         ('ZQ-KMP-BITER', 1, 'Son gün', 40, 0, CURRENT_DATE - 10, CURRENT_DATE),
+         ('ZQ-KMP-BASLAR', 1, 'Eski', 20, 0, CURRENT_DATE - 5, CURRENT_DATE + 5),
+         ('ZQ-KMP-BASLAR', 2, 'İlk gün', 0, 10, CURRENT_DATE, CURRENT_DATE + 10);
+        INSERT INTO TBLSTHAR (STOK_KODU, STHAR_TARIH, STHAR_GCMIK, STHAR_GCKOD, STHAR_FTIRSIP, STHAR_CARIKOD) VALUES
+         ('ZQ-AL-1', date_trunc('year', CURRENT_DATE)::date, 1, 'C', '1', 'T.0001'),
+         ('ZQ-AL-2', date_trunc('year', CURRENT_DATE)::date - 1, 1, 'C', '3', 'T.0001'),
+         ('ZQ-AL-3', CURRENT_DATE, 1, 'G', '2', 'T.0001'),
+         ('ZQ-AL-4', CURRENT_DATE, 1, 'C', '1', 'T.0002'),
+         ('ZQ-AL-5', (date_trunc('year', CURRENT_DATE) - interval '1 year')::date - 1, 1, 'C', '1', 'T.0001'),
+         ('ZQ-AL-6', date_trunc('year', CURRENT_DATE)::date, 1, 'C', '3', 'T.0001'),
+         ('ZQ-AL-6', (date_trunc('year', CURRENT_DATE) - interval '1 year')::date, 1, 'C', '1', 'T.0001');
     )")).exec();
     // The searches run as the program does; office staff may price any customer.
     test::istemciOl(mDb, QStringLiteral("OFIS"), true);
@@ -299,6 +337,7 @@ void TestAramaProsedurleri::matching_data()
     QTest::newRow("vehicle make and model")
         << Kriter{.aracMarka = QStringLiteral("ZRARAC"), .aracModel = QStringLiteral("MODEL 2")} << QStringList{urunB};
     QTest::newRow("equivalence group") << Kriter{.muadil = QStringLiteral("987001")} << QStringList{urunA, urunB};
+    QTest::newRow("equivalence key 0 is no group") << Kriter{.muadil = QStringLiteral("0")} << QStringList{};
     QTest::newRow("complementary list")
         << Kriter{.tamamlayici = QStringLiteral(" ('ZR 0986.452-041','ZR-ŞLT-01')")} << QStringList{urunA, urunG};
     QTest::newRow("stock state S1") << Kriter{.metin = QStringLiteral("ZIRNIK"), .stokDurum = QStringLiteral("S1")}
@@ -312,6 +351,8 @@ void TestAramaProsedurleri::matching_data()
     QTest::newRow("blank stock state keeps all")
         << Kriter{.metin = QStringLiteral("ZIRNIK"), .stokDurum = QStringLiteral(" ")} << QStringList{urunA, urunB, urunF, urunG, urunH, urunI};
     QTest::newRow("campaign") << Kriter{.metin = QStringLiteral("ZIRNIK"), .kmp = true} << QStringList{urunB, urunG};
+    QTest::newRow("campaign running from today or until today")
+        << Kriter{.metin = QStringLiteral("ZQKMP"), .kmp = true} << QStringList{kmpBiter, kmpBaslar};
     QTest::newRow("new products") << Kriter{.metin = QStringLiteral("ZIRNIK"), .yeni = true} << QStringList{urunA};
 }
 
@@ -401,6 +442,13 @@ void TestAramaProsedurleri::purchaseBasketCodes_data()
     QTest::newRow("nothing") << QStringLiteral("T.0001") << urunC << QString();
     QTest::newRow("own and other basket") << QStringLiteral("T.0002") << urunA << QStringLiteral("34");
     QTest::newRow("only own basket") << QStringLiteral("T.0002") << urunG << QStringLiteral("3");
+    QTest::newRow("sales invoice on the first day of the year") << "T.0001" << "ZQ-AL-1" << "1";
+    QTest::newRow("dispatch note on the last day of last year") << "T.0001" << "ZQ-AL-2" << "2";
+    QTest::newRow("purchase invoice is no sale") << "T.0001" << "ZQ-AL-3" << "";
+    QTest::newRow("sold to another customer") << "T.0001" << "ZQ-AL-4" << "";
+    QTest::newRow("sold to this one, seen by it") << "T.0002" << "ZQ-AL-4" << "1";
+    QTest::newRow("sold the year before last") << "T.0001" << "ZQ-AL-5" << "";
+    QTest::newRow("this year and last year") << "T.0001" << "ZQ-AL-6" << "12";
 }
 
 void TestAramaProsedurleri::purchaseBasketCodes()
@@ -412,6 +460,113 @@ void TestAramaProsedurleri::purchaseBasketCodes()
     auto q = satir(stok, cari);
     QVERIFY(q);
     QCOMPARE(q->text(QStringLiteral("STOKICON")), kod);
+}
+
+void TestAramaProsedurleri::campaignWindow_data()
+{
+    QTest::addColumn<QString>("stok");
+    QTest::addColumn<int>("kampanya");
+    QTest::addColumn<double>("net");
+
+    // List price 100; T.0001's condition gives 10 and 5 on these products: 85.50 without a campaign.
+    QTest::newRow("ended yesterday") << kmpDun << 0 << 85.5;
+    QTest::newRow("starts tomorrow") << kmpYarin << 0 << 85.5;
+    QTest::newRow("net price until today") << kmpBiter << 1 << 40.0;
+    QTest::newRow("percentage from today, newer than a running net price") << kmpBaslar << 2 << 76.95;
+}
+
+void TestAramaProsedurleri::campaignWindow()
+{
+    QFETCH(QString, stok);
+    QFETCH(int, kampanya);
+    QFETCH(double, net);
+
+    auto q = satir(stok, QStringLiteral("T.0001"));
+    QVERIFY(q);
+    QCOMPARE(q->integer(QStringLiteral("KAMPANYA")), kampanya);
+    QCOMPARE(q->real(QStringLiteral("netmaliyet")), net);
+}
+
+void TestAramaProsedurleri::searcherMultipliers_data()
+{
+    QTest::addColumn<QString>("giris");
+    QTest::addColumn<QString>("cari");
+    QTest::addColumn<bool>("plasiyer");
+    QTest::addColumn<double>("sizin");
+    QTest::addColumn<double>("iskFiat");
+
+    // urunA for T.0001 and T.0003 (same condition): net 128.7417, with 20 % VAT 154.4900.
+    QTest::newRow("customer's multipliers 1.25 and 0.9") << "" << "T.0001" << false << 193.1125 << 173.8013;
+    QTest::newRow("customer's multipliers 0 count as 1") << "" << "T.0003" << false << 154.49 << 154.49;
+    QTest::newRow("representative's multipliers 2 and 0.5") << "ZQPA" << "T.0001" << true << 308.98 << 154.49;
+    QTest::newRow("other representative, 0 counts as 1, 0.8") << "ZQPB" << "T.0001" << true << 154.49 << 123.592;
+    QTest::newRow("a customer's session claiming a representative's search")
+        << "" << "T.0001" << true << 154.49 << 154.49;
+}
+
+void TestAramaProsedurleri::searcherMultipliers()
+{
+    QFETCH(QString, giris);
+    QFETCH(QString, cari);
+    QFETCH(bool, plasiyer);
+    QFETCH(double, sizin);
+    QFETCH(double, iskFiat);
+
+    // A connection of the searcher's own, logged in as the program logs in.
+    Database db;
+    db.open(mTestDb->info(QStringLiteral("arayan")));
+    if (giris.isEmpty()) {
+        test::oturumAc(db, cari);
+    } else {
+        auto login = test::cagir(db, QStringLiteral("ap_LoginKontrolNew"),
+                                 {{QStringLiteral("GIRISKODU"), giris},
+                                  {QStringLiteral("PASS"), Md5Hex(QStringLiteral("gizli"))},
+                                  {QStringLiteral("TERMINALNO"), 1},
+                                  {QStringLiteral("ISPLASIYER"), true},
+                                  {QStringLiteral("ISKONTROL"), false},
+                                  {QStringLiteral("HDDID"), QString()},
+                                  {QStringLiteral("CPUID"), QString()},
+                                  {QStringLiteral("PRODUCTID"), QString()},
+                                  {QStringLiteral("WANIP"), QString()},
+                                  {QStringLiteral("LANIP"), QString()}});
+        QVERIFY(login->next());
+        QCOMPARE(login->integer(QStringLiteral("SONUC")), 0);
+    }
+    const Kriter k{.cariKod = cari, .tamamlayici = QStringLiteral(" ('%1')").arg(urunA), .plasiyer = plasiyer};
+    for (const QString &prosedur : {QStringLiteral("ap_Liste"), QStringLiteral("ap_ListeNew")}) {
+        auto q = test::cagir(db, prosedur, aramaGirdileri(k));
+        QVERIFY(q->next());
+        QCOMPARE(q->real(QStringLiteral("sizin_fiat")), sizin);
+        QCOMPARE(q->real(QStringLiteral("ISKFIAT")), iskFiat);
+    }
+}
+
+void TestAramaProsedurleri::demoRowsAgreeWithBasketAndView()
+{
+    // Every demo product as three customers see it: the net cost the basket charges
+    // (af_CariNetFiyat), and the stock and indicator columns of vw_liste, row by row.
+    Query q(mDb, QStringLiteral(R"(
+        SELECT count(*) AS satir,
+               count(*) FILTER (WHERE r.NETMALIYET IS DISTINCT FROM dbo.af_CariNetFiyat(r.STOK_KODU, c.cari_kod)
+                                   OR (r.STOK_DURUM, r.STOK_DURUM1, r.STOK_DURUM2, r.STOK_DURUM3, r.STOK_BAKIYE,
+                                       r.STOK_BAKIYE1, r.STOK_BAKIYE2, r.STOK_BAKIYE3, r.MUADIL, r.MUADIL_KOD, r.IMG,
+                                       r.TSTOKDURUM, r.TAMAMLAYICI, r.STOKNOT, r.KAMPANYA)
+                                      IS DISTINCT FROM
+                                      (v.STOK_DURUM, v.STOK_DURUM1, v.STOK_DURUM2, v.STOK_DURUM3, v.STOK_BAKIYE,
+                                       v.STOK_BAKIYE1, v.STOK_BAKIYE2, v.STOK_BAKIYE3, v.MUADIL, v.MUADIL_KOD, v.IMG,
+                                       v.TSTOKDURUM, v.TAMAMLAYICI, v.STOKNOT, v.KAMPANYA)) AS farkli,
+               count(DISTINCT r.NETMALIYET) AS fiyat, count(*) FILTER (WHERE r.KAMPANYA > 0) AS kampanyali
+          FROM (SELECT cari_kod FROM dbo.tb_carisabit WHERE kosul_kodu IS NOT NULL AND cari_kod NOT LIKE 'T.%'
+                 ORDER BY cari_kod LIMIT 3) c
+         CROSS JOIN LATERAL dbo.ap_Liste('', '', c.cari_kod, '', '', '', '', '', '', '', ' ', false, false, false) r
+          JOIN dbo.vw_liste v ON v.STOK_KODU = r.STOK_KODU
+         WHERE r.STOK_KODU NOT LIKE 'Z%')"));
+    q.exec();
+    QVERIFY(q.next());
+    QVERIFY2(q.integer(QStringLiteral("satir")) >= 3 * 300, qPrintable(q.text(QStringLiteral("satir"))));
+    QVERIFY(q.integer(QStringLiteral("fiyat")) > 300);
+    QVERIFY(q.integer(QStringLiteral("kampanyali")) > 0);
+    QCOMPARE(q.integer(QStringLiteral("farkli")), 0);
 }
 
 void TestAramaProsedurleri::catalogueViewAddsPicture()
@@ -624,6 +779,25 @@ void TestAramaProsedurleri::pagesEqualDirectCall()
     QCOMPARE(okunan.size(), beklenen.size());
     for (qsizetype i = 0; i < okunan.size(); ++i)
         QVERIFY2(okunan[i] == beklenen[i], qPrintable(QStringLiteral("row %1 differs").arg(i + 1)));
+}
+
+void TestAramaProsedurleri::tiesKeepTheirPlaceAcrossPages()
+{
+    // Five products of one name and class: the code decides, whatever order the rows are
+    // stored in, which changes as they are written between two pages.
+    Database yonetici;
+    yonetici.open(mTestDb->yonetici());
+    const Kriter k{.metin = QStringLiteral("ZQES")};
+    QStringList okunan;
+    for (int atla = 0; atla < 6; atla += 2) {
+        auto q = sayfa(QStringLiteral("ap_Liste"), k, atla, 2);
+        while (q->next())
+            okunan << q->text(QStringLiteral("STOK_KODU"));
+        Query(yonetici, QStringLiteral("UPDATE tb_stoksabit SET LISTE_FIAT = LISTE_FIAT + 1 WHERE STOK_ADI = 'ZQES AYNI AD'"
+                                       " AND STOK_KODU IN ('ZQ-ES-1', 'ZQ-ES-3')")).exec();
+    }
+    QCOMPARE(okunan, (QStringList{QStringLiteral("ZQ-ES-1"), QStringLiteral("ZQ-ES-2"), QStringLiteral("ZQ-ES-3"),
+                                  QStringLiteral("ZQ-ES-4"), QStringLiteral("ZQ-ES-5")}));
 }
 
 void TestAramaProsedurleri::pageRefusesOtherProcedures_data()

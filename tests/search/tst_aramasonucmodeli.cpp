@@ -10,6 +10,9 @@
 #include "product/gostergeikonlari.h"
 #include "product/gostergeler.h"
 #include "ui/common/shelltheme.h"
+#include "ui/common/b2bapplication.h"
+#include "ui/common/tfrmhata.h"
+#include "hatayakalayicikurulumu.h"
 #include "prosedurcagrisi.h"
 #include "testdatabase.h"
 
@@ -20,6 +23,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -46,6 +51,34 @@ QIcon ikon(const QVariant &deger)
     return deger.canConvert<QIcon>() ? qvariant_cast<QIcon>(deger) : QIcon();
 }
 
+/** Counts the error windows that open and closes each with its continue button. */
+class PencereKapatici : public QObject
+{
+public:
+    explicit PencereKapatici(int &sayac)
+        : mSayac(sayac)
+    {
+        qApp->installEventFilter(this);
+    }
+    ~PencereKapatici() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show) {
+            if (auto *pencere = qobject_cast<TfrmHata *>(watched)) {
+                ++mSayac;
+                QTimer::singleShot(0, pencere,
+                                   [pencere] { pencere->findChild<QPushButton *>(QStringLiteral("btnDevam"))->click(); });
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    int &mSayac;
+};
+
 } // namespace
 
 /**
@@ -65,6 +98,7 @@ private slots:
     void ikonlar_data();
     void ikonlar();
     void sayfaSayfaYukler();
+    void sayfaHatasiYakalayiciyaGider();
     void satirZemini_data();
     void satirZemini();
     void bakiyeRenkleri_data();
@@ -274,11 +308,12 @@ void TestAramaSonucModeli::sayfaSayfaYukler()
     QCOMPARE(eklenen[0][1].toInt(), AramaSonucu::SayfaBoyu);
     QCOMPARE(eklenen[0][2].toInt(), 2 * AramaSonucu::SayfaBoyu - 1);
 
-    // A lost connection ends the paging with an error; the rows on screen stay.
+    // A lost connection ends the paging with an error when the rest is asked for directly;
+    // the rows on screen stay.
     Query kes(mAna, QStringLiteral("SELECT pg_terminate_backend(pid) FROM pg_stat_activity"
                                    " WHERE application_name = 'arama' AND datname = current_database()"));
     kes.exec();
-    QVERIFY_THROWS_EXCEPTION(DbError, mModel->fetchMore({}));
+    QVERIFY_THROWS_EXCEPTION(DbError, mModel->hepsiniYukle());
     QCOMPARE(mModel->rowCount(), 2 * AramaSonucu::SayfaBoyu);
     QVERIFY(!mModel->canFetchMore({}));
 
@@ -300,6 +335,43 @@ void TestAramaSonucModeli::sayfaSayfaYukler()
     mModel->kapat();
     QCOMPARE(mModel->rowCount(), 0);
     QVERIFY(!mModel->canFetchMore({}));
+}
+
+void TestAramaSonucModeli::sayfaHatasiYakalayiciyaGider()
+{
+    QTemporaryDir dizin;
+    const QString gunluk = dizin.filePath(QStringLiteral("b2b.log"));
+    test::HataYakalayiciKurulumu yakalayici(mProps, gunluk, QSize(600, 400));
+    int hataPencereleri = 0;
+    PencereKapatici kapatici(hataPencereleri);
+
+    mModel->ac(QStringLiteral("ap_Liste"), parametreler(QStringLiteral("A")));
+    QTableView gorunum(&yakalayici.anaPencere());
+    gorunum.setModel(mModel.get());
+    gorunum.resize(400, 300);
+    gorunum.show();
+    QCOMPARE(mModel->rowCount(), AramaSonucu::SayfaBoyu);
+    QVERIFY(mModel->canFetchMore({}));
+    const QString sonGosterilen = mModel->deger(AramaSonucu::SayfaBoyu - 1, QStringLiteral("STOK_KODU")).toString();
+
+    // The page procedure is gone when the grid scrolls to the second page.
+    Database yonetici;
+    yonetici.open(mTestDb->yonetici());
+    const QString imza = QStringLiteral("dbo.%1(text, text, text, text, text, text, text, text, text, text, text,"
+                                        " text, boolean, boolean, boolean, integer, integer)");
+    Query(yonetici, QStringLiteral("ALTER FUNCTION %1 RENAME TO ap_aramasayfasi_yok")
+                        .arg(imza.arg(QStringLiteral("ap_AramaSayfasi")))).exec();
+    gorunum.scrollToBottom();
+    QTRY_COMPARE(hataPencereleri, 1);
+    Query(yonetici, QStringLiteral("ALTER FUNCTION %1 RENAME TO ap_AramaSayfasi")
+                        .arg(imza.arg(QStringLiteral("ap_aramasayfasi_yok")))).exec();
+
+    QCOMPARE(mModel->rowCount(), AramaSonucu::SayfaBoyu);
+    QVERIFY(!mModel->canFetchMore({}));
+    QCOMPARE(mModel->deger(AramaSonucu::SayfaBoyu - 1, QStringLiteral("STOK_KODU")).toString(), sonGosterilen);
+    QFile dosya(gunluk);
+    QVERIFY(dosya.open(QIODevice::ReadOnly));
+    QVERIFY(QString::fromUtf8(dosya.readAll()).contains(QStringLiteral("ap_aramasayfasi")));
 }
 
 void TestAramaSonucModeli::satirZemini_data()
@@ -586,5 +658,10 @@ void TestAramaSonucModeli::izgaraTuslariVeAltBilgi()
     QCOMPARE(altBilgi->text(), QString());
 }
 
-QTEST_MAIN(TestAramaSonucModeli)
+int main(int argc, char *argv[])
+{
+    B2bApplication app(argc, argv);
+    TestAramaSonucModeli test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_aramasonucmodeli.moc"
