@@ -518,17 +518,7 @@ void TestAramaProsedurleri::searcherMultipliers()
     if (giris.isEmpty()) {
         test::oturumAc(db, cari);
     } else {
-        auto login = test::cagir(db, QStringLiteral("ap_LoginKontrolNew"),
-                                 {{QStringLiteral("GIRISKODU"), giris},
-                                  {QStringLiteral("PASS"), Md5Hex(QStringLiteral("gizli"))},
-                                  {QStringLiteral("TERMINALNO"), 1},
-                                  {QStringLiteral("ISPLASIYER"), true},
-                                  {QStringLiteral("ISKONTROL"), false},
-                                  {QStringLiteral("HDDID"), QString()},
-                                  {QStringLiteral("CPUID"), QString()},
-                                  {QStringLiteral("PRODUCTID"), QString()},
-                                  {QStringLiteral("WANIP"), QString()},
-                                  {QStringLiteral("LANIP"), QString()}});
+        auto login = test::girisDene(db, giris, QStringLiteral("gizli"), true, 1, false);
         QVERIFY(login->next());
         QCOMPARE(login->integer(QStringLiteral("SONUC")), 0);
     }

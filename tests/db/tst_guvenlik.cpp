@@ -366,12 +366,7 @@ void TestGuvenlik::kabaKuvvetKilitlenir()
     Database db;
     db.open(mTestDb->info());
     const auto sonuc = [&db, &kod](const QString &sifre) {
-        auto giris = test::cagir(db, QStringLiteral("ap_LoginKontrolNew"),
-                                 {{QStringLiteral("GIRISKODU"), kod}, {QStringLiteral("PASS"), Md5Hex(sifre)},
-                                  {QStringLiteral("TERMINALNO"), 1}, {QStringLiteral("ISPLASIYER"), false},
-                                  {QStringLiteral("ISKONTROL"), true}, {QStringLiteral("HDDID"), QString()},
-                                  {QStringLiteral("CPUID"), QString()}, {QStringLiteral("PRODUCTID"), QString()},
-                                  {QStringLiteral("WANIP"), QString()}, {QStringLiteral("LANIP"), QString()}});
+        auto giris = test::girisDene(db, kod, sifre);
         return giris->next() ? giris->integer(QStringLiteral("SONUC")) : -1;
     };
     for (int i = 0; i < 5; ++i)
@@ -390,13 +385,7 @@ void TestGuvenlik::oturumAnahtarlaSurer()
     };
     Database ilk;
     ilk.open(mTestDb->info());
-    auto giris = test::cagir(ilk, QStringLiteral("ap_LoginKontrolNew"),
-                             {{QStringLiteral("GIRISKODU"), QStringLiteral("120.01.0001")},
-                              {QStringLiteral("PASS"), Md5Hex(QStringLiteral("demo123"))},
-                              {QStringLiteral("TERMINALNO"), 1}, {QStringLiteral("ISPLASIYER"), false},
-                              {QStringLiteral("ISKONTROL"), false}, {QStringLiteral("HDDID"), QString()},
-                              {QStringLiteral("CPUID"), QString()}, {QStringLiteral("PRODUCTID"), QString()},
-                              {QStringLiteral("WANIP"), QString()}, {QStringLiteral("LANIP"), QString()}});
+    auto giris = test::girisDene(ilk, QStringLiteral("120.01.0001"), QStringLiteral("demo123"), false, 1, false);
     QVERIFY(giris->next());
     const QString anahtar = giris->text(QStringLiteral("OTURUM"));
     const int baglantiId = giris->integer(QStringLiteral("BAGLANTIID"));

@@ -40,24 +40,34 @@ inline QString demoSifresi(const QString &kod)
 }
 
 /**
- * Logs the connection in as a demo account, as the login window does, so that the server's
- * checks let its calls through: a customer (plasiyer false) on a terminal, or a
- * representative or office user. Throws when the server refuses.
+ * The login procedure as the login window calls it, without the workstation's details: a
+ * customer (plasiyer false) on a terminal, or a representative or office user. kontrol is
+ * the re-check, which records no login row. Returns its row, if any.
+ */
+inline std::shared_ptr<Query> girisDene(Database &db, const QString &kod, const QString &sifre, bool plasiyer = false,
+                                        int terminal = 1, bool kontrol = true)
+{
+    return cagir(db, QStringLiteral("ap_LoginKontrolNew"),
+                 {{QStringLiteral("GIRISKODU"), kod},
+                  {QStringLiteral("PASS"), Md5Hex(sifre)},
+                  {QStringLiteral("TERMINALNO"), terminal},
+                  {QStringLiteral("ISPLASIYER"), plasiyer},
+                  {QStringLiteral("ISKONTROL"), kontrol},
+                  {QStringLiteral("HDDID"), QString()},
+                  {QStringLiteral("CPUID"), QString()},
+                  {QStringLiteral("PRODUCTID"), QString()},
+                  {QStringLiteral("WANIP"), QString()},
+                  {QStringLiteral("LANIP"), QString()}});
+}
+
+/**
+ * Logs the connection in as a demo account (or with the password given), so that the
+ * server's checks let its calls through. Throws when the server refuses.
  */
 inline void oturumAc(Database &db, const QString &kod, bool plasiyer = false, int terminal = 1,
                      const QString &sifre = QString())
 {
-    auto giris = cagir(db, QStringLiteral("ap_LoginKontrolNew"),
-                       {{QStringLiteral("GIRISKODU"), kod},
-                        {QStringLiteral("PASS"), Md5Hex(sifre.isNull() ? demoSifresi(kod) : sifre)},
-                        {QStringLiteral("TERMINALNO"), terminal},
-                        {QStringLiteral("ISPLASIYER"), plasiyer},
-                        {QStringLiteral("ISKONTROL"), true},
-                        {QStringLiteral("HDDID"), QString()},
-                        {QStringLiteral("CPUID"), QString()},
-                        {QStringLiteral("PRODUCTID"), QString()},
-                        {QStringLiteral("WANIP"), QString()},
-                        {QStringLiteral("LANIP"), QString()}});
+    auto giris = girisDene(db, kod, sifre.isNull() ? demoSifresi(kod) : sifre, plasiyer, terminal);
     if (!giris->next() || giris->integer(QStringLiteral("SONUC")) != 0)
         throw std::runtime_error("the demo login was refused: " + kod.toStdString());
 }
