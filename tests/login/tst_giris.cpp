@@ -12,6 +12,7 @@
 #include "core/tprogramuser.h"
 #include "core/tproperties.h"
 #include "db/database.h"
+#include "db/dberror.h"
 #include "db/query.h"
 
 #include <QTemporaryDir>
@@ -36,6 +37,7 @@ private slots:
     void girisSonuclari();
     void musteriGirisiKullaniciyiDoldurur();
     void plasiyerGirisiKullaniciyiDoldurur();
+    void yenidenAcilanBaglantiOturumaDoner();
     void baglantiAcilamazsa_data();
     void baglantiAcilamazsa();
     void baglantiAyarlariBozuk_data();
@@ -87,6 +89,43 @@ int TestGiris::giris(const QString &kod, const QString &sifre, int girisSekli, i
     denetim.setIstemciKimligi({QStringLiteral("HDD"), QStringLiteral("CPU"), QStringLiteral("PRD"), QString(),
                                QStringLiteral("10.1.2.3")});
     return denetim.KullaniciGirisTest(kod, sifre, girisSekli, terminal, false);
+}
+
+void TestGiris::yenidenAcilanBaglantiOturumaDoner()
+{
+    // The connection test closes and reopens the main connection: the new one is the same
+    // user's, until the user logs out.
+    auto props = ayarlar();
+    Database db;
+    TProgramUser user;
+    GirisDenetimi denetim(*props, db, user);
+    QCOMPARE(denetim.KullaniciGirisTest(QStringLiteral("120.01.0005"), QStringLiteral("abc"), 1, 1, false), 0);
+    const auto carilerim = [&db] {
+        Query q(db, QStringLiteral("SELECT count(*) AS n FROM vw_cari"));
+        q.exec();
+        return q.next() ? q.integer(QStringLiteral("n")) : -1;
+    };
+    const int once = carilerim();
+    QVERIFY(once > 0);
+    db.close();
+    db.open(db.info());
+    QCOMPARE(carilerim(), once);
+
+    cikisBildir(db, denetim.baglantiId());
+    db.close();
+    try {
+        db.open(db.info());
+        QFAIL("a connection rejoined a session that had ended");
+    } catch (const DbError &e) {
+        QCOMPARE(e.text(), QStringLiteral("Oturumunuz sona ermiş. Programa yeniden giriş yapın."));
+    }
+    QVERIFY(!db.isOpen());
+
+    // A wrong password on the login window leaves nothing to rejoin.
+    QCOMPARE(denetim.KullaniciGirisTest(QStringLiteral("120.01.0005"), QStringLiteral("yanlis"), 1, 1, false), 7);
+    db.close();
+    db.open(db.info());
+    QCOMPARE(carilerim(), 0);
 }
 
 void TestGiris::girisSonuclari_data()
