@@ -171,3 +171,49 @@ CREATE POLICY kendisi ON dbo.tb_reklamdetay TO b2b_istemci
   WITH CHECK (MUSTERI_ID = (SELECT o.GIRISKODU FROM dbo.af_Oturum() o WHERE o.KULLANICITIPI <> 0)
               OR MUSTERI_ID IN (SELECT c FROM dbo.af_OturumCarileri() c WHERE (SELECT o.KULLANICITIPI FROM dbo.af_Oturum() o) = 0));
 GRANT SELECT, INSERT, UPDATE ON dbo.tb_reklamdetay TO b2b_istemci;
+
+-- Basket lines the program writes: who wrote a line is the session's, not the client's word,
+-- and only a representative allowed to may grant a pocket discount (within the product's
+-- limit when his discount is limited) or a special price. Lines the server's own procedures
+-- write (running as the owner) are theirs to judge.
+CREATE OR REPLACE FUNCTION dbo.tf_sepet_yazan()
+RETURNS trigger
+LANGUAGE plpgsql
+AS $$
+DECLARE
+  o dbo.tb_oturum;
+  pls record;
+  sinir integer;
+BEGIN
+  IF current_user <> 'b2b_istemci' THEN
+    RETURN NEW;
+  END IF;
+  o := dbo.af_OturumGerekli();
+  -- A new line, or one whose writer the client changes, is the session's; marking a line
+  -- leaves who put it there alone.
+  IF TG_OP = 'INSERT' OR (NEW.plasiyermi, NEW.plasiyer_kodu, NEW.kayit_id)
+                         IS DISTINCT FROM (OLD.plasiyermi, OLD.plasiyer_kodu, OLD.kayit_id) THEN
+    NEW.plasiyermi := CASE WHEN o.KULLANICITIPI = 0 THEN 'H' ELSE 'E' END;
+    NEW.plasiyer_kodu := CASE WHEN o.KULLANICITIPI = 0 THEN '' ELSE o.GIRISKODU END;
+    NEW.kayit_id := CASE WHEN o.KULLANICITIPI = 0 THEN NEW.cari_kodu ELSE o.GIRISKODU END;
+  END IF;
+  SELECT p.ISK_ISACTIVE, p.ISKKISIT_ISACTIVE, p.ISOZELFIYAT INTO pls
+    FROM dbo.tb_plasiyer p WHERE o.KULLANICITIPI <> 0 AND p.plasiyer_giris_kodu = o.GIRISKODU;
+  IF NEW.cep_isk <> 0 AND (TG_OP = 'INSERT' OR NEW.cep_isk IS DISTINCT FROM OLD.cep_isk) THEN
+    IF NOT coalesce(pls.ISK_ISACTIVE, false) THEN
+      PERFORM dbo.af_YetkiYok('Cep iskontosu verme yetkiniz yok.');
+    END IF;
+    SELECT s.KISIT INTO sinir FROM dbo.tb_stoksabit s WHERE s.STOK_KODU = NEW.stok_kodu;
+    IF pls.ISKKISIT_ISACTIVE AND (NEW.cep_isk < 0 OR NEW.cep_isk > coalesce(sinir, 0)) THEN
+      PERFORM dbo.af_YetkiYok(format('En Fazla Yapabileceğiniz iskonto %s dır.', coalesce(sinir, 0)));
+    END IF;
+  END IF;
+  IF NEW.OZELFIYAT <> 0 AND (TG_OP = 'INSERT' OR NEW.OZELFIYAT IS DISTINCT FROM OLD.OZELFIYAT)
+     AND NOT coalesce(pls.ISOZELFIYAT, false) THEN
+    PERFORM dbo.af_YetkiYok('Özel fiyat verme yetkiniz yok.');
+  END IF;
+  RETURN NEW;
+END
+$$;
+CREATE TRIGGER tr_sepet_yazan BEFORE INSERT OR UPDATE ON dbo.tb_sepet
+  FOR EACH ROW EXECUTE FUNCTION dbo.tf_sepet_yazan();

@@ -177,19 +177,27 @@ void TestSepetKaydi::yazVeYenidenYaz()
     QFETCH(QString, bilgiKutusu);
     test::ScriptedMessages mesajlar;
 
+    // Each writer on a session of its own; only a representative may give a pocket discount
+    // or a special price.
+    const auto girisYap = [this](bool plasiyer) {
+        test::oturumAc(mDb, plasiyer ? QStringLiteral("P01") : musteri, plasiyer);
+    };
+    const double cepIsk = ilkPlasiyer ? 2.5 : 0;
+    const double ozelFiyat = ikinciPlasiyer ? 77.25 : 0;
     const TProgramUser ilk = kullanici(ilkPlasiyer, 3);
+    girisYap(ilkPlasiyer);
     TStokBilgi ilkBilgi(mDb, ilk);
     ilkBilgi.StokKodu = urun;
     ilkBilgi.GonderimYeri = QStringLiteral("liste");
     ilkBilgi.SepetKotrol();
     QVERIFY(ilkBilgi.Yeni);
-    sepeteYaz(mDb, ilk, ilkBilgi, {12, 2.5, QString(), 0});
+    sepeteYaz(mDb, ilk, ilkBilgi, {12, cepIsk, QString(), 0});
 
     SepetDurumu d = sepet(mDb);
     QCOMPARE(d.satirSayisi, 1);
     const int kayitNo = d.satir.value(QStringLiteral("inckeyno")).toInt();
     QCOMPARE(d.satir.value(QStringLiteral("miktar")).toDouble(), 12.0);
-    QCOMPARE(d.satir.value(QStringLiteral("cep_isk")).toDouble(), 2.5);
+    QCOMPARE(d.satir.value(QStringLiteral("cep_isk")).toDouble(), cepIsk);
     QCOMPARE(d.satir.value(QStringLiteral("plasiyermi")).toString(), ilkPlasiyer ? "E" : "H");
     QCOMPARE(d.satir.value(QStringLiteral("plasiyer_kodu")).toString(), ilkPlasiyer ? "P01" : "");
     // The basket's per-user filters compare with '': a customer's line must not hold NULLs.
@@ -203,6 +211,7 @@ void TestSepetKaydi::yazVeYenidenYaz()
 
     // The next user reaches the same line, whoever entered it.
     const TProgramUser ikinci = kullanici(ikinciPlasiyer);
+    girisYap(ikinciPlasiyer);
     TStokBilgi ikinciBilgi(mDb, ikinci);
     ikinciBilgi.StokKodu = urun;
     ikinciBilgi.GonderimYeri = gonderimYeri;
@@ -210,7 +219,7 @@ void TestSepetKaydi::yazVeYenidenYaz()
     QVERIFY(!ikinciBilgi.Yeni);
     QCOMPARE(ikinciBilgi.KayitNumarasi, kayitNo);
     QCOMPARE(mesajlar.messageTexts(), bilgiKutusu.isEmpty() ? QStringList() : QStringList{bilgiKutusu});
-    sepeteYaz(mDb, ikinci, ikinciBilgi, {20, 0, QStringLiteral("34 ABC 12 plakalı araç"), 77.25});
+    sepeteYaz(mDb, ikinci, ikinciBilgi, {20, 0, QStringLiteral("34 ABC 12 plakalı araç"), ozelFiyat});
 
     d = sepet(mDb);
     QCOMPARE(d.satirSayisi, 1);
@@ -221,7 +230,7 @@ void TestSepetKaydi::yazVeYenidenYaz()
     QCOMPARE(d.satir.value(QStringLiteral("plasiyermi")).toString(), ikinciPlasiyer ? "E" : "H");
     QCOMPARE(d.satir.value(QStringLiteral("terminal_no")).toInt(), 1);
     QCOMPARE(d.satir.value(QStringLiteral("sp_not")).toString(), QStringLiteral("34 ABC 12 plakalı araç"));
-    QCOMPARE(d.satir.value(QStringLiteral("ozelfiyat")).toDouble(), 77.25);
+    QCOMPARE(d.satir.value(QStringLiteral("ozelfiyat")).toDouble(), ozelFiyat);
 
     const std::optional<SepetSatiri> bulunan = SepetKaydi::bul(mDb, musteri, urun);
     QVERIFY(bulunan);
@@ -229,7 +238,7 @@ void TestSepetKaydi::yazVeYenidenYaz()
     QCOMPARE(bulunan->miktar, 20.0);
     QCOMPARE(bulunan->kayit_id, ikinciPlasiyer ? QStringLiteral("P01") : musteri);
     QCOMPARE(bulunan->sp_not, QStringLiteral("34 ABC 12 plakalı araç"));
-    QCOMPARE(bulunan->OZELFIYAT, 77.25);
+    QCOMPARE(bulunan->OZELFIYAT, ozelFiyat);
     QVERIFY(!SepetKaydi::bul(mDb, QStringLiteral("120.01.0002"), urun));
 }
 

@@ -134,6 +134,10 @@ void TestTfrmSiparisEkle::init()
                             "VALUES (:KOD, 250, 4, 'Fabrikada var.')"));
     calistir(QStringLiteral("INSERT INTO TBLEVRAK (KOD, DOSYAADI) VALUES (:KOD, 'arka.jpg')"));
     calistir(QStringLiteral("UPDATE tb_carisabit SET kosul_kodu = NULL WHERE cari_kod = :CARI"));
+    // The server lets the representative serve every customer and give any discount and price;
+    // the cases set what the dialog allows.
+    calistir(QStringLiteral("UPDATE tb_plasiyer SET ISK_ISACTIVE = true, ISKKISIT_ISACTIVE = false, ISOZELFIYAT = true, "
+                            "PLSKISIT = '' WHERE plasiyer_giris_kodu = 'P02'"));
 
     mDuzen = KolonDuzeni();
     mDuzen.setBaslik(QStringLiteral("grdAramaViewStokDurumu"), QStringLiteral("Merkez"));
@@ -188,6 +192,7 @@ std::unique_ptr<TfrmSiparisEkle> TestTfrmSiparisEkle::ac(int ayarlar, int yetkil
     mUser.CepIsk = yetkiler & CepIsk;
     mUser.CepIskKisit = yetkiler & CepIskKisit;
     mUser.IsOzelFiyat = yetkiler & OzelFiyat;
+    test::oturumAc(mDb, mUser.plasiyerMi() ? mUser.PlasiyerKodu : musteri, mUser.plasiyerMi());
     mBilgi = std::make_unique<TStokBilgi>(mDb, mUser);
     mBilgi->StokKodu = urun;
     mBilgi->GonderimYeri = gonderimYeri;

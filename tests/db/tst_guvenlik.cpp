@@ -187,6 +187,17 @@ void TestGuvenlik::tablolar_data()
                           "SELECT '%1', stok_kodu, 1 FROM vw_liste LIMIT 1").arg(y) << kReddedilir;
     QTest::newRow("customer moves its line to another") << Kim::Musteri
         << QStringLiteral("UPDATE tb_sepet SET cari_kodu = '%1' WHERE cari_kodu = '120.01.0001'").arg(y) << kReddedilir;
+    QTest::newRow("customer grants itself a pocket discount") << Kim::Musteri
+        << "UPDATE tb_sepet SET cep_isk = 5 WHERE cari_kodu = '120.01.0001'" << kReddedilir;
+    QTest::newRow("customer sets itself a special price") << Kim::Musteri
+        << "UPDATE tb_sepet SET OZELFIYAT = 1 WHERE cari_kodu = '120.01.0001'" << kReddedilir;
+    QTest::newRow("customer writes a line as a representative") << Kim::Musteri
+        << "INSERT INTO tb_sepet (cari_kodu, stok_kodu, miktar, plasiyermi, plasiyer_kodu, kayit_id) "
+           "SELECT '120.01.0001', v.stok_kodu, 1, 'E', 'P01', 'P01' FROM vw_liste v "
+           "WHERE v.stok_kodu NOT IN (SELECT b.stok_kodu FROM tb_sepet b WHERE b.cari_kodu = '120.01.0001') LIMIT 1 "
+           "RETURNING (kayit_id = '120.01.0001' AND plasiyermi = 'H' AND plasiyer_kodu = '')::int" << 1;
+    QTest::newRow("representative exceeds the products' discount limit") << Kim::Plasiyer
+        << "UPDATE tb_sepet SET cep_isk = 99 WHERE cari_kodu = '120.01.0001'" << kReddedilir;
     QTest::newRow("customer logs searches as another") << Kim::Musteri
         << "INSERT INTO tb_arama (KULLID, TERMINALNO, SONUC) VALUES ('P01', 1, 0)" << kReddedilir;
     QTest::newRow("customer opens a session itself") << Kim::Musteri

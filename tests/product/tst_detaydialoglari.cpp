@@ -17,6 +17,7 @@
 #include <QtWidgets>
 
 #include <memory>
+#include <optional>
 
 using namespace b2b;
 
@@ -418,17 +419,23 @@ void TestDetayDialoglari::muadilEkleme()
     QFETCH(double, beklenen);
     QFETCH(bool, uyari);
 
-    Query(mDb, QStringLiteral("DELETE FROM dbo.tb_sepet WHERE cari_kodu = :C")).bind(QStringLiteral("C"), kMusteri).exec();
-    if (mevcut >= 0) {
-        Query(mDb, QStringLiteral("INSERT INTO dbo.tb_sepet (cari_kodu, stok_kodu, miktar, plasiyermi, plasiyer_kodu, "
-                                  "terminal_no, cep_isk, kayit_id, sp_not, OZELFIYAT) "
-                                  "VALUES (:C, :S, :M, 'H', '', 9, 4.5, 'ESKI', 'acil lazım', 12.5)"))
-            .bind(QStringLiteral("C"), kMusteri)
-            .bind(QStringLiteral("S"), mUrun)
-            .bind(QStringLiteral("M"), mevcut)
-            .exec();
+    {
+        test::YoneticiOlarak yonetici(mDb);
+        Query(mDb, QStringLiteral("DELETE FROM dbo.tb_sepet WHERE cari_kodu = :C")).bind(QStringLiteral("C"), kMusteri).exec();
+        if (mevcut >= 0) {
+            Query(mDb, QStringLiteral("INSERT INTO dbo.tb_sepet (cari_kodu, stok_kodu, miktar, plasiyermi, plasiyer_kodu, "
+                                      "terminal_no, cep_isk, kayit_id, sp_not, OZELFIYAT) "
+                                      "VALUES (:C, :S, :M, 'H', '', 9, 4.5, 'ESKI', 'acil lazım', 12.5)"))
+                .bind(QStringLiteral("C"), kMusteri)
+                .bind(QStringLiteral("S"), mUrun)
+                .bind(QStringLiteral("M"), mevcut)
+                .exec();
+        }
     }
     const TProgramUser user = temsilci ? plasiyer() : musteri();
+    // The basket line is written on the user's own session.
+    test::oturumAc(mDb, temsilci ? kPlasiyer : kMusteri, temsilci);
+    const auto ofiseDon = qScopeGuard([this] { test::oturumAc(mDb, QStringLiteral("OFIS"), true); });
     auto dialog = muadil(user);
     dialog->show();
     QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
@@ -760,6 +767,7 @@ void TestDetayDialoglari::musteriSiparisleri()
 
 void TestDetayDialoglari::sepetListesi()
 {
+    std::optional<test::YoneticiOlarak> yonetici(std::in_place, mDb);
     Query(mDb, QStringLiteral("DELETE FROM dbo.tb_sepet WHERE stok_kodu = :S")).bind(QStringLiteral("S"), mResimli).exec();
     Query ekle(mDb, QStringLiteral("INSERT INTO dbo.tb_sepet (cari_kodu, stok_kodu, miktar, plasiyermi, plasiyer_kodu, "
                                    "terminal_no, kayit_id, sp_not) VALUES (:C, :S, :M, :P, '', :T, :K, :N)"));
@@ -770,6 +778,7 @@ void TestDetayDialoglari::sepetListesi()
     ekle.bind(QStringLiteral("C"), kTekMusteri).bind(QStringLiteral("M"), 2).bind(QStringLiteral("P"), QStringLiteral("E"))
         .bind(QStringLiteral("T"), 8).bind(QStringLiteral("K"), kPlasiyer).bind(QStringLiteral("N"), QString(""))
         .exec();
+    yonetici.reset();
 
     TfrmStokSepetListesi dialog(mDb, mResimli);
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Stok SepetListesi"));
