@@ -131,7 +131,11 @@ void SiparisEkleme::SiparisEkle(const QString &sStokkodu, const QString &sGonder
 {
     mBilgi.StokKodu = sStokkodu;
     mBilgi.GonderimYeri = sGonderimYeri;
-    mBilgi.BilgiGetir();
+    // A product made inactive or removed since the list was read is not ordered.
+    if (!mBilgi.BilgiGetir()) {
+        MesajGoster(kUrunYokMesaji.arg(sStokkodu), MesajTuru::Uyari);
+        return;
+    }
     if (!mBilgi.Uyari.isEmpty() && !OnayAl(mBilgi.Uyari))
         return;
     if (mProps.SiparisUyarisi) {

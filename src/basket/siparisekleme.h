@@ -15,6 +15,8 @@ class TStokBilgi;
 inline const QString kMinimumKatiMesaji = QStringLiteral("Sipariş miktarı minimum adedin katları olmak zorunda");
 /** A pocket discount above 100 would make the line's price negative. */
 inline const QString kNegatifFiyatMesaji = QStringLiteral("İskontolu fiyat sıfırdan küçük olamaz. İskonto en fazla 100 olabilir.");
+/** A product the server no longer sells (removed or made inactive); %1 is its code. */
+inline const QString kUrunYokMesaji = QStringLiteral("%1 kodlu ürün artık satışta değil. Listeyi yenileyiniz.");
 /** The largest quantity a basket line takes. */
 constexpr int kEnCokMiktar = 1'000'000;
 

@@ -24,13 +24,18 @@ TStokBilgi::TStokBilgi(Database &db, const TProgramUser &user)
 {
 }
 
-void TStokBilgi::BilgiGetir()
+bool TStokBilgi::BilgiGetir()
 {
+    const QString kod = StokKodu;
+    const QString yer = GonderimYeri;
+    static_cast<StokBilgiAlanlari &>(*this) = StokBilgiAlanlari{};
+    StokKodu = kod;
+    GonderimYeri = yer;
     ProcedureCall cagri(mDb, QStringLiteral("ap_StokBilgiGetir"), CommandTimeout::RunTime);
     cagri.input(QStringLiteral("STOK_KODU"), StokKodu).input(QStringLiteral("CARIKOD"), mUser.CariKodu).exec();
     Query &q = cagri.rows();
     if (!q.next())
-        return;
+        return false;
     ListeFiat = q.real(QStringLiteral("LISTE_FIAT"));
     NetFiat = q.real(QStringLiteral("NETMALIYET"));
     KdvliNetFiyat = q.real(QStringLiteral("KDVNETMALIYET"));
@@ -45,6 +50,7 @@ void TStokBilgi::BilgiGetir()
     KoliAdedi = q.integer(QStringLiteral("BR2_PAYDA"));
     Image = q.integer(QStringLiteral("IMG"));
     Uyari = q.text(QStringLiteral("UYARI"));
+    return true;
 }
 
 void TStokBilgi::SepetKotrol()

@@ -187,7 +187,8 @@ std::unique_ptr<TfrmSiparisEkle> TestTfrmSiparisEkle::ac(int ayarlar, int yetkil
     mBilgi = std::make_unique<TStokBilgi>(mDb, mUser);
     mBilgi->StokKodu = urun;
     mBilgi->GonderimYeri = gonderimYeri;
-    mBilgi->BilgiGetir();
+    if (!mBilgi->BilgiGetir())
+        qFatal("the test product is not on sale");
     return std::make_unique<TfrmSiparisEkle>(mDb, *mBilgi, mUser, *mProps, mDuzen, &mHata->anaPencere());
 }
 
