@@ -367,7 +367,7 @@ void TfrmListeMain::girisYap()
 {
     GirisDenetimi denetim(mProps, db(), mUser);
     TfrmGirisEkrani giris(mProps, denetim, mKurulum, mDurum, mPreloader, this);
-    giris.setMusteriYukle([this](const QString &cariKodu) { MusteriYukle(cariKodu); });
+    giris.setMusteriYukle([this](const QString &cariKodu) { return MusteriYukle(cariKodu); });
     giris.setGuncelleme([this] { return mAlanlar->surum().giristeGuncelle(); });
     giris.exec();
     if (mDurum.GirisBasarili)

@@ -135,6 +135,11 @@ int GirisDenetimi::KullaniciGirisTest(const QString &girisKodu, const QString &s
     return sonuc;
 }
 
+void GirisDenetimi::oturumuKapat()
+{
+    cikisBildir(mDb, mBaglantiId);
+}
+
 void cikisBildir(Database &db, int baglantiId)
 {
     ProcedureCall(db, QStringLiteral("ap_Logout")).input(QStringLiteral("ID"), baglantiId).exec();

@@ -61,7 +61,7 @@ private slots:
         QApplication::setQuitOnLastWindowClosed(false);
         mDb = std::make_unique<test::TestDatabase>();
         mDbStatik = mDb.get();
-        mAdmin.open(mDb->info());
+        mAdmin.open(mDb->yonetici());
     }
 
     void init()
@@ -151,6 +151,29 @@ private slots:
         QVERIFY(!k.pencere.durum().GirisBasarili);
         QVERIFY(k.mesajlar.questions().isEmpty());
         QCOMPARE(k.mesajlar.messageTexts(), mesajlar);
+    }
+
+    void cariKaydiYoksaGirisReddedilir()
+    {
+        // A customer view that does not show the dealer, as a row removed after the login check.
+        Query(mAdmin, QStringLiteral("ALTER VIEW vw_cari RENAME TO vw_cari_tum")).exec();
+        Query(mAdmin, QStringLiteral("CREATE VIEW vw_cari AS SELECT * FROM vw_cari_tum WHERE cari_kod <> '120.01.0001'")).exec();
+        const auto geriAl = qScopeGuard([this] {
+            Query(mAdmin, QStringLiteral("DROP VIEW vw_cari")).exec();
+            Query(mAdmin, QStringLiteral("ALTER VIEW vw_cari_tum RENAME TO vw_cari")).exec();
+        });
+        const int acikOnce = acikOturumlar(QStringLiteral("120.01.0001"));
+        Kabuk k(kurulum(1, 1));
+        ModalSenaryo senaryo;
+        senaryo.sonra(kGiris, girisYap(QStringLiteral("120.01.0001"), QStringLiteral("demo123")));
+        k.pencere.show();
+        QTRY_VERIFY(senaryo.bitti());
+        QTRY_VERIFY(!k.pencere.isVisible());
+        QVERIFY(!k.pencere.durum().GirisBasarili);
+        QCOMPARE(k.mesajlar.messageTexts(), QStringList{QStringLiteral("Müşteri kaydınız bulunamadı. Satıcınızı arayın.")});
+        QVERIFY(k.mesajlar.questions().isEmpty());
+        // The session the server opened for the login is closed again.
+        QCOMPARE(acikOturumlar(QStringLiteral("120.01.0001")), acikOnce);
     }
 
     void veritabaniYoksaPencereAcikKalir()
