@@ -38,6 +38,8 @@ private slots:
 
     void satistanKalkanUrunAcilmaz_data();
     void satistanKalkanUrunAcilmaz();
+    void dokunulmayanSatirAynenYazilir_data();
+    void dokunulmayanSatirAynenYazilir();
 
 private:
     void calistir(const QString &sql, const QString &kod = QString());
@@ -48,13 +50,17 @@ private:
 
     std::unique_ptr<test::TestDatabase> mDb;
     Database mYonetici;
-    /** The codes of every "Sipariş Ekle" dialog that opened, each cancelled at once. */
+    /** The codes of every "Sipariş Ekle" dialog that opened. */
     QStringList mAcilanDialoglar;
+    /** What the user does in the dialog; cancelling unless a case says otherwise. */
+    std::function<void(QDialog *)> mDialogta;
     QTimer mDialogGozcusu;
 };
 
 void TestSepetAkisi::initTestCase()
 {
+    // The program's own locale: quantities show a decimal comma.
+    QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
     mDb = test::pencereTestiVeritabani();
     mYonetici.open(mDb->yonetici());
     for (const QString &kod : {urunA, urunB}) {
@@ -67,7 +73,7 @@ void TestSepetAkisi::initTestCase()
         if (!dialog || !dialog->inherits("b2b::TfrmSiparisEkle"))
             return;
         mAcilanDialoglar.append(dialog->findChild<QLineEdit *>(QStringLiteral("edtStokKodu"))->text());
-        dialog->reject();
+        mDialogta(dialog);
     });
     mDialogGozcusu.start(20);
 }
@@ -81,7 +87,9 @@ void TestSepetAkisi::cleanupTestCase()
 void TestSepetAkisi::init()
 {
     calistir(QStringLiteral("UPDATE tb_stoksabit SET AKTIF = 'E' WHERE STOK_KODU IN ('TSA-100/Ş', 'TSA-200/Ç')"));
+    calistir(QStringLiteral("DELETE FROM tb_sepet WHERE stok_kodu IN ('TSA-100/Ş', 'TSA-200/Ç')"));
     mAcilanDialoglar.clear();
+    mDialogta = [](QDialog *dialog) { dialog->reject(); };
 }
 
 void TestSepetAkisi::calistir(const QString &sql, const QString &kod)
@@ -137,6 +145,62 @@ void TestSepetAkisi::satistanKalkanUrunAcilmaz()
 
     QCOMPARE(k.mesajlar.messageTexts(), QStringList{kUrunYokMesaji.arg(urun)});
     QCOMPARE(mAcilanDialoglar, oncekiUrunAcildi ? QStringList{urunA} : QStringList());
+}
+
+void TestSepetAkisi::dokunulmayanSatirAynenYazilir_data()
+{
+    QTest::addColumn<double>("miktar");
+    QTest::addColumn<QString>("satirNotu");
+    QTest::addColumn<double>("cepIsk");
+    QTest::addColumn<double>("ozelFiyat");
+    QTest::addColumn<QString>("gorunenMiktar");
+    QTest::newRow("note longer than the dialog takes")
+        << 3.0 << QStringLiteral("Servis aracı 34 ABC 12, sağ ön teker, acil teslim istendi") << 0.0 << 0.0 << "3";
+    QTest::newRow("fractional quantity of a balance line") << 2.5 << QString() << 0.0 << 0.0 << "2,5";
+    QTest::newRow("quantity above the dialog's limit") << 1500000.0 << QString() << 0.0 << 0.0 << "1500000";
+    QTest::newRow("four places of discount and special price") << 4.0 << QString() << 2.125 << 70.3333 << "4";
+}
+
+void TestSepetAkisi::dokunulmayanSatirAynenYazilir()
+{
+    QFETCH(double, miktar);
+    QFETCH(QString, satirNotu);
+    QFETCH(double, cepIsk);
+    QFETCH(double, ozelFiyat);
+    QFETCH(QString, gorunenMiktar);
+    // Written by another writer (the follow list, a balance line, a representative).
+    Query satir(mYonetici, QStringLiteral("INSERT INTO tb_sepet (cari_kodu, stok_kodu, miktar, plasiyermi, plasiyer_kodu, "
+                                          "cep_isk, kayit_id, sp_not, OZELFIYAT) "
+                                          "VALUES ('120.01.0001', :KOD, :MIKTAR, 'E', 'P01', :ISK, 'P01', :NOT, :OZEL)"));
+    satir.bind(QStringLiteral("KOD"), urunA)
+        .bind(QStringLiteral("MIKTAR"), miktar)
+        .bind(QStringLiteral("ISK"), cepIsk)
+        .bind(QStringLiteral("NOT"), satirNotu)
+        .bind(QStringLiteral("OZEL"), ozelFiyat)
+        .exec();
+    Kabuk k(Kabuk::kurulum(*mDb, 1, 1));
+    QVERIFY(k.musteriOlarakAc());
+    // Line notes shown to the dealer, so the note passes through its field.
+    k.props.KalemNot = true;
+    QString gorulen;
+    mDialogta = [&gorulen](QDialog *dialog) {
+        gorulen = dialog->findChild<QDoubleSpinBox *>(QStringLiteral("numMiktar"))->text();
+        dialog->findChild<QPushButton *>(QStringLiteral("btnSepeteEkle"))->click();
+    };
+    enterBas(k, ara(k, urunA));
+    QCOMPARE(mAcilanDialoglar, QStringList{urunA});
+    QCOMPARE(gorulen, gorunenMiktar);
+
+    Query q(mYonetici, QStringLiteral("SELECT miktar, sp_not, cep_isk, OZELFIYAT, kayit_id FROM tb_sepet "
+                                      "WHERE cari_kodu = '120.01.0001' AND stok_kodu = :KOD"));
+    q.bind(QStringLiteral("KOD"), urunA).exec();
+    QVERIFY(q.next());
+    QCOMPARE(q.real(QStringLiteral("miktar")), miktar);
+    QCOMPARE(q.text(QStringLiteral("sp_not")), satirNotu);
+    QCOMPARE(q.real(QStringLiteral("cep_isk")), cepIsk);
+    QCOMPARE(q.real(QStringLiteral("OZELFIYAT")), ozelFiyat);
+    // The confirmed line is the dealer's now.
+    QCOMPARE(q.text(QStringLiteral("kayit_id")), QStringLiteral("120.01.0001"));
 }
 
 QTEST_MAIN(TestSepetAkisi)

@@ -441,7 +441,7 @@ void TestAramaSayfasi::enterIleSepeteEkleme()
         auto *dialog = qobject_cast<TfrmSiparisEkle *>(QApplication::activeModalWidget());
         if (!dialog)
             return;
-        auto *miktar = dialog->findChild<QSpinBox *>(QStringLiteral("numMiktar"));
+        auto *miktar = dialog->findChild<QDoubleSpinBox *>(QStringLiteral("numMiktar"));
         auto *ekle = dialog->findChild<QPushButton *>(QStringLiteral("btnSepeteEkle"));
         if (miktar && ekle) {
             miktar->setValue(3);
