@@ -4,19 +4,10 @@
 #include "core/tprogramuser.h"
 
 #include "sepetkaydi.h"
+#include "siparisekleme.h"
 #include "db/procedurecall.h"
 
 namespace b2b {
-
-namespace {
-
-/** A quantity as the messages show it: no trailing zeros, decimal comma. */
-QString miktarMetni(double miktar)
-{
-    return QString::number(miktar, 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','));
-}
-
-} // namespace
 
 TStokBilgi::TStokBilgi(Database &db, const TProgramUser &user)
     : mDb(db)
@@ -67,9 +58,7 @@ void TStokBilgi::SepetKotrol()
     Yeni = false;
     // Whoever adds a product already in the customer's basket edits that one line.
     if (GonderimYeri == QLatin1String("liste"))
-        MesajGoster(QStringLiteral("Bu ürün ") + satir->kayit_id + QStringLiteral(" kullanıcı tarafından ")
-                        + miktarMetni(satir->miktar) + QStringLiteral(" adet eklenmiş değiştirmek üzeresiniz.."),
-                    MesajTuru::Uyari);
+        MesajGoster(sepetteVarMesaji(*satir), MesajTuru::Uyari);
     SiparisMiktar = satir->miktar;
     CepIsk = satir->cep_isk;
     KayitNumarasi = satir->inckeyno;

@@ -40,6 +40,8 @@ private slots:
     void satistanKalkanUrunAcilmaz();
     void dokunulmayanSatirAynenYazilir_data();
     void dokunulmayanSatirAynenYazilir();
+    void aradakiDegisiklikSorulur_data();
+    void aradakiDegisiklikSorulur();
 
 private:
     void calistir(const QString &sql, const QString &kod = QString());
@@ -201,6 +203,64 @@ void TestSepetAkisi::dokunulmayanSatirAynenYazilir()
     QCOMPARE(q.real(QStringLiteral("OZELFIYAT")), ozelFiyat);
     // The confirmed line is the dealer's now.
     QCOMPARE(q.text(QStringLiteral("kayit_id")), QStringLiteral("120.01.0001"));
+}
+
+void TestSepetAkisi::aradakiDegisiklikSorulur_data()
+{
+    QTest::addColumn<bool>("satirVardi");
+    QTest::addColumn<bool>("evet");
+    QTest::addColumn<QString>("soru");
+    QTest::addColumn<double>("kalanMiktar");
+    QTest::addColumn<QString>("kaydeden");
+
+    const QString eklendi = QStringLiteral("Bu ürün P01 kullanıcı tarafından 7 adet eklenmiş değiştirmek üzeresiniz..\n"
+                                           "Satır sizin girdiğiniz değerlerle değiştirilsin mi?");
+    const QString gitti = QStringLiteral("Bu ürünün sepet satırı siz düzenlerken siparişe dönüştürülmüş ya da silinmiş. "
+                                         "Ürün sepete yeniden eklensin mi?");
+    const QString bayi = QStringLiteral("120.01.0001");
+    QTest::newRow("added by another user meanwhile, kept") << false << false << eklendi << 7.0 << "P01";
+    QTest::newRow("added by another user meanwhile, replaced") << false << true << eklendi << 3.0 << bayi;
+    QTest::newRow("ordered meanwhile, not brought back") << true << false << gitti << -1.0 << QString();
+    QTest::newRow("removed meanwhile, added again") << true << true << gitti << 3.0 << bayi;
+}
+
+void TestSepetAkisi::aradakiDegisiklikSorulur()
+{
+    QFETCH(bool, satirVardi);
+    QFETCH(bool, evet);
+    QFETCH(QString, soru);
+    QFETCH(double, kalanMiktar);
+    QFETCH(QString, kaydeden);
+    const QString satirEkle = QStringLiteral("INSERT INTO tb_sepet (cari_kodu, stok_kodu, miktar, plasiyermi, plasiyer_kodu, "
+                                             "kayit_id) VALUES ('120.01.0001', :KOD, 7, 'E', 'P01', 'P01')");
+    if (satirVardi)
+        calistir(satirEkle, urunA);
+    Kabuk k(Kabuk::kurulum(*mDb, 1, 1));
+    QVERIFY(k.musteriOlarakAc());
+    k.mesajlar.answer(evet);
+    // While the dealer types 3, another terminal adds the product or orders the line.
+    mDialogta = [&](QDialog *dialog) {
+        dialog->findChild<QDoubleSpinBox *>(QStringLiteral("numMiktar"))->setValue(3);
+        if (satirVardi)
+            calistir(QStringLiteral("DELETE FROM tb_sepet WHERE stok_kodu = :KOD"), urunA);
+        else
+            calistir(satirEkle, urunA);
+        dialog->findChild<QPushButton *>(QStringLiteral("btnSepeteEkle"))->click();
+    };
+    enterBas(k, ara(k, urunA));
+    QCOMPARE(mAcilanDialoglar, QStringList{urunA});
+    QCOMPARE(k.mesajlar.questions(), QStringList{soru});
+
+    Query q(mYonetici, QStringLiteral("SELECT miktar, kayit_id FROM tb_sepet WHERE cari_kodu = '120.01.0001' AND stok_kodu = :KOD"));
+    q.bind(QStringLiteral("KOD"), urunA).exec();
+    if (kalanMiktar < 0) {
+        QVERIFY(!q.next());
+        return;
+    }
+    QVERIFY(q.next());
+    QCOMPARE(q.real(QStringLiteral("miktar")), kalanMiktar);
+    QCOMPARE(q.text(QStringLiteral("kayit_id")), kaydeden);
+    QVERIFY(!q.next());
 }
 
 QTEST_MAIN(TestSepetAkisi)
