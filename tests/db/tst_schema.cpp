@@ -35,13 +35,8 @@ private:
 
 QByteArray TestSchema::run(const QString &program, const QStringList &arguments)
 {
-    const ConnectionInfo server = test::TestDatabase::server();
     QProcess process;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("PGHOST"), server.host);
-    env.insert(QStringLiteral("PGPORT"), QString::number(server.port));
-    env.insert(QStringLiteral("PGUSER"), server.userName);
-    process.setProcessEnvironment(env);
+    process.setProcessEnvironment(test::TestDatabase::pgOrtami());
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.start(program, arguments);
     if (!process.waitForFinished(300000))
