@@ -153,14 +153,33 @@ private slots:
         QCOMPARE(k.mesajlar.messageTexts(), mesajlar);
     }
 
-    void cariKaydiYoksaGirisReddedilir()
+    void zorlaCikisOturumuKapatir_data()
     {
+        QTest::addColumn<QStringList>("hazirlik");
+        QTest::addColumn<QStringList>("geriAl");
+        QTest::addColumn<QString>("mesaj");
         // A customer view that does not show the dealer, as a row removed after the login check.
-        Query(mAdmin, QStringLiteral("ALTER VIEW vw_cari RENAME TO vw_cari_tum")).exec();
-        Query(mAdmin, QStringLiteral("CREATE VIEW vw_cari AS SELECT * FROM vw_cari_tum WHERE cari_kod <> '120.01.0001'")).exec();
-        const auto geriAl = qScopeGuard([this] {
-            Query(mAdmin, QStringLiteral("DROP VIEW vw_cari")).exec();
-            Query(mAdmin, QStringLiteral("ALTER VIEW vw_cari_tum RENAME TO vw_cari")).exec();
+        QTest::newRow("customer row missing")
+            << QStringList{QStringLiteral("ALTER VIEW vw_cari RENAME TO vw_cari_tum"),
+                           QStringLiteral("CREATE VIEW vw_cari AS SELECT * FROM vw_cari_tum WHERE cari_kod <> '120.01.0001'")}
+            << QStringList{QStringLiteral("DROP VIEW vw_cari"), QStringLiteral("ALTER VIEW vw_cari_tum RENAME TO vw_cari")}
+            << QStringLiteral("Müşteri kaydınız bulunamadı. Satıcınızı arayın.");
+        QTest::newRow("program passive")
+            << QStringList{QStringLiteral("UPDATE tb_ayarlar SET PROGRAMMUSTERI_ISPASSIVE = true, "
+                                          "PROGRAMPASSIVE_MESSAGE = 'Sistem bakımda.'")}
+            << QStringList{} << QStringLiteral("Sistem bakımda.");
+    }
+
+    void zorlaCikisOturumuKapatir()
+    {
+        QFETCH(QStringList, hazirlik);
+        QFETCH(QStringList, geriAl);
+        QFETCH(QString, mesaj);
+        for (const QString &sql : hazirlik)
+            Query(mAdmin, sql).exec();
+        const auto geri = qScopeGuard([this, geriAl] {
+            for (const QString &sql : geriAl)
+                Query(mAdmin, sql).exec();
         });
         const int acikOnce = acikOturumlar(QStringLiteral("120.01.0001"));
         Kabuk k(kurulum(1, 1));
@@ -170,7 +189,7 @@ private slots:
         QTRY_VERIFY(senaryo.bitti());
         QTRY_VERIFY(!k.pencere.isVisible());
         QVERIFY(!k.pencere.durum().GirisBasarili);
-        QCOMPARE(k.mesajlar.messageTexts(), QStringList{QStringLiteral("Müşteri kaydınız bulunamadı. Satıcınızı arayın.")});
+        QCOMPARE(k.mesajlar.messageTexts(), QStringList{mesaj});
         QVERIFY(k.mesajlar.questions().isEmpty());
         // The session the server opened for the login is closed again.
         QCOMPARE(acikOturumlar(QStringLiteral("120.01.0001")), acikOnce);
@@ -269,6 +288,7 @@ private slots:
 
     void plasiyerCariSecmezseProgramBiter()
     {
+        const int acikOnce = acikOturumlar(QStringLiteral("P01"));
         Kabuk k(kurulum(0, 1));
         ModalSenaryo senaryo;
         senaryo.sonra(kGiris, girisYap(QStringLiteral("P01"), QStringLiteral("demo123"))).sonra(kRehber, tikla("btnIptal"));
@@ -276,7 +296,8 @@ private slots:
         QTRY_VERIFY(senaryo.bitti());
         QTRY_VERIFY(!k.pencere.isVisible());
         QVERIFY(k.mesajlar.questions().isEmpty());
-        QVERIFY(acikOturumlar(QStringLiteral("P01")) > 0); // no logout statement
+        // No question, but the session is logged out.
+        QCOMPARE(acikOturumlar(QStringLiteral("P01")), acikOnce);
     }
 
     void ilkSifreDegismeden()
@@ -298,21 +319,6 @@ private slots:
                                                          QStringLiteral("Şifreniz başarıyla değiştirildi....")}));
         k.mesajlar.answer(true);
         k.pencere.close();
-    }
-
-    void programPasif()
-    {
-        Query(mAdmin, QStringLiteral("UPDATE tb_ayarlar SET PROGRAMMUSTERI_ISPASSIVE = true, "
-                                     "PROGRAMPASSIVE_MESSAGE = 'Sistem bakımda.'"))
-            .exec();
-        Kabuk k(kurulum(1, 1));
-        ModalSenaryo senaryo;
-        senaryo.sonra(kGiris, girisYap(QStringLiteral("120.01.0001"), QStringLiteral("demo123")));
-        k.pencere.show();
-        QTRY_VERIFY(senaryo.bitti());
-        QTRY_VERIFY(!k.pencere.isVisible());
-        QCOMPARE(k.mesajlar.messageTexts(), QStringList{QStringLiteral("Sistem bakımda.")});
-        QVERIFY(k.mesajlar.questions().isEmpty());
     }
 
     void baglantiKopar()
