@@ -498,7 +498,7 @@ void TfrmListeMain::ozelYaslandirmaGoster()
 
 void TfrmListeMain::varlikDenetiminiBaslat()
 {
-    if (!mProps.TarvoHost)
+    if (!mProps.TarvoHost())
         mData.tmrKontrol().start();
 }
 
@@ -770,7 +770,7 @@ void TfrmListeMain::KilitMesaji()
 
 void TfrmListeMain::AppUserKontrol()
 {
-    if (mProps.TarvoHost)
+    if (mProps.TarvoHost())
         return;
     try {
         // The registration line is the main connection's application name.

@@ -61,7 +61,7 @@ int GirisDenetimi::KullaniciGirisTest(const QString &girisKodu, const QString &s
     mIlkSifreyleGirdi = false;
 
     try {
-        if (!mProps.TarvoHost && !PortKontrol(mProps.ServisHost(), mProps.Port()))
+        if (!mProps.TarvoHost() && !PortKontrol(mProps.ServisHost(), mProps.Port()))
             return SunucuYanitVermiyor;
         mProps.KDatabase = mProps.DataBase();
         const ConnectionInfo info = anaBaglanti(mProps, girisKodu, terminalNo, programVersiyonu());

@@ -229,7 +229,8 @@ private slots:
             KurulumKimligi{1, 1}.yaz(props.ayarlarDosyasi());
             IniYaz(props.ayarlarDosyasi(), QStringLiteral("Servis"), QStringLiteral("VarlikPortu"),
                    QString::number(servis.port()));
-            props.TarvoHost = tarvoHost;
+            IniYaz(props.ayarlarDosyasi(), QStringLiteral("Servis"), QStringLiteral("TarvoHost"),
+                   tarvoHost ? QStringLiteral("1") : QStringLiteral("0"));
         });
         k.data.tmrKontrol().setInterval(50);
         ModalSenaryo senaryo;
@@ -366,6 +367,35 @@ private slots:
         tikla();
         Query(sunucu, QStringLiteral("ALTER DATABASE %1 ALLOW_CONNECTIONS true").arg(mDb->name())).exec();
         QTRY_VERIFY(!k.pencere.isVisible());
+        QCOMPARE(k.mesajlar.messageTexts(),
+                 oncekiMesajlar + QStringList{QStringLiteral("Ana Makina ile bağlantı koptu. Daha sonra tekrar deneyiniz")});
+        QVERIFY(k.mesajlar.questions().isEmpty());
+    }
+
+    void aramadaBaglantiKoparsaTekMesaj()
+    {
+        const int port = test::TestDatabase::server().port;
+        if (!PortKontrol(QStringLiteral("127.0.0.1"), port))
+            QSKIP("the test server does not listen on 127.0.0.1 (./scripts/test starts it with --tcp)");
+        // An installation on its own server: the search tests the connection first.
+        Kabuk k([&](TProperties &props) {
+            mDbStatik->ayarlaraYaz(props, QString(), QStringLiteral("127.0.0.1"));
+            KurulumKimligi{1, 1}.yaz(props.ayarlarDosyasi());
+            IniYaz(props.ayarlarDosyasi(), QStringLiteral("Servis"), QStringLiteral("TarvoHost"), QStringLiteral("0"));
+        });
+        QVERIFY(k.musteriOlarakAc());
+        const QStringList oncekiMesajlar = k.mesajlar.messageTexts();
+
+        // The server drops the session and takes no new one: the search's test ends the program.
+        Database sunucu;
+        sunucu.open(test::TestDatabase::server());
+        Query(sunucu, QStringLiteral("ALTER DATABASE %1 ALLOW_CONNECTIONS false").arg(mDb->name())).exec();
+        oturumlariKes();
+        k.pencere.findChild<QLineEdit *>(QStringLiteral("edtHizliArama"))->setText(QStringLiteral("FREN"));
+        QPushButton *bul = k.pencere.findChild<QPushButton *>(QStringLiteral("btnBul"));
+        QMetaObject::invokeMethod(bul, &QPushButton::click, Qt::QueuedConnection);
+        QTRY_VERIFY(!k.pencere.isVisible());
+        Query(sunucu, QStringLiteral("ALTER DATABASE %1 ALLOW_CONNECTIONS true").arg(mDb->name())).exec();
         QCOMPARE(k.mesajlar.messageTexts(),
                  oncekiMesajlar + QStringList{QStringLiteral("Ana Makina ile bağlantı koptu. Daha sonra tekrar deneyiniz")});
         QVERIFY(k.mesajlar.questions().isEmpty());

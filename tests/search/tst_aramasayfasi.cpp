@@ -1,6 +1,7 @@
 #include "core/messageservice.h"
 #include "core/sunucuayarlari.h"
 #include "core/tprogramuser.h"
+#include "core/inifile.h"
 #include "core/tproperties.h"
 #include "db/database.h"
 #include "db/dberror.h"
@@ -95,7 +96,7 @@ void TestAramaSayfasi::initTestCase()
     mTestDb = std::make_unique<test::TestDatabase>();
     mDb.open(mTestDb->info());
     mProps = std::make_unique<TProperties>(mKlasor.path());
-    mProps->TarvoHost = false;
+    IniYaz(mProps->ayarlarDosyasi(), QStringLiteral("Servis"), QStringLiteral("TarvoHost"), QStringLiteral("0"));
     // As in the main window: one product record, the checks, then the dialog.
     mStokBilgi = std::make_unique<TStokBilgi>(mDb, mUser);
     mSiparisEkleme = std::make_unique<SiparisEkleme>(*mStokBilgi, mUser, *mProps, [this](TStokBilgi &bilgi) {
@@ -140,7 +141,11 @@ AramaSayfasi &TestAramaSayfasi::yeniSayfa()
         .etkiler = mEtkiler,
         .sayfaGorunur = [] { return true; },
         .sayfayiGoster = [] {},
-        .baglantiKontrol = [this] { ++mBaglantiKontrolu; },
+        .baglantiKontrol =
+            [this] {
+                ++mBaglantiKontrolu;
+                return true;
+            },
         .beklemeGoster = [] {},
         .beklemeGizle = [] {},
         .aktifSure = [] { return QTime(1, 25); },
