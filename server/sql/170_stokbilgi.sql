@@ -5,7 +5,8 @@ SET search_path = dbo, public;
 
 -- Selling data of one product for one customer. Net prices come from af_CariNetFiyat, the
 -- same function the basket totals use, so the dialog and the basket never disagree.
--- An unknown product gives no row; an unknown customer gets the undiscounted price.
+-- An unknown or inactive product gives no row: it cannot be ordered, as the search does not
+-- list it. An unknown customer gets the undiscounted price.
 CREATE OR REPLACE FUNCTION dbo.ap_StokBilgiGetir(STOK_KODU text, CARIKOD text)
 RETURNS TABLE (STOK_ADI varchar, LISTE_FIAT numeric, NETMALIYET numeric, KDVNETMALIYET numeric,
                STOK_DURUM varchar, STOK_DURUM1 varchar, STOK_DURUM2 varchar, TSTOKDURUM integer,
@@ -21,12 +22,12 @@ AS $$
     FROM dbo.vw_liste l
     JOIN dbo.tb_stoksabit s ON s.STOK_KODU = l.STOK_KODU
     CROSS JOIN LATERAL (SELECT dbo.af_CariNetFiyat(l.STOK_KODU, ap_StokBilgiGetir.carikod) AS net) n
-   WHERE l.STOK_KODU = ap_StokBilgiGetir.stok_kodu;
+   WHERE l.STOK_KODU = ap_StokBilgiGetir.stok_kodu AND s.AKTIF = 'E';
 $$;
 COMMENT ON FUNCTION dbo.ap_StokBilgiGetir(text, text) IS
 'Selling data of a product for a customer: list price, net price and net price with VAT, stock states of '
 'locations 1-3, factory-stock flag, order multiple and carton size, unit, pocket-discount limit, picture flag '
-'and the warning to confirm (empty for none). No row for an unknown product.';
+'and the warning to confirm (empty for none). No row for an unknown or inactive product.';
 
 -- What a customer still waits for: central orders not yet transferred to the ERP (waiting
 -- or failed transfer) plus the undelivered part of its open ERP sales-order lines.

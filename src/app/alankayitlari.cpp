@@ -64,7 +64,7 @@ void AlanKayitlari::aramaAlani(TfrmListeMain &pencere)
         .etkiler = pencere.ayarEtkileri(),
         .sayfaGorunur = [&alan, aramaSayfasi] { return alan.currentWidget() == aramaSayfasi; },
         .sayfayiGoster = [&alan, aramaSayfasi] { alan.setCurrentWidget(aramaSayfasi); },
-        .baglantiKontrol = [&pencere] { pencere.BaglantiKontrol(); },
+        .baglantiKontrol = [&pencere] { return pencere.BaglantiKontrol(); },
         .beklemeGoster = [&pencere] { pencere.beklemeGoster(); },
         .beklemeGizle = [&pencere] { pencere.beklemeGizle(); },
         .aktifSure = [&pencere] { return pencere.aktifSure(); },

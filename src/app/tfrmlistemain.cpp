@@ -367,7 +367,7 @@ void TfrmListeMain::girisYap()
 {
     GirisDenetimi denetim(mProps, db(), mUser);
     TfrmGirisEkrani giris(mProps, denetim, mKurulum, mDurum, mPreloader, this);
-    giris.setMusteriYukle([this](const QString &cariKodu) { MusteriYukle(cariKodu); });
+    giris.setMusteriYukle([this](const QString &cariKodu) { return MusteriYukle(cariKodu); });
     giris.setGuncelleme([this] { return mAlanlar->surum().giristeGuncelle(); });
     giris.exec();
     if (mDurum.GirisBasarili)
@@ -498,7 +498,7 @@ void TfrmListeMain::ozelYaslandirmaGoster()
 
 void TfrmListeMain::varlikDenetiminiBaslat()
 {
-    if (!mProps.TarvoHost)
+    if (!mProps.TarvoHost())
         mData.tmrKontrol().start();
 }
 
@@ -770,7 +770,7 @@ void TfrmListeMain::KilitMesaji()
 
 void TfrmListeMain::AppUserKontrol()
 {
-    if (mProps.TarvoHost)
+    if (mProps.TarvoHost())
         return;
     try {
         // The registration line is the main connection's application name.

@@ -68,18 +68,19 @@ std::optional<SepetSatiri> bul(Database &db, const QString &cariKodu, const QStr
     return satir;
 }
 
-void ekle(Database &db, const SepetSatiri &satir)
+bool ekle(Database &db, const SepetSatiri &satir)
 {
     // Two users adding the same product at once: the second insert meets the unique
-    // (cari_kodu, stok_kodu) index and becomes an update of the one line.
-    Query q(db, db.dialect().upsert(QStringLiteral("tb_sepet"), {QStringLiteral("cari_kodu"), QStringLiteral("stok_kodu")},
-                                    kDegerAlanlari));
+    // (cari_kodu, stok_kodu) index, waits for the first and leaves its line alone.
+    Query q(db, db.dialect().insertIfAbsent(QStringLiteral("tb_sepet"),
+                                            {QStringLiteral("cari_kodu"), QStringLiteral("stok_kodu")}, kDegerAlanlari));
     q.bind(QStringLiteral("cari_kodu"), metin(satir.cari_kodu)).bind(QStringLiteral("stok_kodu"), metin(satir.stok_kodu));
     degerleriBagla(q, satir);
     q.exec();
+    return q.numRowsAffected() == 1;
 }
 
-void guncelle(Database &db, const SepetSatiri &satir)
+bool guncelle(Database &db, const SepetSatiri &satir)
 {
     Query q(db, QStringLiteral("update tb_sepet set\n"
                                "miktar=:miktar,\n"
@@ -94,9 +95,7 @@ void guncelle(Database &db, const SepetSatiri &satir)
                                "inckeyno =:inckeyno"));
     degerleriBagla(q, satir);
     q.bind(QStringLiteral("inckeyno"), satir.inckeyno).exec();
-    // The line was ordered or removed meanwhile on another terminal: the quantity is not lost.
-    if (q.numRowsAffected() == 0)
-        ekle(db, satir);
+    return q.numRowsAffected() == 1;
 }
 
 } // namespace SepetKaydi

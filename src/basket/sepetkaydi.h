@@ -36,10 +36,13 @@ namespace SepetKaydi {
 
 /** The current customer's line of a product, if any. */
 std::optional<SepetSatiri> bul(Database &db, const QString &cariKodu, const QString &stokKodu);
-/** Insert statement; throws DbError. */
-void ekle(Database &db, const SepetSatiri &satir);
-/** Update statement by inckeyno; throws DbError. */
-void guncelle(Database &db, const SepetSatiri &satir);
+/**
+ * Insert statement; false, with nothing written, when the customer has a line of the
+ * product already (one that another user wrote meanwhile). Throws DbError.
+ */
+[[nodiscard]] bool ekle(Database &db, const SepetSatiri &satir);
+/** Update statement by inckeyno; false when the line is gone (ordered or removed meanwhile). Throws DbError. */
+[[nodiscard]] bool guncelle(Database &db, const SepetSatiri &satir);
 
 } // namespace SepetKaydi
 

@@ -19,6 +19,8 @@ QString genelSayi(double deger)
     return QString::number(deger, 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','));
 }
 
+const QString kDegistirmeSorusu = QStringLiteral("Satır sizin girdiğiniz değerlerle değiştirilsin mi?");
+
 } // namespace
 
 double ikiHaneYuvarla(double deger)
@@ -104,18 +106,42 @@ SiparisKurallari::Kapanis SiparisKurallari::kapat(double miktar, double cepIsk) 
     return {Ret::Yok, miktar};
 }
 
-void sepeteYaz(Database &db, const TProgramUser &user, const TStokBilgi &bilgi, const SepetGirdisi &girdi)
+QString sepetteVarMesaji(const SepetSatiri &satir)
+{
+    return QStringLiteral("Bu ürün ") + satir.kayit_id + QStringLiteral(" kullanıcı tarafından ") + genelSayi(satir.miktar)
+           + QStringLiteral(" adet eklenmiş değiştirmek üzeresiniz..");
+}
+
+bool sepetSatiriniYaz(Database &db, SepetSatiri satir)
+{
+    if (satir.inckeyno != 0) {
+        if (SepetKaydi::guncelle(db, satir))
+            return true;
+        if (!OnayAl(kSatirGittiSorusu))
+            return false;
+        satir.inckeyno = 0;
+    }
+    if (SepetKaydi::ekle(db, satir))
+        return true;
+    const std::optional<SepetSatiri> mevcut = SepetKaydi::bul(db, satir.cari_kodu, satir.stok_kodu);
+    // Gone again between the two statements: the insert is tried anew.
+    if (!mevcut)
+        return sepetSatiriniYaz(db, satir);
+    if (!OnayAl(sepetteVarMesaji(*mevcut) + QLatin1Char('\n') + kDegistirmeSorusu))
+        return false;
+    satir.inckeyno = mevcut->inckeyno;
+    return sepetSatiriniYaz(db, satir);
+}
+
+bool sepeteYaz(Database &db, const TProgramUser &user, const TStokBilgi &bilgi, const SepetGirdisi &girdi)
 {
     SepetSatiri satir = SepetSatiri::kullanicidan(user, bilgi.StokKodu, girdi.miktar);
     satir.cep_isk = girdi.cepIsk;
     satir.sp_not = girdi.satirNot;
     satir.OZELFIYAT = girdi.ozelFiyat;
-    if (bilgi.Yeni) {
-        SepetKaydi::ekle(db, satir);
-    } else {
+    if (!bilgi.Yeni)
         satir.inckeyno = bilgi.KayitNumarasi;
-        SepetKaydi::guncelle(db, satir);
-    }
+    return sepetSatiriniYaz(db, satir);
 }
 
 SiparisEkleme::SiparisEkleme(TStokBilgi &bilgi, const TProgramUser &user, const TProperties &props,
@@ -131,7 +157,11 @@ void SiparisEkleme::SiparisEkle(const QString &sStokkodu, const QString &sGonder
 {
     mBilgi.StokKodu = sStokkodu;
     mBilgi.GonderimYeri = sGonderimYeri;
-    mBilgi.BilgiGetir();
+    // A product made inactive or removed since the list was read is not ordered.
+    if (!mBilgi.BilgiGetir()) {
+        MesajGoster(kUrunYokMesaji.arg(sStokkodu), MesajTuru::Uyari);
+        return;
+    }
     if (!mBilgi.Uyari.isEmpty() && !OnayAl(mBilgi.Uyari))
         return;
     if (mProps.SiparisUyarisi) {

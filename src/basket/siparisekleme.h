@@ -10,11 +10,17 @@ class Database;
 class TProgramUser;
 class TProperties;
 class TStokBilgi;
+struct SepetSatiri;
 
 /** The warning for a quantity that is not a multiple of the minimum, in every basket writer. */
 inline const QString kMinimumKatiMesaji = QStringLiteral("Sipariş miktarı minimum adedin katları olmak zorunda");
 /** A pocket discount above 100 would make the line's price negative. */
 inline const QString kNegatifFiyatMesaji = QStringLiteral("İskontolu fiyat sıfırdan küçük olamaz. İskonto en fazla 100 olabilir.");
+/** A product the server no longer sells (removed or made inactive); %1 is its code. */
+inline const QString kUrunYokMesaji = QStringLiteral("%1 kodlu ürün artık satışta değil. Listeyi yenileyiniz.");
+/** The user's line went while the dialog was open: ordered or removed on another terminal. */
+inline const QString kSatirGittiSorusu = QStringLiteral(
+    "Bu ürünün sepet satırı siz düzenlerken siparişe dönüştürülmüş ya da silinmiş. Ürün sepete yeniden eklensin mi?");
 /** The largest quantity a basket line takes. */
 constexpr int kEnCokMiktar = 1'000'000;
 
@@ -76,8 +82,20 @@ struct SepetGirdisi
     double ozelFiyat = 0;
 };
 
-/** Writes the product's basket line: the insert for a new line, else the update of KayitNumarasi. */
-void sepeteYaz(Database &db, const TProgramUser &user, const TStokBilgi &bilgi, const SepetGirdisi &girdi);
+/** "Already in the basket": who entered the customer's line of the product and its quantity. */
+QString sepetteVarMesaji(const SepetSatiri &satir);
+
+/**
+ * Writes a basket line as the user confirmed it: the insert when inckeyno is 0, else the
+ * update of that line. What other users did meanwhile is never overwritten without the
+ * user's word: a line that appeared is shown with who entered it and replaced only on
+ * "yes"; a line that went (ordered or removed) is added again only on "yes". False when
+ * nothing was written.
+ */
+bool sepetSatiriniYaz(Database &db, SepetSatiri satir);
+
+/** The product's basket line from the dialog: a new line for Yeni, else the line KayitNumarasi. */
+bool sepeteYaz(Database &db, const TProgramUser &user, const TStokBilgi &bilgi, const SepetGirdisi &girdi);
 
 /**
  * The entry of every add-to-basket request, from the product lists ("liste") and the

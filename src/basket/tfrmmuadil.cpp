@@ -245,10 +245,8 @@ void TfrmMuadil::sepeteEkle()
         yeni.cep_isk = mevcut->cep_isk;
         yeni.sp_not = mevcut->sp_not;
         yeni.OZELFIYAT = mevcut->OZELFIYAT;
-        SepetKaydi::guncelle(mDb, yeni);
-    } else {
-        SepetKaydi::ekle(mDb, yeni);
     }
+    sepetSatiriniYaz(mDb, yeni);
     accept();
 }
 

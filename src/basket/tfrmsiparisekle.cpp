@@ -1,5 +1,7 @@
 #include "tfrmsiparisekle.h"
 
+#include "miktarkutusu.h"
+
 #include "core/tprogramuser.h"
 #include "core/tproperties.h"
 #include "tstokbilgi.h"
@@ -59,10 +61,10 @@ QLineEdit *metinKutusu(const char *ad, QWidget *parent)
 }
 
 /** What the number fields share: right-aligned, no arrows, read-only ones out of the tab order. */
-template<typename Kutu>
-Kutu *sayiKutusu(const char *ad, QWidget *parent, bool saltOkunur)
+template<typename Kutu, typename... Ekler>
+Kutu *sayiKutusu(const char *ad, QWidget *parent, bool saltOkunur, Ekler... ekler)
 {
-    auto *kutu = new Kutu(parent);
+    auto *kutu = new Kutu(ekler..., parent);
     kutu->setObjectName(QString::fromUtf8(ad));
     kutu->setAlignment(Qt::AlignRight);
     kutu->setButtonSymbols(QAbstractSpinBox::NoButtons);
@@ -142,7 +144,7 @@ TfrmSiparisEkle::TfrmSiparisEkle(Database &db, TStokBilgi &bilgi, const TProgram
     , mCmbDurumFabrika(durumKutusu("cmbDurumFabrika", this))
     , mNumPuan(tutarKutusu("numPuan", this, true))
     , mNumPuanDegeri(tutarKutusu("numPuanDegeri", this, true))
-    , mNumMiktar(adetKutusu("numMiktar", this, false))
+    , mNumMiktar(sayiKutusu<MiktarKutusu>("numMiktar", this, false, kEnCokMiktar))
     // A price above the net price is a negative discount.
     , mNumCepIsk(tutarKutusu("numCepIsk", this, false, -1e6))
     // A negative net price (allowed: only zero is refused) gives a negative discounted price.
@@ -176,8 +178,8 @@ TfrmSiparisEkle::TfrmSiparisEkle(Database &db, TStokBilgi &bilgi, const TProgram
     if (!mBilgi.Yeni) {
         mLblBaslik->setText(QStringLiteral("Siparişi Güncelle"));
         mBtnSepeteEkle->setText(QStringLiteral("Sepeti Güncelle"));
-        mNumMiktar->setStyleSheet(QStringLiteral("QSpinBox, QSpinBox:focus { %1 }").arg(kKirmizi));
-        mNumMiktar->setValue(qRound(mBilgi.SiparisMiktar));
+        mNumMiktar->setStyleSheet(QStringLiteral("QDoubleSpinBox, QDoubleSpinBox:focus { %1 }").arg(kKirmizi));
+        mNumMiktar->kayitliMiktariGoster(mBilgi.SiparisMiktar);
     }
     const bool iskontoGorunur = mBilgi.IskontoKisit > 0 && mUser.plasiyerMi() && mUser.CepIsk;
     mGirdiler->setRowVisible(mNumCepIsk, iskontoGorunur);
@@ -185,6 +187,8 @@ TfrmSiparisEkle::TfrmSiparisEkle(Database &db, TStokBilgi &bilgi, const TProgram
     if (iskontoGorunur)
         mLblStokKodu->setText(QStringLiteral("Stok Kodu  : (") + QString::number(mBilgi.IskontoKisit) + QLatin1Char(')'));
     fiyatiHesapla();
+    mAcilisCepIsk = mNumCepIsk->value();
+    mAcilisOzelFiyat = mNumOzelFiyat->value();
     mNumMiktar->selectAll();
     adjustSize();
     // QDialog centres itself on its parent's window as it shows.
@@ -330,6 +334,8 @@ void TfrmSiparisEkle::sepetSatiriniYukle()
     mBilgi.SepetKotrol();
     mNumCepIsk->setValue(mBilgi.CepIsk);
     mEdtStokAdi->setText(mBilgi.StokAdi);
+    // A longer note that another writer stored stays whole; only typing is limited.
+    mEdtNot->setMaxLength(qMax(kNotUzunlugu, int(mBilgi.SatirNot.size())));
     mEdtNot->setText(mBilgi.SatirNot);
     mNumOzelFiyat->setValue(mBilgi.OzelFiyat);
     mNumMinSiparis->setValue(mBilgi.MinSiparis);
@@ -366,7 +372,10 @@ void TfrmSiparisEkle::onayla()
         mBtnSepeteEkle->setEnabled(true);
         return;
     }
-    sepeteYaz(mDb, mUser, mBilgi, {kapanis.miktar, mNumCepIsk->value(), mEdtNot->text(), mNumOzelFiyat->value()});
+    // The boxes show two decimals; a value the user left as it was goes back as stored.
+    const double cepIsk = mNumCepIsk->value() == mAcilisCepIsk ? mBilgi.CepIsk : mNumCepIsk->value();
+    const double ozelFiyat = mNumOzelFiyat->value() == mAcilisOzelFiyat ? mBilgi.OzelFiyat : mNumOzelFiyat->value();
+    sepeteYaz(mDb, mUser, mBilgi, {kapanis.miktar, cepIsk, mEdtNot->text(), ozelFiyat});
     mBtnSepeteEkle->setEnabled(true);
     accept();
 }

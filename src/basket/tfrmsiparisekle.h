@@ -16,6 +16,7 @@ class QToolButton;
 namespace b2b {
 
 class Database;
+class MiktarKutusu;
 class KolonDuzeni;
 class TProgramUser;
 class TProperties;
@@ -58,6 +59,9 @@ private:
     const TProperties &mProps;
     /** Package size, unit and limits, copied from the product as the dialog opens. */
     SiparisKurallari mKurallar;
+    /** The discount and special price as opened: unchanged, the stored values go back exactly. */
+    double mAcilisCepIsk = 0;
+    double mAcilisOzelFiyat = 0;
 
     QLabel *mLblBaslik;
     QToolButton *mPnlResim;
@@ -80,7 +84,7 @@ private:
     QComboBox *mCmbDurumFabrika;
     QDoubleSpinBox *mNumPuan;
     QDoubleSpinBox *mNumPuanDegeri;
-    QSpinBox *mNumMiktar;
+    MiktarKutusu *mNumMiktar;
     QDoubleSpinBox *mNumCepIsk;
     QDoubleSpinBox *mNumFiyat;
     QDoubleSpinBox *mNumOzelFiyat;

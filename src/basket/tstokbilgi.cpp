@@ -4,19 +4,10 @@
 #include "core/tprogramuser.h"
 
 #include "sepetkaydi.h"
+#include "siparisekleme.h"
 #include "db/procedurecall.h"
 
 namespace b2b {
-
-namespace {
-
-/** A quantity as the messages show it: no trailing zeros, decimal comma. */
-QString miktarMetni(double miktar)
-{
-    return QString::number(miktar, 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','));
-}
-
-} // namespace
 
 TStokBilgi::TStokBilgi(Database &db, const TProgramUser &user)
     : mDb(db)
@@ -24,13 +15,18 @@ TStokBilgi::TStokBilgi(Database &db, const TProgramUser &user)
 {
 }
 
-void TStokBilgi::BilgiGetir()
+bool TStokBilgi::BilgiGetir()
 {
+    const QString kod = StokKodu;
+    const QString yer = GonderimYeri;
+    static_cast<StokBilgiAlanlari &>(*this) = StokBilgiAlanlari{};
+    StokKodu = kod;
+    GonderimYeri = yer;
     ProcedureCall cagri(mDb, QStringLiteral("ap_StokBilgiGetir"), CommandTimeout::RunTime);
     cagri.input(QStringLiteral("STOK_KODU"), StokKodu).input(QStringLiteral("CARIKOD"), mUser.CariKodu).exec();
     Query &q = cagri.rows();
     if (!q.next())
-        return;
+        return false;
     ListeFiat = q.real(QStringLiteral("LISTE_FIAT"));
     NetFiat = q.real(QStringLiteral("NETMALIYET"));
     KdvliNetFiyat = q.real(QStringLiteral("KDVNETMALIYET"));
@@ -45,6 +41,7 @@ void TStokBilgi::BilgiGetir()
     KoliAdedi = q.integer(QStringLiteral("BR2_PAYDA"));
     Image = q.integer(QStringLiteral("IMG"));
     Uyari = q.text(QStringLiteral("UYARI"));
+    return true;
 }
 
 void TStokBilgi::SepetKotrol()
@@ -61,9 +58,7 @@ void TStokBilgi::SepetKotrol()
     Yeni = false;
     // Whoever adds a product already in the customer's basket edits that one line.
     if (GonderimYeri == QLatin1String("liste"))
-        MesajGoster(QStringLiteral("Bu ürün ") + satir->kayit_id + QStringLiteral(" kullanıcı tarafından ")
-                        + miktarMetni(satir->miktar) + QStringLiteral(" adet eklenmiş değiştirmek üzeresiniz.."),
-                    MesajTuru::Uyari);
+        MesajGoster(sepetteVarMesaji(*satir), MesajTuru::Uyari);
     SiparisMiktar = satir->miktar;
     CepIsk = satir->cep_isk;
     KayitNumarasi = satir->inckeyno;

@@ -7,17 +7,9 @@ namespace b2b {
 class Database;
 class TProgramUser;
 
-/**
- * The product being added to or changed in the basket: its selling data for the current
- * customer, its existing basket line and what the customer still waits for. One instance
- * lives for the whole run; every query overwrites only the fields it fills, so the object
- * keeps values from the previous product until they are overwritten.
- */
-class TStokBilgi
+/** What TStokBilgi knows of one product; a fresh value is the empty product. */
+struct StokBilgiAlanlari
 {
-public:
-    TStokBilgi(Database &db, const TProgramUser &user);
-
     QString StokKodu;
     QString StokAdi;
     double ListeFiat = 0;
@@ -46,9 +38,25 @@ public:
     /** Warning to confirm before ordering; empty for none. */
     QString Uyari;
     double OzelFiyat = 0;
+};
 
-    /** Selling data of StokKodu for the current customer; no row leaves the fields as they were. */
-    void BilgiGetir();
+/**
+ * The product being added to or changed in the basket: its selling data for the current
+ * customer, its existing basket line and what the customer still waits for. One instance
+ * lives for the whole run; each product read starts from the empty product, so nothing of
+ * the previous product survives.
+ */
+class TStokBilgi : public StokBilgiAlanlari
+{
+public:
+    TStokBilgi(Database &db, const TProgramUser &user);
+
+    /**
+     * Selling data of StokKodu for the current customer, after clearing everything but the
+     * code and the origin. False when the server has no orderable product of that code
+     * (unknown or inactive): the object is then the empty product.
+     */
+    [[nodiscard]] bool BilgiGetir();
     /** The current customer's basket line of StokKodu, if any. */
     void SepetKotrol();
     /** Quantity of StokKodu the customer still has on undelivered orders. */

@@ -4,6 +4,8 @@
 #include "programstate.h"
 #include "tproperties.h"
 
+#include <exception>
+
 namespace b2b {
 
 void BaslangicSirasi::calistir(AnaPencereAdimlari &pencere, const ProgramState &durum)
@@ -39,8 +41,15 @@ void BaslangicSirasi::calistir(AnaPencereAdimlari &pencere, const ProgramState &
 
 bool KapanisSirasi::kapatilabilir(AnaPencereAdimlari &pencere, const ProgramState &durum, const TProperties &props)
 {
-    if (!durum.GirisBasarili)
+    if (!durum.GirisBasarili) {
+        // A forced exit (an update, a passive program, a refused customer) asks nothing but
+        // still ends its session; it cannot be abandoned, so a failing logout does not stop it.
+        try {
+            pencere.cikisBildir();
+        } catch (const std::exception &) {
+        }
         return true;
+    }
     if (props.IsSepetSorgu && pencere.sepetUrunSayisi() > 0) {
         if (!OnayAl(QStringLiteral("Sepetinizde ürün bulunmaktadır. Göndermeden çıkmak istiyormusunuz."))) {
             pencere.sepetiGoster();

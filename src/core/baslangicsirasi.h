@@ -43,7 +43,7 @@ public:
     virtual int sepetUrunSayisi() = 0;
     /** The answer "no" to the basket question: the basket page instead of closing. */
     virtual void sepetiGoster() = 0;
-    /** ap_Logout of the connection record that login made. */
+    /** ap_Logout of the connection record that login made; nothing without an open connection and a login. */
     virtual void cikisBildir() = 0;
     /** Timers, presence line and the pages' background work stop; the pages keep what they keep. */
     virtual void isleriDurdur() = 0;
@@ -65,7 +65,8 @@ public:
      * Whether the program may close: asked only while logged in ("Sepetinizde ürün
      * bulunmaktadır..." when IsSepetSorgu and the basket holds products, otherwise
      * "Programdan çıkılacak eminmisiniz?."), then logged out. A failing logout throws and
-     * the close is abandoned.
+     * the close is abandoned. A forced exit (GirisBasarili clear) logs out without asking
+     * and closes whatever the logout does.
      */
     static bool kapatilabilir(AnaPencereAdimlari &pencere, const ProgramState &durum, const TProperties &props);
     /** What closing does once it is agreed. */

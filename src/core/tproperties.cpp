@@ -125,6 +125,11 @@ int TProperties::VarlikPortu() const
     return sayi && port > 0 && port <= 0xFFFF ? port : 10255;
 }
 
+bool TProperties::TarvoHost() const
+{
+    return IniOku(ayarlarDosyasi(), QStringLiteral("Servis"), QStringLiteral("TarvoHost")).trimmed() != QLatin1String("0");
+}
+
 void TProperties::sqlIstemciTakmaAdiKaydet() const
 {
     // Lets the SQL Server client library reach the build's server over TCP/IP; without

@@ -49,6 +49,11 @@ public:
     QString DisIpServisi() const;
     /** The presence service's port; 10255 unless the installation says otherwise. */
     int VarlikPortu() const;
+    /**
+     * TarvoHost of [Servis]: the database is hosted by the system's maker, so there is no
+     * presence service and no reachability probe. "0" turns them on; missing means hosted.
+     */
+    bool TarvoHost() const;
 
     bool LocalConnection() const { return mLocalConnection; }
     void setLocalConnection(bool local) { mLocalConnection = local; }
@@ -127,7 +132,6 @@ public:
     QString Vade_Mesaj;
     QString FirmaUnvan = QStringLiteral("Morsa Otomotiv Yedek Parça Ticaret A.Ş.");
     bool MinSiparisGelsin = false;
-    bool TarvoHost = true;
     bool IsIrsaliye = false;
     bool IsSepetSorgu = false;
     bool IsPrintCheck = false;

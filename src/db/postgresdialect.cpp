@@ -88,20 +88,18 @@ public:
         return QStringLiteral("SELECT * FROM %1(%2)").arg(procedure, arguments.join(QLatin1String(", ")));
     }
 
-    QString upsert(const QString &table, const QStringList &keyColumns, const QStringList &valueColumns) const override
+    QString insertIfAbsent(const QString &table, const QStringList &keyColumns,
+                           const QStringList &valueColumns) const override
     {
         requireName(table, true);
         QStringList values;
-        QStringList assignments;
         for (const QString &column : keyColumns + valueColumns) {
             requireName(column, false);
             values.append(QLatin1Char(':') + column);
         }
-        for (const QString &column : valueColumns)
-            assignments.append(QStringLiteral("%1=excluded.%1").arg(column));
-        return QStringLiteral("insert into %1 (%2) values (%3) on conflict (%4) do update set %5")
+        return QStringLiteral("insert into %1 (%2) values (%3) on conflict (%4) do nothing")
             .arg(table, (keyColumns + valueColumns).join(QLatin1Char(',')), values.join(QLatin1Char(',')),
-                 keyColumns.join(QLatin1Char(',')), assignments.join(QLatin1Char(',')));
+                 keyColumns.join(QLatin1Char(',')));
     }
 
     QString fetchCursor(const QString &cursorName) const override

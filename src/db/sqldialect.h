@@ -30,10 +30,12 @@ public:
     /** Call of a procedure whose parameters are bound by their own names (":NAME"). */
     virtual QString procedureCall(const QString &procedure, const QStringList &parameterNames) const = 0;
     /**
-     * Insert of one row that overwrites the value columns of the row with the same key
-     * instead, in one statement; every column's value is bound as ":column".
+     * Insert of one row that does nothing when a row with the same key exists (or is being
+     * inserted by another transaction, which it waits for); the affected row count tells
+     * which. Every column's value is bound as ":column".
      */
-    virtual QString upsert(const QString &table, const QStringList &keyColumns, const QStringList &valueColumns) const = 0;
+    virtual QString insertIfAbsent(const QString &table, const QStringList &keyColumns,
+                                   const QStringList &valueColumns) const = 0;
     /** Reads the row set that a procedure handed back as a cursor. */
     virtual QString fetchCursor(const QString &cursorName) const = 0;
     /** Name of the output that carries a procedure's row set. */

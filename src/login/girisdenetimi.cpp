@@ -62,7 +62,7 @@ int GirisDenetimi::KullaniciGirisTest(const QString &girisKodu, const QString &s
     mIlkSifreyleGirdi = false;
 
     try {
-        if (!mProps.TarvoHost && !PortKontrol(mProps.ServisHost(), mProps.Port()))
+        if (!mProps.TarvoHost() && !PortKontrol(mProps.ServisHost(), mProps.Port()))
             return SunucuYanitVermiyor;
         mProps.KDatabase = mProps.DataBase();
         const ConnectionInfo info = anaBaglanti(mProps, girisKodu, terminalNo, programVersiyonu());
@@ -147,6 +147,11 @@ void oturumuSurdur(Database &db, const QString &anahtar)
     cagri.input(QStringLiteral("ANAHTAR"), anahtar).exec();
     if (!cagri.rows().next() || cagri.rows().integer(QStringLiteral("SONUC")) != 0)
         throw DbError(DbError::Kind::Connect, QStringLiteral("Oturumunuz sona ermiş. Programa yeniden giriş yapın."));
+}
+
+void GirisDenetimi::oturumuKapat()
+{
+    cikisBildir(mDb, mBaglantiId);
 }
 
 void cikisBildir(Database &db, int baglantiId)

@@ -50,6 +50,8 @@ public:
     int KullaniciGirisTest(const QString &girisKodu, const QString &sifre, int girisSekli, int terminalNo,
                            bool yenidenDenetim);
 
+    /** ap_Logout of the last login's session, for a login refused after the server accepted it. */
+    void oturumuKapat();
     /** BAGLANTIID of the last login row; the logout statement sends it. */
     int baglantiId() const { return mBaglantiId; }
     /** Whether the accepted login used the initial password the server gives new accounts. */
@@ -66,6 +68,9 @@ private:
     int mBaglantiId = 0;
     bool mIlkSifreyleGirdi = false;
 };
+
+/** A customer login the server accepted whose customer row cannot be read. */
+inline const QString kCariYokMesaji = QStringLiteral("Müşteri kaydınız bulunamadı. Satıcınızı arayın.");
 
 /** Joins a reopened connection to the session of key anahtar; throws DbError when it has ended. */
 void oturumuSurdur(Database &db, const QString &anahtar);

@@ -232,8 +232,13 @@ bool TfrmGirisEkrani::sonucaGoreKapat(int sonuc)
     case GirisDenetimi::Kabul:
         HatirlananGiris::basariliGirisiYaz(mProps, mEdtKod->text(), mKurulum.terminalNo);
         mDurum.GirisBasarili = true;
-        if (!mKurulum.plasiyerKurulumu() && mMusteriYukle)
-            mMusteriYukle(mEdtKod->text());
+        if (!mKurulum.plasiyerKurulumu() && mMusteriYukle && !mMusteriYukle(mEdtKod->text())) {
+            // Without its customer row a dealer cannot work: the session ends at once.
+            mDurum.GirisBasarili = false;
+            mDenetim.oturumuKapat();
+            MesajGoster(kCariYokMesaji, MesajTuru::Dikkat);
+            return true;
+        }
         if (mDenetim.ilkSifreyleGirdi())
             mDurum.SifreDegistirmeZorunlu = true;
         return true;

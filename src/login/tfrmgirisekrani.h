@@ -29,8 +29,11 @@ public:
     TfrmGirisEkrani(TProperties &props, GirisDenetimi &denetim, const KurulumKimligi &kurulum, ProgramState &durum,
                     TfrmPreloader &preloader, QWidget *parent = nullptr);
 
-    /** Makes an accepted customer login the current customer (customer installations). */
-    void setMusteriYukle(std::function<void(const QString &cariKodu)> musteriYukle) { mMusteriYukle = std::move(musteriYukle); }
+    /**
+     * Makes an accepted customer login the current customer (customer installations); false
+     * when the server has no customer row for the code, which refuses the login.
+     */
+    void setMusteriYukle(std::function<bool(const QString &cariKodu)> musteriYukle) { mMusteriYukle = std::move(musteriYukle); }
     /** Offers a newer version before the login; true when the update ran and the window is to close. */
     void setGuncelleme(std::function<bool()> guncelleme) { mGuncelleme = std::move(guncelleme); }
 
@@ -61,7 +64,7 @@ private:
     const KurulumKimligi mKurulum;
     ProgramState &mDurum;
     TfrmPreloader &mPreloader;
-    std::function<void(const QString &)> mMusteriYukle;
+    std::function<bool(const QString &)> mMusteriYukle;
     std::function<bool()> mGuncelleme;
     bool mKapanisSerbest = true;
     bool mGosterildi = false;

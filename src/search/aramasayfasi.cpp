@@ -306,8 +306,9 @@ void AramaSayfasi::Bul()
     const AramaKriterleri kriterler = mPanel->kriterler();
     const QList<AramaParametresi> parametreler =
         aramaParametreleri(kriterler, mBaglam.user, KiraciKurallari::firmaIcin(mBaglam.props));
-    if (!mBaglam.props.TarvoHost)
-        mBaglam.baglantiKontrol();
+    // A connection that cannot be restored ends the program: the search stops here.
+    if (!mBaglam.props.TarvoHost() && !mBaglam.baglantiKontrol())
+        return;
     if (!kriterler.vrtkontrol()) {
         MesajGoster(AramaKriterleri::kKriterYok, MesajTuru::Uyari);
         return;

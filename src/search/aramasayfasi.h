@@ -38,7 +38,8 @@ struct AramaBaglami
     std::function<bool()> sayfaGorunur;
     /** Shows the search page and presses the toolbar button "Arama". */
     std::function<void()> sayfayiGoster;
-    std::function<void()> baglantiKontrol;
+    /** BaglantiKontrol: false when the connection is lost for good and the program ends. */
+    std::function<bool()> baglantiKontrol;
     std::function<void()> beklemeGoster;
     std::function<void()> beklemeGizle;
     std::function<QTime()> aktifSure;

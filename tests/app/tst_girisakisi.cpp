@@ -153,6 +153,50 @@ private slots:
         QCOMPARE(k.mesajlar.messageTexts(), mesajlar);
     }
 
+    void zorlaCikisOturumuKapatir_data()
+    {
+        QTest::addColumn<QStringList>("hazirlik");
+        QTest::addColumn<QStringList>("geriAl");
+        QTest::addColumn<QString>("mesaj");
+        // A customer view that does not show the dealer, as a row removed after the login check.
+        QTest::newRow("customer row missing")
+            << QStringList{QStringLiteral("ALTER VIEW vw_cari RENAME TO vw_cari_tum"),
+                           QStringLiteral("CREATE VIEW vw_cari WITH (security_invoker = true) AS "
+                                          "SELECT * FROM vw_cari_tum WHERE cari_kod <> '120.01.0001'"),
+                           QStringLiteral("GRANT SELECT ON vw_cari TO b2b_istemci")}
+            << QStringList{QStringLiteral("DROP VIEW vw_cari"), QStringLiteral("ALTER VIEW vw_cari_tum RENAME TO vw_cari")}
+            << QStringLiteral("Müşteri kaydınız bulunamadı. Satıcınızı arayın.");
+        QTest::newRow("program passive")
+            << QStringList{QStringLiteral("UPDATE tb_ayarlar SET PROGRAMMUSTERI_ISPASSIVE = true, "
+                                          "PROGRAMPASSIVE_MESSAGE = 'Sistem bakımda.'")}
+            << QStringList{} << QStringLiteral("Sistem bakımda.");
+    }
+
+    void zorlaCikisOturumuKapatir()
+    {
+        QFETCH(QStringList, hazirlik);
+        QFETCH(QStringList, geriAl);
+        QFETCH(QString, mesaj);
+        for (const QString &sql : hazirlik)
+            Query(mAdmin, sql).exec();
+        const auto geri = qScopeGuard([this, geriAl] {
+            for (const QString &sql : geriAl)
+                Query(mAdmin, sql).exec();
+        });
+        const int acikOnce = acikOturumlar(QStringLiteral("120.01.0001"));
+        Kabuk k(kurulum(1, 1));
+        ModalSenaryo senaryo;
+        senaryo.sonra(kGiris, girisYap(QStringLiteral("120.01.0001"), QStringLiteral("demo123")));
+        k.pencere.show();
+        QTRY_VERIFY(senaryo.bitti());
+        QTRY_VERIFY(!k.pencere.isVisible());
+        QVERIFY(!k.pencere.durum().GirisBasarili);
+        QCOMPARE(k.mesajlar.messageTexts(), QStringList{mesaj});
+        QVERIFY(k.mesajlar.questions().isEmpty());
+        // The session the server opened for the login is closed again.
+        QCOMPARE(acikOturumlar(QStringLiteral("120.01.0001")), acikOnce);
+    }
+
     void veritabaniYoksaPencereAcikKalir()
     {
         Kabuk k([](TProperties &props) {
@@ -187,7 +231,8 @@ private slots:
             KurulumKimligi{1, 1}.yaz(props.ayarlarDosyasi());
             IniYaz(props.ayarlarDosyasi(), QStringLiteral("Servis"), QStringLiteral("VarlikPortu"),
                    QString::number(servis.port()));
-            props.TarvoHost = tarvoHost;
+            IniYaz(props.ayarlarDosyasi(), QStringLiteral("Servis"), QStringLiteral("TarvoHost"),
+                   tarvoHost ? QStringLiteral("1") : QStringLiteral("0"));
         });
         k.data.tmrKontrol().setInterval(50);
         ModalSenaryo senaryo;
@@ -246,6 +291,7 @@ private slots:
 
     void plasiyerCariSecmezseProgramBiter()
     {
+        const int acikOnce = acikOturumlar(QStringLiteral("P01"));
         Kabuk k(kurulum(0, 1));
         ModalSenaryo senaryo;
         senaryo.sonra(kGiris, girisYap(QStringLiteral("P01"), QStringLiteral("demo123"))).sonra(kRehber, tikla("btnIptal"));
@@ -253,7 +299,8 @@ private slots:
         QTRY_VERIFY(senaryo.bitti());
         QTRY_VERIFY(!k.pencere.isVisible());
         QVERIFY(k.mesajlar.questions().isEmpty());
-        QVERIFY(acikOturumlar(QStringLiteral("P01")) > 0); // no logout statement
+        // No question, but the session is logged out.
+        QCOMPARE(acikOturumlar(QStringLiteral("P01")), acikOnce);
     }
 
     void ilkSifreDegismeden()
@@ -275,21 +322,6 @@ private slots:
                                                          QStringLiteral("Şifreniz başarıyla değiştirildi....")}));
         k.mesajlar.answer(true);
         k.pencere.close();
-    }
-
-    void programPasif()
-    {
-        Query(mAdmin, QStringLiteral("UPDATE tb_ayarlar SET PROGRAMMUSTERI_ISPASSIVE = true, "
-                                     "PROGRAMPASSIVE_MESSAGE = 'Sistem bakımda.'"))
-            .exec();
-        Kabuk k(kurulum(1, 1));
-        ModalSenaryo senaryo;
-        senaryo.sonra(kGiris, girisYap(QStringLiteral("120.01.0001"), QStringLiteral("demo123")));
-        k.pencere.show();
-        QTRY_VERIFY(senaryo.bitti());
-        QTRY_VERIFY(!k.pencere.isVisible());
-        QCOMPARE(k.mesajlar.messageTexts(), QStringList{QStringLiteral("Sistem bakımda.")});
-        QVERIFY(k.mesajlar.questions().isEmpty());
     }
 
     void baglantiKopar()
@@ -337,6 +369,35 @@ private slots:
         tikla();
         Query(sunucu, QStringLiteral("ALTER DATABASE %1 ALLOW_CONNECTIONS true").arg(mDb->name())).exec();
         QTRY_VERIFY(!k.pencere.isVisible());
+        QCOMPARE(k.mesajlar.messageTexts(),
+                 oncekiMesajlar + QStringList{QStringLiteral("Ana Makina ile bağlantı koptu. Daha sonra tekrar deneyiniz")});
+        QVERIFY(k.mesajlar.questions().isEmpty());
+    }
+
+    void aramadaBaglantiKoparsaTekMesaj()
+    {
+        const int port = test::TestDatabase::server().port;
+        if (!PortKontrol(QStringLiteral("127.0.0.1"), port))
+            QSKIP("the test server does not listen on 127.0.0.1 (./scripts/test starts it with --tcp)");
+        // An installation on its own server: the search tests the connection first.
+        Kabuk k([&](TProperties &props) {
+            mDbStatik->ayarlaraYaz(props, QString(), QStringLiteral("127.0.0.1"));
+            KurulumKimligi{1, 1}.yaz(props.ayarlarDosyasi());
+            IniYaz(props.ayarlarDosyasi(), QStringLiteral("Servis"), QStringLiteral("TarvoHost"), QStringLiteral("0"));
+        });
+        QVERIFY(k.musteriOlarakAc());
+        const QStringList oncekiMesajlar = k.mesajlar.messageTexts();
+
+        // The server drops the session and takes no new one: the search's test ends the program.
+        Database sunucu;
+        sunucu.open(test::TestDatabase::server());
+        Query(sunucu, QStringLiteral("ALTER DATABASE %1 ALLOW_CONNECTIONS false").arg(mDb->name())).exec();
+        oturumlariKes();
+        k.pencere.findChild<QLineEdit *>(QStringLiteral("edtHizliArama"))->setText(QStringLiteral("FREN"));
+        QPushButton *bul = k.pencere.findChild<QPushButton *>(QStringLiteral("btnBul"));
+        QMetaObject::invokeMethod(bul, &QPushButton::click, Qt::QueuedConnection);
+        QTRY_VERIFY(!k.pencere.isVisible());
+        Query(sunucu, QStringLiteral("ALTER DATABASE %1 ALLOW_CONNECTIONS true").arg(mDb->name())).exec();
         QCOMPARE(k.mesajlar.messageTexts(),
                  oncekiMesajlar + QStringList{QStringLiteral("Ana Makina ile bağlantı koptu. Daha sonra tekrar deneyiniz")});
         QVERIFY(k.mesajlar.questions().isEmpty());

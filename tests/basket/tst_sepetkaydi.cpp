@@ -191,7 +191,7 @@ void TestSepetKaydi::yazVeYenidenYaz()
     ilkBilgi.GonderimYeri = QStringLiteral("liste");
     ilkBilgi.SepetKotrol();
     QVERIFY(ilkBilgi.Yeni);
-    sepeteYaz(mDb, ilk, ilkBilgi, {12, cepIsk, QString(), 0});
+    QVERIFY(sepeteYaz(mDb, ilk, ilkBilgi, {12, cepIsk, QString(), 0}));
 
     SepetDurumu d = sepet(mDb);
     QCOMPARE(d.satirSayisi, 1);
@@ -219,7 +219,7 @@ void TestSepetKaydi::yazVeYenidenYaz()
     QVERIFY(!ikinciBilgi.Yeni);
     QCOMPARE(ikinciBilgi.KayitNumarasi, kayitNo);
     QCOMPARE(mesajlar.messageTexts(), bilgiKutusu.isEmpty() ? QStringList() : QStringList{bilgiKutusu});
-    sepeteYaz(mDb, ikinci, ikinciBilgi, {20, 0, QStringLiteral("34 ABC 12 plakalı araç"), ozelFiyat});
+    QVERIFY(sepeteYaz(mDb, ikinci, ikinciBilgi, {20, 0, QStringLiteral("34 ABC 12 plakalı araç"), ozelFiyat}));
 
     d = sepet(mDb);
     QCOMPARE(d.satirSayisi, 1);
@@ -262,17 +262,19 @@ void TestSepetKaydi::ikinciSatirReddedilir()
 void TestSepetKaydi::eszamanliEklemeTekSatir()
 {
     // Two terminals both found no line and insert. The first one's transaction is still
-    // open while the second inserts: the second waits for it and then updates its line.
+    // open while the second inserts: the second waits for it and then leaves its line
+    // alone, saying so, so that its user can be told.
     Database ilkBaglanti;
     ilkBaglanti.open(mTestDb->info());
     test::oturumAc(ilkBaglanti, musteri);
     const TProgramUser musteriKullanici = kullanici(false);
     const TProgramUser plasiyer = kullanici(true);
     ilkBaglanti.begin();
-    SepetKaydi::ekle(ilkBaglanti, SepetSatiri::kullanicidan(musteriKullanici, urun, 4));
+    QVERIFY(SepetKaydi::ekle(ilkBaglanti, SepetSatiri::kullanicidan(musteriKullanici, urun, 4)));
 
     QString ikinciHata;
     bool ikinciBitti = false;
+    bool ikinciYazdi = true;
     std::unique_ptr<QThread> ikinci(QThread::create([&] {
         try {
             Database baglanti;
@@ -280,7 +282,7 @@ void TestSepetKaydi::eszamanliEklemeTekSatir()
             test::oturumAc(baglanti, QStringLiteral("P01"), true);
             SepetSatiri satir = SepetSatiri::kullanicidan(plasiyer, urun, 9);
             satir.sp_not = QStringLiteral("ikinci terminal");
-            SepetKaydi::ekle(baglanti, satir);
+            ikinciYazdi = SepetKaydi::ekle(baglanti, satir);
         } catch (const std::exception &e) {
             ikinciHata = hataMetni(e);
         }
@@ -293,13 +295,14 @@ void TestSepetKaydi::eszamanliEklemeTekSatir()
     QVERIFY(bekledi);
     QVERIFY(ikinciBitti);
     QCOMPARE(ikinciHata, QString());
+    QVERIFY(!ikinciYazdi);
 
     const SepetDurumu d = sepet(ilkBaglanti);
     Query(ilkBaglanti, QStringLiteral("DELETE FROM tb_sepet WHERE stok_kodu = :KOD")).bind(QStringLiteral("KOD"), urun).exec();
     QCOMPARE(d.satirSayisi, 1);
-    QCOMPARE(d.satir.value(QStringLiteral("miktar")).toDouble(), 9.0);
-    QCOMPARE(d.satir.value(QStringLiteral("kayit_id")).toString(), QStringLiteral("P01"));
-    QCOMPARE(d.satir.value(QStringLiteral("sp_not")).toString(), QStringLiteral("ikinci terminal"));
+    QCOMPARE(d.satir.value(QStringLiteral("miktar")).toDouble(), 4.0);
+    QCOMPARE(d.satir.value(QStringLiteral("kayit_id")).toString(), musteri);
+    QCOMPARE(d.satir.value(QStringLiteral("sp_not")).toString(), QString());
 }
 
 void TestSepetKaydi::siparisEkle_data()

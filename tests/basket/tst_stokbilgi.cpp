@@ -41,7 +41,8 @@ private slots:
 
     void bilgiGetir_data();
     void bilgiGetir();
-    void bilinmeyenUrunAlanlariKorur();
+    void satistaOlmayanUrunBosKalir_data();
+    void satistaOlmayanUrunBosKalir();
     void sepetKotrol_data();
     void sepetKotrol();
     void siparisKontrol_data();
@@ -135,7 +136,7 @@ void TestStokBilgi::bilgiGetir()
     mUser.CariKodu = cari;
     TStokBilgi bilgi(mDb, mUser);
     bilgi.StokKodu = urun;
-    bilgi.BilgiGetir();
+    QVERIFY(bilgi.BilgiGetir());
     QCOMPARE(bilgi.StokAdi, QStringLiteral("FREN DİSKİ ÖN"));
     QCOMPARE(bilgi.ListeFiat, 100.0);
     QCOMPARE(bilgi.NetFiat, net);
@@ -153,17 +154,36 @@ void TestStokBilgi::bilgiGetir()
     QCOMPARE(bilgi.Uyari, QStringLiteral("İade alınmaz."));
 }
 
-void TestStokBilgi::bilinmeyenUrunAlanlariKorur()
+void TestStokBilgi::satistaOlmayanUrunBosKalir_data()
 {
+    QTest::addColumn<QString>("kod");
+    QTest::addColumn<QString>("aktif");
+    QTest::newRow("removed") << QStringLiteral("YOK-0000") << QStringLiteral("E");
+    QTest::newRow("made inactive") << urun << QStringLiteral("H");
+}
+
+void TestStokBilgi::satistaOlmayanUrunBosKalir()
+{
+    QFETCH(QString, kod);
+    QFETCH(QString, aktif);
     TStokBilgi bilgi(mDb, mUser);
     bilgi.StokKodu = urun;
-    bilgi.BilgiGetir();
-    bilgi.StokKodu = QStringLiteral("YOK-0000");
-    bilgi.BilgiGetir();
-    QCOMPARE(bilgi.StokKodu, QStringLiteral("YOK-0000"));
-    QCOMPARE(bilgi.StokAdi, QStringLiteral("FREN DİSKİ ÖN"));
-    QCOMPARE(bilgi.NetFiat, 85.5);
-    QCOMPARE(bilgi.MinSiparis, 5);
+    bilgi.GonderimYeri = QStringLiteral("liste");
+    QVERIFY(bilgi.BilgiGetir());
+    calistir(QStringLiteral("UPDATE tb_stoksabit SET AKTIF = :A WHERE STOK_KODU = :KOD"),
+             {{QStringLiteral("A"), aktif}, {QStringLiteral("KOD"), urun}});
+    bilgi.StokKodu = kod;
+    QVERIFY(!bilgi.BilgiGetir());
+    // Nothing of the previous product survives; the code and the origin stay.
+    QCOMPARE(bilgi.StokKodu, kod);
+    QCOMPARE(bilgi.GonderimYeri, QStringLiteral("liste"));
+    QCOMPARE(bilgi.StokAdi, QString());
+    QCOMPARE(bilgi.ListeFiat, 0.0);
+    QCOMPARE(bilgi.NetFiat, 0.0);
+    QCOMPARE(bilgi.MinSiparis, 0);
+    QCOMPARE(bilgi.KoliAdedi, 0);
+    QCOMPARE(bilgi.IskontoKisit, 0);
+    QCOMPARE(bilgi.Uyari, QString());
 }
 
 void TestStokBilgi::sepetKotrol_data()
@@ -347,7 +367,7 @@ void TestStokBilgi::sunucuHatasiCagiranaUlasir()
     calistir(QStringLiteral("DROP FUNCTION ap_StokBilgiGetir(text, text)"));
     TStokBilgi bilgi(mDb, mUser);
     bilgi.StokKodu = urun;
-    QVERIFY_THROWS_EXCEPTION(DbError, bilgi.BilgiGetir());
+    QVERIFY_THROWS_EXCEPTION(DbError, (void)bilgi.BilgiGetir());
     QVERIFY(bilgi.StokAdi.isEmpty());
 }
 

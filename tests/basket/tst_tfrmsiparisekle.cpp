@@ -196,7 +196,8 @@ std::unique_ptr<TfrmSiparisEkle> TestTfrmSiparisEkle::ac(int ayarlar, int yetkil
     mBilgi = std::make_unique<TStokBilgi>(mDb, mUser);
     mBilgi->StokKodu = urun;
     mBilgi->GonderimYeri = gonderimYeri;
-    mBilgi->BilgiGetir();
+    if (!mBilgi->BilgiGetir())
+        qFatal("the test product is not on sale");
     return std::make_unique<TfrmSiparisEkle>(mDb, *mBilgi, mUser, *mProps, mDuzen, &mHata->anaPencere());
 }
 
@@ -320,9 +321,9 @@ void TestTfrmSiparisEkle::yeniSatir()
     QCOMPARE(bul<QDoubleSpinBox>(QStringLiteral("numKDVliNetFiyat"))->value(), 102.6);
     QCOMPARE(bul<QSpinBox>(QStringLiteral("numMinSiparis"))->value(), 5);
     QCOMPARE(bul<QSpinBox>(QStringLiteral("numKoli"))->value(), 10);
-    auto *numMiktar = bul<QSpinBox>(QStringLiteral("numMiktar"));
-    QCOMPARE(numMiktar->value(), miktar);
-    QCOMPARE(numMiktar->maximum(), 1000000);
+    auto *numMiktar = bul<QDoubleSpinBox>(QStringLiteral("numMiktar"));
+    QCOMPARE(numMiktar->value(), double(miktar));
+    QCOMPARE(numMiktar->maximum(), 1000000.0);
     QCOMPARE(mDialog->focusWidget(), numMiktar);
     QVERIFY(numMiktar->styleSheet().isEmpty());
     QCOMPARE(bul<QLineEdit>(QStringLiteral("edtNot"))->maxLength(), 35);
@@ -365,8 +366,8 @@ void TestTfrmSiparisEkle::mevcutSatir()
     QCOMPARE(kutular.messageTexts(), mesajlar);
     QCOMPARE(bul<QLabel>(QStringLiteral("lblBaslik"))->text(), QStringLiteral("Siparişi Güncelle"));
     QCOMPARE(bul<QPushButton>(QStringLiteral("btnSepeteEkle"))->text(), QStringLiteral("Sepeti Güncelle"));
-    auto *numMiktar = bul<QSpinBox>(QStringLiteral("numMiktar"));
-    QCOMPARE(numMiktar->value(), 30);
+    auto *numMiktar = bul<QDoubleSpinBox>(QStringLiteral("numMiktar"));
+    QCOMPARE(numMiktar->value(), 30.0);
     QVERIFY(numMiktar->styleSheet().contains(QLatin1String(":focus")));
     QCOMPARE(bul<QDoubleSpinBox>(QStringLiteral("numCepIsk"))->value(), 4.0);
     QCOMPARE(bul<QDoubleSpinBox>(QStringLiteral("numFiyat"))->value(), 82.08);
@@ -428,7 +429,7 @@ void TestTfrmSiparisEkle::kapanis()
     mDialog = ac(0, Plasiyer | CepIsk | CepIskKisit);
     mDialog->show();
     QVERIFY(QTest::qWaitForWindowExposed(mDialog.get()));
-    auto *numMiktar = bul<QSpinBox>(QStringLiteral("numMiktar"));
+    auto *numMiktar = bul<QDoubleSpinBox>(QStringLiteral("numMiktar"));
     bul<QDoubleSpinBox>(QStringLiteral("numCepIsk"))->setValue(cepIsk);
     numMiktar->setValue(miktar);
     auto *ekle = bul<QPushButton>(QStringLiteral("btnSepeteEkle"));
@@ -482,7 +483,7 @@ void TestTfrmSiparisEkle::iptalYazmaz()
     mDialog = ac();
     mDialog->show();
     QVERIFY(QTest::qWaitForWindowExposed(mDialog.get()));
-    bul<QSpinBox>(QStringLiteral("numMiktar"))->setValue(10);
+    bul<QDoubleSpinBox>(QStringLiteral("numMiktar"))->setValue(10);
     if (escape)
         QTest::keyClick(mDialog.get(), Qt::Key_Escape);
     else
@@ -499,7 +500,7 @@ void TestTfrmSiparisEkle::yazmaHatasiPencereyiAcikTutar()
     mDialog = ac();
     mDialog->show();
     QVERIFY(QTest::qWaitForWindowExposed(mDialog.get()));
-    bul<QSpinBox>(QStringLiteral("numMiktar"))->setValue(1000);
+    bul<QDoubleSpinBox>(QStringLiteral("numMiktar"))->setValue(1000);
     auto *ekle = bul<QPushButton>(QStringLiteral("btnSepeteEkle"));
     QTest::mouseClick(ekle, Qt::LeftButton);
 

@@ -19,6 +19,8 @@ public:
     /** The step that clears GirisBasarili; "giris" fails the login itself. */
     QString bitiren;
     int sepettekiUrun = 0;
+    /** The logout fails, as on a connection that broke. */
+    bool cikisHatasi = false;
 
     void girisYap() override { adim(QStringLiteral("giris"), true); }
     void zorunluSifreDegisimi() override { adim(QStringLiteral("sifre")); }
@@ -38,7 +40,12 @@ public:
 
     int sepetUrunSayisi() override { return sepettekiUrun; }
     void sepetiGoster() override { adimlar.append(QStringLiteral("sepet")); }
-    void cikisBildir() override { adimlar.append(QStringLiteral("logout")); }
+    void cikisBildir() override
+    {
+        adimlar.append(QStringLiteral("logout"));
+        if (cikisHatasi)
+            throw std::runtime_error("server closed the connection");
+    }
     void isleriDurdur() override { adimlar.append(QStringLiteral("durdur")); }
     void baglantiyiKapat() override { adimlar.append(QStringLiteral("baglantiKapat")); }
 
@@ -111,18 +118,22 @@ private slots:
         QTest::addColumn<QStringList>("sorular");
         QTest::addColumn<QStringList>("beklenen");
         QTest::addColumn<bool>("kapanir");
+        QTest::addColumn<bool>("cikisHatasi");
 
         const QString cikis = QStringLiteral("Programdan çıkılacak eminmisiniz?.");
         const QString sepet = QStringLiteral("Sepetinizde ürün bulunmaktadır. Göndermeden çıkmak istiyormusunuz.");
         const QStringList kapanis = {QStringLiteral("logout"), QStringLiteral("durdur"), QStringLiteral("baglantiKapat")};
-        QTest::newRow("not logged in: no question, no logout")
-            << false << true << 3 << false << QStringList{} << QStringList{QStringLiteral("durdur"), QStringLiteral("baglantiKapat")} << true;
-        QTest::newRow("yes") << true << false << 0 << true << QStringList{cikis} << kapanis << true;
-        QTest::newRow("no") << true << false << 3 << false << QStringList{cikis} << QStringList{} << false;
-        QTest::newRow("basket question, yes") << true << true << 3 << true << QStringList{sepet} << kapanis << true;
+        QTest::newRow("forced exit: no question, logged out")
+            << false << true << 3 << false << QStringList{} << kapanis << true << false;
+        QTest::newRow("forced exit whose logout fails still closes")
+            << false << false << 0 << false << QStringList{} << kapanis << true << true;
+        QTest::newRow("yes") << true << false << 0 << true << QStringList{cikis} << kapanis << true << false;
+        QTest::newRow("no") << true << false << 3 << false << QStringList{cikis} << QStringList{} << false << false;
+        QTest::newRow("basket question, yes") << true << true << 3 << true << QStringList{sepet} << kapanis << true << false;
         QTest::newRow("basket question, no: the basket instead")
-            << true << true << 3 << false << QStringList{sepet} << QStringList{QStringLiteral("sepet")} << false;
-        QTest::newRow("basket question on, basket empty") << true << true << 0 << true << QStringList{cikis} << kapanis << true;
+            << true << true << 3 << false << QStringList{sepet} << QStringList{QStringLiteral("sepet")} << false << false;
+        QTest::newRow("basket question on, basket empty")
+            << true << true << 0 << true << QStringList{cikis} << kapanis << true << false;
     }
 
     void kapanis()
@@ -134,6 +145,7 @@ private slots:
         QFETCH(QStringList, sorular);
         QFETCH(QStringList, beklenen);
         QFETCH(bool, kapanir);
+        QFETCH(bool, cikisHatasi);
         test::ScriptedMessages mesajlar;
         mesajlar.answer(cevap);
         QTemporaryDir klasor;
@@ -142,6 +154,7 @@ private slots:
         KayitliPencere pencere;
         pencere.durum.GirisBasarili = girisVar;
         pencere.sepettekiUrun = sepettekiUrun;
+        pencere.cikisHatasi = cikisHatasi;
 
         const bool kapanabilir = KapanisSirasi::kapatilabilir(pencere, pencere.durum, props);
         if (kapanabilir)

@@ -31,7 +31,7 @@ private slots:
     void columnsReadByNameInAnyCase();
     void procedureWithOutputsAndRows();
     void procedureWithoutOutputs();
-    void upsertInsertsOrOverwrites();
+    void insertIfAbsentLeavesAnExistingRow();
     void serverErrorCarriesServerText();
     void commandTimeout();
     void longerTimeoutLetsSlowStatementsFinish();
@@ -179,26 +179,27 @@ void TestDatabaseLayer::procedureWithoutOutputs()
     QVERIFY_THROWS_EXCEPTION(DbError, ProcedureCall(mDb, QStringLiteral("ap_x; drop table tb_deneme")).exec());
 }
 
-void TestDatabaseLayer::upsertInsertsOrOverwrites()
+void TestDatabaseLayer::insertIfAbsentLeavesAnExistingRow()
 {
     Query(mDb, QStringLiteral("CREATE TABLE dbo.tb_satir (cari text, stok text, miktar numeric, notu text, "
                               "kayit text DEFAULT 'ilk', PRIMARY KEY (cari, stok))"))
         .exec();
-    const QString sql = mDb.dialect().upsert(QStringLiteral("tb_satir"), {QStringLiteral("cari"), QStringLiteral("stok")},
-                                             {QStringLiteral("miktar"), QStringLiteral("notu")});
+    const QString sql = mDb.dialect().insertIfAbsent(QStringLiteral("tb_satir"), {QStringLiteral("cari"), QStringLiteral("stok")},
+                                                     {QStringLiteral("miktar"), QStringLiteral("notu")});
     const auto yaz = [&](const char *stok, double miktar, const char *notu) {
-        Query(mDb, sql)
-            .bind(QStringLiteral("cari"), QStringLiteral("C1"))
+        Query q(mDb, sql);
+        q.bind(QStringLiteral("cari"), QStringLiteral("C1"))
             .bind(QStringLiteral("stok"), QString::fromUtf8(stok))
             .bind(QStringLiteral("miktar"), miktar)
             .bind(QStringLiteral("notu"), QString::fromUtf8(notu))
             .exec();
+        return q.numRowsAffected();
     };
-    yaz("S1", 2, "acil");
-    yaz("S2", 1, "");
+    QCOMPARE(yaz("S1", 2, "acil"), 1);
+    QCOMPARE(yaz("S2", 1, ""), 1);
     Query(mDb, QStringLiteral("UPDATE tb_satir SET kayit = 'elle' WHERE stok = 'S1'")).exec();
-    // The same key again: its values are overwritten, a column outside them stays.
-    yaz("S1", 5, "hafta sonu");
+    // The same key again: nothing is written and the count says so.
+    QCOMPARE(yaz("S1", 5, "hafta sonu"), 0);
 
     Query q(mDb, QStringLiteral("SELECT stok, miktar, notu, kayit FROM tb_satir ORDER BY stok"));
     q.exec();
@@ -207,9 +208,9 @@ void TestDatabaseLayer::upsertInsertsOrOverwrites()
         satirlar.append(QStringList{q.text(QStringLiteral("stok")), QString::number(q.real(QStringLiteral("miktar"))),
                                     q.text(QStringLiteral("notu")), q.text(QStringLiteral("kayit"))}
                             .join(QLatin1Char('|')));
-    QCOMPARE(satirlar, (QStringList{QStringLiteral("S1|5|hafta sonu|elle"), QStringLiteral("S2|1||ilk")}));
+    QCOMPARE(satirlar, (QStringList{QStringLiteral("S1|2|acil|elle"), QStringLiteral("S2|1||ilk")}));
 
-    QVERIFY_THROWS_EXCEPTION(DbError, mDb.dialect().upsert(QStringLiteral("tb_satir"), {QStringLiteral("cari")},
+    QVERIFY_THROWS_EXCEPTION(DbError, mDb.dialect().insertIfAbsent(QStringLiteral("tb_satir"), {QStringLiteral("cari")},
                                                            {QStringLiteral("miktar=0; drop table tb_satir")}));
 }
 

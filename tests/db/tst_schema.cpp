@@ -21,6 +21,7 @@ private slots:
     void everyViewAnswers();
     void generatorIsDeterministic_data();
     void generatorIsDeterministic();
+    void testTemplateEndsToday();
 
 private:
     /** Runs a program against the test server; returns its output when it fails. */
@@ -35,13 +36,8 @@ private:
 
 QByteArray TestSchema::run(const QString &program, const QStringList &arguments)
 {
-    const ConnectionInfo server = test::TestDatabase::server();
     QProcess process;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("PGHOST"), server.host);
-    env.insert(QStringLiteral("PGPORT"), QString::number(server.port));
-    env.insert(QStringLiteral("PGUSER"), server.userName);
-    process.setProcessEnvironment(env);
+    process.setProcessEnvironment(test::TestDatabase::pgOrtami());
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.start(program, arguments);
     if (!process.waitForFinished(300000))
@@ -144,6 +140,17 @@ void TestSchema::generatorIsDeterministic()
         "                 ELSE 'başka' END) ELSE e.value END) FROM jsonb_each(to_jsonb(t)) e) AS r"
         " FROM dbo.%1 t) x").arg(table);
     QCOMPARE(scalar(mTwin, digest), scalar(mDb, digest));
+}
+
+void TestSchema::testTemplateEndsToday()
+{
+    // The tests' copy of the demo: its history is dated back from the day the tests run,
+    // so that comparisons with the current date (this year's purchases) hold on any day.
+    test::TestDatabase kopya;
+    Database db;
+    db.open(kopya.yonetici());
+    QCOMPARE(scalar(db, QStringLiteral("SELECT count(*) FROM tb_doviz WHERE GUNCELLEME_ZAMANI::date <> CURRENT_DATE")),
+             QStringLiteral("0"));
 }
 
 QTEST_GUILESS_MAIN(TestSchema)

@@ -53,8 +53,8 @@ private slots:
     void hatirlananGiris();
 
 private:
-    /** Settings whose Ayarlar.ini points at the test database. */
-    std::unique_ptr<TProperties> ayarlar(const QString &database = QString()) const;
+    /** Settings whose Ayarlar.ini points at the test database, on a hosted server unless tarvoHost is false. */
+    std::unique_ptr<TProperties> ayarlar(const QString &database = QString(), bool tarvoHost = true) const;
     int giris(const QString &kod, const QString &sifre, int girisSekli, int terminal, TProgramUser &user,
               bool tarvoHost = true);
 
@@ -72,18 +72,19 @@ void TestGiris::initTestCase()
     Query(mAdmin, QStringLiteral("UPDATE tb_plasiyer SET sifre = NULL WHERE plasiyer_giris_kodu = 'P03'")).exec();
 }
 
-std::unique_ptr<TProperties> TestGiris::ayarlar(const QString &database) const
+std::unique_ptr<TProperties> TestGiris::ayarlar(const QString &database, bool tarvoHost) const
 {
     auto props = std::make_unique<TProperties>(mKlasor.path());
     mDb->ayarlaraYaz(*props, database);
+    IniYaz(props->ayarlarDosyasi(), QStringLiteral("Servis"), QStringLiteral("TarvoHost"),
+           tarvoHost ? QStringLiteral("1") : QStringLiteral("0"));
     return props;
 }
 
 int TestGiris::giris(const QString &kod, const QString &sifre, int girisSekli, int terminal, TProgramUser &user,
                      bool tarvoHost)
 {
-    auto props = ayarlar();
-    props->TarvoHost = tarvoHost;
+    auto props = ayarlar(QString(), tarvoHost);
     Database db;
     GirisDenetimi denetim(*props, db, user);
     denetim.setIstemciKimligi({QStringLiteral("HDD"), QStringLiteral("CPU"), QStringLiteral("PRD"), QString(),

@@ -1,6 +1,7 @@
 #include "core/messageservice.h"
 #include "core/sunucuayarlari.h"
 #include "core/tprogramuser.h"
+#include "core/inifile.h"
 #include "core/tproperties.h"
 #include "db/database.h"
 #include "db/dberror.h"
@@ -97,7 +98,7 @@ void TestAramaSayfasi::initTestCase()
     mDb.open(mTestDb->yonetici());
     test::istemciOl(mDb, kMusteri);
     mProps = std::make_unique<TProperties>(mKlasor.path());
-    mProps->TarvoHost = false;
+    IniYaz(mProps->ayarlarDosyasi(), QStringLiteral("Servis"), QStringLiteral("TarvoHost"), QStringLiteral("0"));
     // As in the main window: one product record, the checks, then the dialog.
     mStokBilgi = std::make_unique<TStokBilgi>(mDb, mUser);
     mSiparisEkleme = std::make_unique<SiparisEkleme>(*mStokBilgi, mUser, *mProps, [this](TStokBilgi &bilgi) {
@@ -146,7 +147,11 @@ AramaSayfasi &TestAramaSayfasi::yeniSayfa()
         .etkiler = mEtkiler,
         .sayfaGorunur = [] { return true; },
         .sayfayiGoster = [] {},
-        .baglantiKontrol = [this] { ++mBaglantiKontrolu; },
+        .baglantiKontrol =
+            [this] {
+                ++mBaglantiKontrolu;
+                return true;
+            },
         .beklemeGoster = [] {},
         .beklemeGizle = [] {},
         .aktifSure = [] { return QTime(1, 25); },
@@ -457,7 +462,7 @@ void TestAramaSayfasi::enterIleSepeteEkleme()
         auto *dialog = qobject_cast<TfrmSiparisEkle *>(QApplication::activeModalWidget());
         if (!dialog)
             return;
-        auto *miktar = dialog->findChild<QSpinBox *>(QStringLiteral("numMiktar"));
+        auto *miktar = dialog->findChild<QDoubleSpinBox *>(QStringLiteral("numMiktar"));
         auto *ekle = dialog->findChild<QPushButton *>(QStringLiteral("btnSepeteEkle"));
         if (miktar && ekle) {
             miktar->setValue(3);

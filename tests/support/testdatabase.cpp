@@ -37,6 +37,16 @@ ConnectionInfo TestDatabase::server(const QString &database)
     return info;
 }
 
+QProcessEnvironment TestDatabase::pgOrtami()
+{
+    const ConnectionInfo sunucu = server();
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("PGHOST"), sunucu.host);
+    env.insert(QStringLiteral("PGPORT"), QString::number(sunucu.port));
+    env.insert(QStringLiteral("PGUSER"), sunucu.userName);
+    return env;
+}
+
 TestDatabase::TestDatabase(bool empty)
 {
     static int counter = 0;

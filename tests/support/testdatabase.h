@@ -2,6 +2,8 @@
 
 #include "db/connectioninfo.h"
 
+#include <QProcessEnvironment>
+
 namespace b2b {
 class TProperties;
 }
@@ -40,6 +42,8 @@ public:
 
     /** The server itself, without a database of the test's own. */
     static ConnectionInfo server(const QString &database = QStringLiteral("postgres"));
+    /** The environment that points libpq's tools (psql, the scripts) at the test server. */
+    static QProcessEnvironment pgOrtami();
 
 private:
     void adminStatements(const QStringList &statements) const;
