@@ -19,6 +19,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -70,6 +71,7 @@ private slots:
     void deleteTheWholeBasket();
     void doubleClickChangesTheQuantity();
     void aFailedListingShowsNoTotals();
+    void copyTheProductCode();
     void moveMarkedLinesToAnotherCustomer();
     void movingToTheSameCustomerWarns();
     void customerKeysForOpenBasketsDoNothing();
@@ -318,6 +320,14 @@ void TestSepetSayfasi::aFailedListingShowsNoTotals()
     QCOMPARE(mSayfa->model().rowCount(), 0);
     QCOMPARE(toplam(QStringLiteral("numGenelToplam")), tutar(0));
     QCOMPARE(toplam(QStringLiteral("numBrutTutar")), tutar(0));
+}
+
+void TestSepetSayfasi::copyTheProductCode()
+{
+    sayfaAc();
+    mSayfa->izgara().setCurrentIndex(mSayfa->model().index(2, 1));
+    mSayfa->findChild<QAction *>(QStringLiteral("StokKoduKopyala"))->trigger();
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("TS-C"));
 }
 
 void TestSepetSayfasi::moveMarkedLinesToAnotherCustomer()
