@@ -6,6 +6,7 @@
 #include "basket/sepetsayfasi.h"
 #include "basket/siparisekleme.h"
 #include "basket/takipdenetimi.h"
+#include "basket/takiplistesisayfasi.h"
 #include "basket/tfrmtakiplistesiekle.h"
 #include "basket/tfrmsiparisekle.h"
 #include "basket/tstokbilgi.h"
@@ -119,6 +120,12 @@ void AlanKayitlari::sepetAlani(TfrmListeMain &pencere)
     });
     alan.ekle(QStringLiteral("tabSepet"), sepet, sepet);
     pencere.setSepetUrunSayisi([sepet] { return sepet->urunSayisi(); });
+    auto *takip = new TakipListesiSayfasi(TakipListesiSayfasi::Tur::Musteri, pencere.db(), pencere.user(), [this](const QString &kod) {
+        mSiparisEkleme->SiparisEkle(kod, QStringLiteral("liste"));
+    });
+    alan.ekle(QStringLiteral("tabTakipListesi"), takip, takip);
+    alan.ekle(QStringLiteral("tabTakipListesiKontrol"),
+              new TakipListesiSayfasi(TakipListesiSayfasi::Tur::Kontrol, pencere.db(), pencere.user()));
     if (auto *zamanlayici = pencere.findChild<QTimer *>(QStringLiteral("tmrTakipListesi")))
         alan.olaylariEkle(new TakipDenetimi(pencere.db(), pencere.user(), *zamanlayici, &pencere));
 }

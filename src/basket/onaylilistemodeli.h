@@ -4,6 +4,13 @@
 
 namespace b2b {
 
+/** A list column as the basket's lists declare them. */
+inline ListeKolonu listeKolonu(const QString &baslik, const QString &alan, ListeBicimi bicim = ListeBicimi::Metin,
+                               int genislik = 100, bool gizli = false)
+{
+    return ListeKolonu{.baslik = baslik, .alan = alan, .bicim = bicim, .genislik = genislik, .gizli = gizli};
+}
+
 /**
  * A read-only list whose one mark column is a check box (1 ticked). Ticking changes nothing
  * here but asks for the change (onayIstendi with the row's key); the owner writes it to the

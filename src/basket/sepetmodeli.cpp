@@ -11,12 +11,6 @@ namespace b2b {
 
 namespace {
 
-ListeKolonu kolon(const QString &baslik, const QString &alan, ListeBicimi bicim = ListeBicimi::Metin, int genislik = 80,
-                  bool gizli = false)
-{
-    return ListeKolonu{.baslik = baslik, .alan = alan, .bicim = bicim, .genislik = genislik, .gizli = gizli};
-}
-
 const QString kOnay = QStringLiteral("sp_onay");
 const QStringList kDurumAlanlari = {QStringLiteral("stok_durum"), QStringLiteral("stok_durum1"), QStringLiteral("stok_durum2"),
                                     QStringLiteral("stok_durum3")};
@@ -30,37 +24,37 @@ const QStringList kNetFiyatlar = {QStringLiteral("NETMALIYET"), QStringLiteral("
 QList<ListeKolonu> sepetKolonlari()
 {
     QList<ListeKolonu> k = {
-        kolon(QStringLiteral("Onay"), kOnay, ListeBicimi::Metin, 44),
-        kolon(QStringLiteral("Stok Kodu"), QStringLiteral("stok_kodu"), ListeBicimi::Metin, 130),
-        kolon(QStringLiteral("Ürün Adı"), QStringLiteral("STOK_ADI"), ListeBicimi::Metin, 240),
-        kolon(QStringLiteral("Resim"), QStringLiteral("IMG"), ListeBicimi::Metin, 44),
-        kolon(QStringLiteral("Not"), QStringLiteral("sp_not"), ListeBicimi::Metin, 110),
-        kolon(QStringLiteral("Sepete atan"), QStringLiteral("sepet_kayit"), ListeBicimi::Metin, 90),
-        kolon(QStringLiteral("ORJİNAL KODU"), QStringLiteral("uretici_kodu"), ListeBicimi::Metin, 110),
-        kolon(QStringLiteral("Tarih Saat"), QStringLiteral("kayit_zamani"), ListeBicimi::Tarih, 80),
-        kolon(QStringLiteral("Tedarikçi"), QStringLiteral("marka"), ListeBicimi::Metin, 90),
-        kolon(QStringLiteral("M"), QStringLiteral("muadil"), ListeBicimi::Metin, 30),
-        kolon(QStringLiteral("Miktar"), QStringLiteral("miktar"), ListeBicimi::Adet, 60),
+        listeKolonu(QStringLiteral("Onay"), kOnay, ListeBicimi::Metin, 44),
+        listeKolonu(QStringLiteral("Stok Kodu"), QStringLiteral("stok_kodu"), ListeBicimi::Metin, 130),
+        listeKolonu(QStringLiteral("Ürün Adı"), QStringLiteral("STOK_ADI"), ListeBicimi::Metin, 240),
+        listeKolonu(QStringLiteral("Resim"), QStringLiteral("IMG"), ListeBicimi::Metin, 44),
+        listeKolonu(QStringLiteral("Not"), QStringLiteral("sp_not"), ListeBicimi::Metin, 110),
+        listeKolonu(QStringLiteral("Sepete atan"), QStringLiteral("sepet_kayit"), ListeBicimi::Metin, 90),
+        listeKolonu(QStringLiteral("ORJİNAL KODU"), QStringLiteral("uretici_kodu"), ListeBicimi::Metin, 110),
+        listeKolonu(QStringLiteral("Tarih Saat"), QStringLiteral("kayit_zamani"), ListeBicimi::Tarih, 80),
+        listeKolonu(QStringLiteral("Tedarikçi"), QStringLiteral("marka"), ListeBicimi::Metin, 90),
+        listeKolonu(QStringLiteral("M"), QStringLiteral("muadil"), ListeBicimi::Metin, 30),
+        listeKolonu(QStringLiteral("Miktar"), QStringLiteral("miktar"), ListeBicimi::Adet, 60),
     };
     for (int i = 0; i < 4; ++i)
-        k << kolon(QStringLiteral("Stok Durumu"), kDurumAlanlari[i], ListeBicimi::Metin, 70, i > 0);
-    k << kolon(QStringLiteral("Fabrika Stok"), QStringLiteral("TSTOKDURUM"), ListeBicimi::Metin, 90);
+        k << listeKolonu(QStringLiteral("Stok Durumu"), kDurumAlanlari[i], ListeBicimi::Metin, 70, i > 0);
+    k << listeKolonu(QStringLiteral("Fabrika Stok"), QStringLiteral("TSTOKDURUM"), ListeBicimi::Metin, 90);
     for (int i = 0; i < 4; ++i)
-        k << kolon(QStringLiteral("Bakiye"), kBakiyeAlanlari[i], ListeBicimi::Adet, 70, true);
-    k << kolon(QStringLiteral("Birim"), QStringLiteral("olcu_br1"), ListeBicimi::Metin, 50)
-      << kolon(QStringLiteral("Liste Fiyatı"), QStringLiteral("Liste_fiat"), ListeBicimi::Tutar, 85);
+        k << listeKolonu(QStringLiteral("Bakiye"), kBakiyeAlanlari[i], ListeBicimi::Adet, 70, true);
+    k << listeKolonu(QStringLiteral("Birim"), QStringLiteral("olcu_br1"), ListeBicimi::Metin, 50)
+      << listeKolonu(QStringLiteral("Liste Fiyatı"), QStringLiteral("Liste_fiat"), ListeBicimi::Tutar, 85);
     for (int i = 1; i <= 7; ++i)
-        k << kolon(QStringLiteral("İsk %1").arg(i), QStringLiteral("ORAN%1").arg(i), ListeBicimi::Tutar, 55,
+        k << listeKolonu(QStringLiteral("İsk %1").arg(i), QStringLiteral("ORAN%1").arg(i), ListeBicimi::Tutar, 55,
                    i <= 3 || i == 6);
-    k << kolon(QStringLiteral("CEP %"), QStringLiteral("cep_isk"), ListeBicimi::Tutar, 55)
-      << kolon(QStringLiteral("Özel Fiyat"), QStringLiteral("OZELFIYAT"), ListeBicimi::Tutar, 80, true)
-      << kolon(QStringLiteral("Net Fiyat"), QStringLiteral("NETMALIYET"), ListeBicimi::Ham, 85)
-      << kolon(QStringLiteral("KDV'li Net Fiyat"), QStringLiteral("KDVNETMALIYET"), ListeBicimi::Ham, 105)
-      << kolon(QStringLiteral("Net Toplam"), QStringLiteral("NETTOPLAM"), ListeBicimi::Tutar, 90)
-      << kolon(QStringLiteral("KDV'li Net Toplam"), QStringLiteral("KDVLINETTOPLAM"), ListeBicimi::Tutar, 110)
-      << kolon(QStringLiteral("Raf Kodu"), QStringLiteral("raf_kodu"), ListeBicimi::Metin, 70)
-      << kolon(QString(), QStringLiteral("KAMPANYA"), ListeBicimi::Metin, 0, true)
-      << kolon(QString(), QStringLiteral("RENK1"), ListeBicimi::Metin, 0, true);
+    k << listeKolonu(QStringLiteral("CEP %"), QStringLiteral("cep_isk"), ListeBicimi::Tutar, 55)
+      << listeKolonu(QStringLiteral("Özel Fiyat"), QStringLiteral("OZELFIYAT"), ListeBicimi::Tutar, 80, true)
+      << listeKolonu(QStringLiteral("Net Fiyat"), QStringLiteral("NETMALIYET"), ListeBicimi::Ham, 85)
+      << listeKolonu(QStringLiteral("KDV'li Net Fiyat"), QStringLiteral("KDVNETMALIYET"), ListeBicimi::Ham, 105)
+      << listeKolonu(QStringLiteral("Net Toplam"), QStringLiteral("NETTOPLAM"), ListeBicimi::Tutar, 90)
+      << listeKolonu(QStringLiteral("KDV'li Net Toplam"), QStringLiteral("KDVLINETTOPLAM"), ListeBicimi::Tutar, 110)
+      << listeKolonu(QStringLiteral("Raf Kodu"), QStringLiteral("raf_kodu"), ListeBicimi::Metin, 70)
+      << listeKolonu(QString(), QStringLiteral("KAMPANYA"), ListeBicimi::Metin, 0, true)
+      << listeKolonu(QString(), QStringLiteral("RENK1"), ListeBicimi::Metin, 0, true);
     return k;
 }
 

@@ -18,16 +18,13 @@ namespace {
 
 QList<ListeKolonu> gelenKolonlari()
 {
-    const auto kolon = [](const QString &baslik, const QString &alan, ListeBicimi bicim, int genislik) {
-        return ListeKolonu{.baslik = baslik, .alan = alan, .bicim = bicim, .genislik = genislik};
-    };
-    return {kolon(QStringLiteral("Stok Kodu"), QStringLiteral("stok_kodu"), ListeBicimi::Metin, 130),
-            kolon(QStringLiteral("Stok Adı"), QStringLiteral("stok_adi"), ListeBicimi::Metin, 250),
-            kolon(QStringLiteral("Marka"), QStringLiteral("MARKA"), ListeBicimi::Metin, 100),
-            kolon(QStringLiteral("Üretici Kodu"), QStringLiteral("URETICI_KODU"), ListeBicimi::Metin, 110),
-            kolon(QStringLiteral("Miktar"), QStringLiteral("miktar"), ListeBicimi::Adet, 60),
-            kolon(QStringLiteral("Stok Durumu"), QStringLiteral("stok_durum"), ListeBicimi::Metin, 80),
-            kolon(QStringLiteral("Onay"), QStringLiteral("onay"), ListeBicimi::Metin, 50)};
+    return {listeKolonu(QStringLiteral("Stok Kodu"), QStringLiteral("stok_kodu"), ListeBicimi::Metin, 130),
+            listeKolonu(QStringLiteral("Stok Adı"), QStringLiteral("stok_adi"), ListeBicimi::Metin, 250),
+            listeKolonu(QStringLiteral("Marka"), QStringLiteral("MARKA"), ListeBicimi::Metin, 100),
+            listeKolonu(QStringLiteral("Üretici Kodu"), QStringLiteral("URETICI_KODU"), ListeBicimi::Metin, 110),
+            listeKolonu(QStringLiteral("Miktar"), QStringLiteral("miktar"), ListeBicimi::Adet, 60),
+            listeKolonu(QStringLiteral("Stok Durumu"), QStringLiteral("stok_durum"), ListeBicimi::Metin, 80),
+            listeKolonu(QStringLiteral("Onay"), QStringLiteral("onay"), ListeBicimi::Metin, 50)};
 }
 
 } // namespace

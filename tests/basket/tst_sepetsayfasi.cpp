@@ -8,6 +8,7 @@
 #include "basket/sepetmodeli.h"
 #include "basket/sepetsayfasi.h"
 #include "basket/takiplistesi.h"
+#include "basket/takiplistesisayfasi.h"
 #include "basket/tfrmsepetcaridegistirme.h"
 #include "basket/tfrmtakiplistesi.h"
 #include "basket/tfrmtakiplistesiekle.h"
@@ -77,6 +78,8 @@ private slots:
     void customerKeysForOpenBasketsDoNothing();
     void followListAddWindow();
     void arrivalsWindow();
+    void followListTab();
+    void representativesFollowListTab();
 
 private:
     /** The page for the customer, or for P01 with the demo customer current. */
@@ -86,6 +89,8 @@ private:
     /** A customer's basket as "product:quantity:mark", by product. */
     QStringList sepet(const QString &cari) { return test::sepetSatirlari(mYonetici, cari); }
     QString odaktakiUrun() const;
+    /** The fixture's rows of a follow-list page as "customer product quantity" (the demo's own left out). */
+    static QStringList takipSatirlari(const TakipListesiSayfasi &sayfa, const QString &cari);
     void onayKutusunaTikla(int satir);
 
     std::unique_ptr<QTemporaryDir> mDir;
@@ -430,6 +435,58 @@ void TestSepetSayfasi::arrivalsWindow()
     QCOMPARE(sepet(kMusteri), (QStringList{"TS-A:5:1", "TS-B:4:1", "TS-C:1:1", "TS-D:1:0"}));
     QVERIFY(TakipListesi::TakipKontrol(db, kMusteri, QStringLiteral("TS-A")));
     QVERIFY(!TakipListesi::TakipKontrol(db, kMusteri, QStringLiteral("TS-C")));
+}
+
+QStringList TestSepetSayfasi::takipSatirlari(const TakipListesiSayfasi &sayfa, const QString &cari)
+{
+    QStringList satirlar;
+    for (int i = 0; i < sayfa.model().rowCount(); ++i) {
+        const QString kod = sayfa.model().deger(i, QStringLiteral("STOK_KODU")).toString();
+        if (kod.startsWith(QLatin1String("TS-")))
+            satirlar << QStringLiteral("%1 %2 %3").arg(cari.isEmpty() ? sayfa.model().deger(i, QStringLiteral("cari_kod")).toString() : cari, kod)
+                            .arg(sayfa.model().deger(i, QStringLiteral("MIKTAR")).toDouble());
+    }
+    satirlar.sort();
+    return satirlar;
+}
+
+void TestSepetSayfasi::followListTab()
+{
+    Database &db = mOturumlar->baglanti(kMusteri);
+    mUser = TProgramUser();
+    mUser.CariKodu = kMusteri;
+    QStringList eklenen;
+    TakipListesiSayfasi sayfa(TakipListesiSayfasi::Tur::Musteri, db, mUser, [&eklenen](const QString &kod) { eklenen << kod; });
+    sayfa.show();
+    sayfa.gosterildi();
+    QCOMPARE(takipSatirlari(sayfa, kMusteri), (QStringList{"120.01.0001 TS-A 3", "120.01.0001 TS-C 2"}));
+    int satir = 0;
+    while (sayfa.model().deger(satir, QStringLiteral("STOK_KODU")).toString() != QLatin1String("TS-C"))
+        ++satir;
+    const QRect hucre = sayfa.izgara().visualRect(sayfa.model().index(satir, 0));
+    QTest::mouseClick(sayfa.izgara().viewport(), Qt::LeftButton, {}, hucre.center());
+    QTest::mouseDClick(sayfa.izgara().viewport(), Qt::LeftButton, {}, hucre.center());
+    QCOMPARE(eklenen, QStringList{"TS-C"});
+    mMesajlar->answer(true);
+    sayfa.findChild<QAction *>(QStringLiteral("MenuItem1"))->trigger();
+    QCOMPARE(mMesajlar->questions(), QStringList{"Satır silinecek eminmisiniz..."});
+    QCOMPARE(takipSatirlari(sayfa, kMusteri), QStringList{"120.01.0001 TS-A 3"});
+    QVERIFY(TakipListesi::TakipKontrol(db, kMusteri, QStringLiteral("TS-C")));
+}
+
+void TestSepetSayfasi::representativesFollowListTab()
+{
+    Database &db = mOturumlar->baglanti(QStringLiteral("P01"), true);
+    mUser = TProgramUser();
+    mUser.KullaniciTipi = 1;
+    mUser.Plasiyermi = QStringLiteral("E");
+    mUser.CariPlasiyerKodu = QStringLiteral("P01");
+    TakipListesiSayfasi sayfa(TakipListesiSayfasi::Tur::Kontrol, db, mUser);
+    sayfa.gosterildi();
+    QCOMPARE(sayfa.model().rowCount(), 0);
+    sayfa.findChild<QPushButton *>(QStringLiteral("btnTakipListesiKontrol"))->click();
+    // P02's customer TS.0003 is not his.
+    QCOMPARE(takipSatirlari(sayfa, QString()), (QStringList{"120.01.0001 TS-A 3", "120.01.0001 TS-C 2", "TS.0002 TS-D 1"}));
 }
 
 int main(int argc, char *argv[])
