@@ -3,7 +3,11 @@
 #include "calismaalani.h"
 #include "tfrmlistemain.h"
 
+#include "basket/sepetsayfasi.h"
 #include "basket/siparisekleme.h"
+#include "basket/takipdenetimi.h"
+#include "basket/takiplistesisayfasi.h"
+#include "basket/tfrmtakiplistesiekle.h"
 #include "basket/tfrmsiparisekle.h"
 #include "basket/tstokbilgi.h"
 #include "content/bannerpaneli.h"
@@ -11,6 +15,7 @@
 #include "content/icerikalani.h"
 #include "content/yuruyenyazibandi.h"
 #include "content/plasiyerbildirimsayfasi.h"
+#include "customer/carisorgulari.h"
 #include "customer/hizlicaripaneli.h"
 #include "customer/onlinemusterisayfasi.h"
 #include "product/oemsayfasi.h"
@@ -18,6 +23,8 @@
 #include "search/aramapaneli.h"
 #include "search/aramasayfasi.h"
 #include "update/surumdenetimi.h"
+
+#include <QTimer>
 
 namespace b2b {
 
@@ -27,6 +34,7 @@ AlanKayitlari::AlanKayitlari(TfrmListeMain &pencere)
     icerikAlani(pencere);
     aramaAlani(pencere);
     cariAlani(pencere);
+    sepetAlani(pencere);
     mSurum = new SurumDenetimi(pencere.db(), pencere.props(), [&pencere] { pencere.programiBitir(); }, &pencere);
     pencere.calismaAlani().olaylariEkle(mSurum);
 }
@@ -70,6 +78,10 @@ void AlanKayitlari::aramaAlani(TfrmListeMain &pencere)
         .aktifSure = [&pencere] { return pencere.aktifSure(); },
         .loginId = [&pencere] { return pencere.baglantiId(); },
         .sepeteEkle = [this](const QString &stokKodu) { mSiparisEkleme->SiparisEkle(stokKodu, QStringLiteral("liste")); },
+        .takibeEkle =
+            [&pencere](const QString &stokKodu, const QString &stokAdi) {
+                TfrmTakipListesiEkle(pencere.db(), pencere.user(), stokKodu, stokAdi, &pencere).exec();
+            },
     });
     // The criteria stand above the inner pages "Stok Listesi" and "OEM Numaraları".
     alan.ekle(QStringLiteral("tabArama"), &mArama->panel());
@@ -90,6 +102,32 @@ void AlanKayitlari::cariAlani(TfrmListeMain &pencere)
     QObject::connect(hizliCari, &HizliCariPaneli::cariSecildi, &pencere, &TfrmListeMain::hizliCariSecildi);
     alan.ekle(QStringLiteral("tabSepet"), hizliCari, hizliCari);
     alan.ekle(QStringLiteral("tabOnlineMusteri"), new OnlineMusteriSayfasi(pencere.db(), pencere.props(), pencere.user()));
+}
+
+void AlanKayitlari::sepetAlani(TfrmListeMain &pencere)
+{
+    CalismaAlani &alan = pencere.calismaAlani();
+    auto *sepet = new SepetSayfasi(SepetBaglami{
+        .db = pencere.db(),
+        .props = pencere.props(),
+        .user = pencere.user(),
+        .miktarDegistir = [this](const QString &stokKodu) { mSiparisEkleme->SiparisEkle(stokKodu, QStringLiteral("sepet")); },
+        .muadilGoster = [this](const QString &muadilKod) { mArama->muadilPenceresi(muadilKod); },
+        .resimGoster = [&pencere](const QString &kod,
+                                  const QString &ad) { TfrmStokResim(pencere.db(), kod, ad, nullptr, &pencere).exec(); },
+        .musteriYukle = [&pencere](const QString &cariKodu) { pencere.MusteriYukle(cariKodu); },
+        .plasiyerKisitlari = [&pencere] { return CariSorgulari::plasiyerKisitlari(pencere.user()); },
+    });
+    alan.ekle(QStringLiteral("tabSepet"), sepet, sepet);
+    pencere.setSepetUrunSayisi([sepet] { return sepet->urunSayisi(); });
+    auto *takip = new TakipListesiSayfasi(TakipListesiSayfasi::Tur::Musteri, pencere.db(), pencere.user(), [this](const QString &kod) {
+        mSiparisEkleme->SiparisEkle(kod, QStringLiteral("liste"));
+    });
+    alan.ekle(QStringLiteral("tabTakipListesi"), takip, takip);
+    alan.ekle(QStringLiteral("tabTakipListesiKontrol"),
+              new TakipListesiSayfasi(TakipListesiSayfasi::Tur::Kontrol, pencere.db(), pencere.user()));
+    if (auto *zamanlayici = pencere.findChild<QTimer *>(QStringLiteral("tmrTakipListesi")))
+        alan.olaylariEkle(new TakipDenetimi(pencere.db(), pencere.user(), *zamanlayici, &pencere));
 }
 
 } // namespace b2b

@@ -29,6 +29,7 @@ private:
     void icerikAlani(TfrmListeMain &pencere);
     void aramaAlani(TfrmListeMain &pencere);
     void cariAlani(TfrmListeMain &pencere);
+    void sepetAlani(TfrmListeMain &pencere);
 
     IcerikAlani *mIcerik = nullptr;
     SurumDenetimi *mSurum = nullptr;

@@ -69,6 +69,7 @@ AramaMenusu::AramaMenusu(AramaSayfasi &sayfa, const AramaBaglami &baglam)
     mStokHareket->setVisible(false);
     eylem(QStringLiteral("Stok Kodu Kopyala"), "mnStokKoduKopyala", &AramaMenusu::kopyala,
           QKeySequence(Qt::CTRL | Qt::Key_C));
+    eylem(QStringLiteral("Takip Listesine Ekle"), "akipListesineEkle1", &AramaMenusu::takipListesineEkle);
     mPlasiyerEylemleri = {eylem(QStringLiteral("Stok Bazında Sipariş Bakiyelerini Göster"), "mnStokSiparisBakiyeleri",
                                 &AramaMenusu::siparisBakiyeleri),
                           eylem(QStringLiteral("Ürün Sepet Müşteri Listesi"), "mnUrunSepetListesi",
@@ -178,9 +179,20 @@ void AramaMenusu::muadilleriAc(int satir)
     mSayfa.Bul();
 }
 
+void AramaMenusu::takipListesineEkle()
+{
+    const int s = satir();
+    if (s >= 0)
+        mBaglam.takibeEkle(alan(s, QStringLiteral("STOK_KODU")), alan(s, QStringLiteral("STOK_ADI")));
+}
+
 void AramaMenusu::muadilPenceresi(int satir)
 {
-    const QString muadilKod = alan(satir, QStringLiteral("MUADIL_KOD"));
+    muadilPenceresi(alan(satir, QStringLiteral("MUADIL_KOD")));
+}
+
+void AramaMenusu::muadilPenceresi(const QString &muadilKod)
+{
     TfrmMuadil dialog(mBaglam.db, mBaglam.user, mSayfa.kolonDuzeni(), hareketAyarlari(), mStokHareket->isVisible(),
                       muadilKod, mSayfa.window());
     connect(&dialog, &TfrmMuadil::resimIstendi, this,

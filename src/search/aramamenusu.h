@@ -35,6 +35,8 @@ public:
     void yetkileriUygula(const CariYetkileri &yetkiler);
     /** Items for office staff and for sales representatives, once the user has logged in. */
     void kullaniciyaGore();
+    /** The equivalents dialog of a group, as from a result row. */
+    void muadilPenceresi(const QString &muadilKod);
 
 private:
     QAction *eylem(const QString &metin, const char *ad, void (AramaMenusu::*tikla)(), const QKeySequence &tus = {});
@@ -53,6 +55,7 @@ private:
     void kopyala();
     void siparisBakiyeleri();
     void sepetListesi();
+    void takipListesineEkle();
 
     AramaSayfasi &mSayfa;
     const AramaBaglami &mBaglam;

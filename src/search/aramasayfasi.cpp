@@ -247,6 +247,11 @@ void AramaSayfasi::resimGoster()
     mMenu->resimGoster();
 }
 
+void AramaSayfasi::muadilPenceresi(const QString &muadilKod)
+{
+    mMenu->muadilPenceresi(muadilKod);
+}
+
 void AramaSayfasi::oemSayfasiGosterildi()
 {
     const int satir = mIzgara->model().rowCount() > 0 ? mIzgara->gecerliSatir() : -1;

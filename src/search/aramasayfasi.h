@@ -46,6 +46,8 @@ struct AramaBaglami
     std::function<int()> loginId;
     /** The add-to-basket dialog for a product of the result (origin "liste"). */
     std::function<void(const QString &stokKodu)> sepeteEkle;
+    /** "Takip Listesine Ekle" for a product of the result. */
+    std::function<void(const QString &stokKodu, const QString &stokAdi)> takibeEkle;
 };
 
 /**
@@ -97,6 +99,8 @@ public:
     void KolonAyarlari();
     /** Ctrl+R: the pictures of the focused row. */
     void resimGoster();
+    /** The equivalents dialog of a group (the basket's equivalents column). */
+    void muadilPenceresi(const QString &muadilKod);
     /** The inner page "OEM Numaraları", which the window places beside this one. */
     OemSayfasi &oemSayfasi() const { return *mOemSayfasi; }
     /** The label "Tedarikçi": the supplier list, then a search when a supplier is set. */

@@ -1,0 +1,455 @@
+#include "sepetsayfasi.h"
+
+#include "sepetmodeli.h"
+#include "tfrmsepetcaridegistirme.h"
+
+#include "core/messageservice.h"
+#include "core/sunucuayarlari.h"
+#include "core/tprogramuser.h"
+#include "core/tproperties.h"
+#include "db/dberror.h"
+#include "ui/common/excelaktar.h"
+#include "ui/common/shelltheme.h"
+#include "ui/common/trehber.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+namespace b2b {
+
+namespace {
+
+/** Designated tenants: no "Tüm Sepeti Sil" and no mark-all, but the basket's "Excel'e Aktar". */
+const QString kSepetExcelFirmalari = QStringLiteral("SepetExcelAktar");
+constexpr int kNotUzunlugu = 280;
+
+QLineEdit *toplamKutusu(QFormLayout *form, const QString &baslik, const QString &ad)
+{
+    auto *kutu = new QLineEdit;
+    kutu->setObjectName(ad);
+    kutu->setReadOnly(true);
+    kutu->setAlignment(Qt::AlignRight);
+    kutu->setMinimumWidth(110);
+    form->addRow(baslik, kutu);
+    return kutu;
+}
+
+void tutarYaz(QLineEdit *kutu, double tutar)
+{
+    kutu->setText(QLocale().toString(tutar, 'f', 2));
+}
+
+} // namespace
+
+SepetSayfasi::SepetSayfasi(SepetBaglami baglam, QWidget *parent)
+    : QWidget(parent)
+    , mBaglam(std::move(baglam))
+{
+    setObjectName(QStringLiteral("SepetSayfasi"));
+    // The page takes the work page's width; the quick customer panel beside it keeps its own.
+    QSizePolicy politika(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    politika.setHorizontalStretch(255);
+    setSizePolicy(politika);
+    olustur();
+}
+
+SepetSayfasi::~SepetSayfasi() = default;
+
+void SepetSayfasi::olustur()
+{
+    auto *duzen = new QVBoxLayout(this);
+
+    auto *ust = new QHBoxLayout;
+    auto *rdoSepet = new QGroupBox;
+    rdoSepet->setObjectName(QStringLiteral("rdoSepet"));
+    auto *secim = new QHBoxLayout(rdoSepet);
+    mKullaniciSepeti = new QRadioButton(QStringLiteral("Kullanıcı Sepeti"));
+    mKullaniciSepeti->setObjectName(QStringLiteral("rdoKullaniciSepeti"));
+    mTumSepet = new QRadioButton(QStringLiteral("Tüm Sepet"));
+    mTumSepet->setObjectName(QStringLiteral("rdoTumSepet"));
+    mTumSepet->setChecked(true);
+    secim->addWidget(mKullaniciSepeti);
+    secim->addWidget(mTumSepet);
+    connect(mTumSepet, &QRadioButton::toggled, this, [this] { ac(); });
+    mTumuGrubu = new QGroupBox;
+    mTumuGrubu->setObjectName(QStringLiteral("grbTumu"));
+    auto *tumu = new QHBoxLayout(mTumuGrubu);
+    mTumunuSec = new QCheckBox(QStringLiteral("Tümünü Seç"));
+    mTumunuSec->setObjectName(QStringLiteral("chkSepetOnay"));
+    mTumunuSec->setChecked(true);
+    tumu->addWidget(mTumunuSec);
+    connect(mTumunuSec, &QCheckBox::clicked, this, &SepetSayfasi::tumunuIsaretle);
+    ust->addWidget(rdoSepet);
+    ust->addWidget(mTumuGrubu);
+    ust->addStretch();
+    duzen->addLayout(ust);
+
+    mModel = new SepetModeli(mBaglam.props, this);
+    connect(mModel, &SepetModeli::onayIstendi, this, &SepetSayfasi::onayla);
+    mIzgara = new QTableView;
+    mIzgara->setObjectName(QStringLiteral("GridSepet"));
+    mIzgara->setModel(mModel);
+    mIzgara->setSelectionBehavior(QAbstractItemView::SelectRows);
+    mIzgara->setSelectionMode(QAbstractItemView::SingleSelection);
+    mIzgara->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    mIzgara->verticalHeader()->setDefaultSectionSize(22);
+    mIzgara->setContextMenuPolicy(Qt::CustomContextMenu);
+    for (int i = 0; i < mModel->columnCount(); ++i) {
+        const ListeKolonu &kolon = mModel->kolonlar().at(i);
+        mIzgara->setColumnWidth(i, kolon.genislik);
+        mIzgara->setColumnHidden(i, kolon.gizli);
+    }
+    connect(mIzgara, &QTableView::doubleClicked, this, &SepetSayfasi::ciftTiklandi);
+    duzen->addWidget(mIzgara, 1);
+    mAltBilgi = new QLabel;
+    mAltBilgi->setObjectName(QStringLiteral("lblSepetAltBilgi"));
+    duzen->addWidget(mAltBilgi);
+
+    mMenu = new QMenu(this);
+    menuEylemi(QStringLiteral("Satır Sil"), QStringLiteral("SattrSil1"), &SepetSayfasi::satirSil);
+    menuEylemi(QStringLiteral("Miktar Değiştir"), QStringLiteral("MiktarDeitir1"), &SepetSayfasi::miktarDegistir);
+    mExcel = menuEylemi(QStringLiteral("Excel'e Aktar"), QStringLiteral("mnItemSepet_Excel"), &SepetSayfasi::excelAktar);
+    mExcel->setVisible(false);
+    menuEylemi(QStringLiteral("Stok Kodu Kopyala"), QStringLiteral("StokKoduKopyala"), &SepetSayfasi::stokKoduKopyala,
+               QKeySequence(Qt::CTRL | Qt::Key_C));
+    mCariDegistir = menuEylemi(QStringLiteral("Seçili Ürünleri Farklı Cariye aktar"),
+                               QStringLiteral("mmSeciliurunleriFarkliCariyeaktar"), &SepetSayfasi::cariDegistir);
+    mCariDegistir->setVisible(false);
+    connect(mIzgara, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &yer) { mMenu->popup(mIzgara->viewport()->mapToGlobal(yer)); });
+
+    duzen->addWidget(altPanel());
+    const bool ozel = mBaglam.props.ozelFirma(kSepetExcelFirmalari);
+    mSepetiSil->setVisible(!ozel);
+    mTumuGrubu->setVisible(!ozel);
+
+    const auto kisayol = [this](const QString &ad, QKeyCombination tus, TRehberListType tur, bool yalnizOfis) {
+        auto *eylem = new QAction(this);
+        eylem->setObjectName(ad);
+        eylem->setShortcut(QKeySequence(tus));
+        connect(eylem, &QAction::triggered, this, [this, tur, yalnizOfis] {
+            if (!mBaglam.user.plasiyerMi() || (yalnizOfis && mBaglam.user.KullaniciTipi != 2))
+                return;
+            QList<SqlKosulu> kisit;
+            if (tur == TRehberListType::rbPlsAcikSepet)
+                kisit = {{QStringLiteral("and plasiyer_kodu=:PLASIYERKODU"),
+                          {{QStringLiteral("PLASIYERKODU"), mBaglam.user.KullaniciKodu}}}};
+            else if (tur == TRehberListType::rbMusteriAcikSepet)
+                kisit = mBaglam.plasiyerKisitlari();
+            acikSepetSec(tur, kisit);
+        });
+        mKisayollar << eylem;
+    };
+    kisayol(QStringLiteral("ackSepetSecim"), Qt::CTRL | Qt::Key_M, TRehberListType::rbPlsAcikSepet, false);
+    kisayol(QStringLiteral("ackMusteriSepetSecim"), Qt::CTRL | Qt::Key_B, TRehberListType::rbMusteriAcikSepet, false);
+    kisayol(QStringLiteral("ackTumSepetSecim"), Qt::CTRL | Qt::Key_N, TRehberListType::rbTumAcikSepet, true);
+}
+
+QWidget *SepetSayfasi::altPanel()
+{
+    auto *panel = new QWidget;
+    auto *alt = new QHBoxLayout(panel);
+    alt->setContentsMargins(0, 0, 0, 0);
+
+    auto *notlar = new QGroupBox(QStringLiteral("Notlar"));
+    auto *notDuzeni = new QVBoxLayout(notlar);
+    mNot = new QTextEdit;
+    mNot->setObjectName(QStringLiteral("edtNot"));
+    mNot->setAcceptRichText(false);
+    mNot->setMaximumHeight(120);
+    // The order takes at most 280 characters of note.
+    connect(mNot, &QTextEdit::textChanged, this, [this] {
+        const QString metin = mNot->toPlainText();
+        if (metin.size() > kNotUzunlugu) {
+            mNot->setPlainText(metin.left(kNotUzunlugu));
+            mNot->moveCursor(QTextCursor::End);
+        }
+    });
+    notDuzeni->addWidget(mNot);
+    alt->addWidget(notlar, 2);
+
+    auto *toplamlar = new QGroupBox(QStringLiteral("Alt Toplamlar"));
+    auto *form = new QFormLayout(toplamlar);
+    mBrutTutar = toplamKutusu(form, QStringLiteral("Brüt Tutar"), QStringLiteral("numBrutTutar"));
+    mIskonto = toplamKutusu(form, QStringLiteral("İskonto"), QStringLiteral("numIskonto"));
+    mAraToplam = toplamKutusu(form, QStringLiteral("Ara Toplam"), QStringLiteral("numAraToplam"));
+    mKdv = toplamKutusu(form, QStringLiteral("KDV"), QStringLiteral("numKDV"));
+    mGenelToplam = toplamKutusu(form, QStringLiteral("Genel Toplam"), QStringLiteral("numGenelToplam"));
+    alt->addWidget(toplamlar, 1);
+
+    mKarsilanabilir = new QGroupBox(QStringLiteral("Karşılanabilir Toplamlar"));
+    mKarsilanabilir->setObjectName(QStringLiteral("grpKarsilanabilirToplamlar"));
+    auto *kForm = new QFormLayout(mKarsilanabilir);
+    mKToplam = toplamKutusu(kForm, QStringLiteral("Toplam"), QStringLiteral("numKToplam"));
+    mKKdv = toplamKutusu(kForm, QStringLiteral("KDV"), QStringLiteral("numKKdv"));
+    mKGenelToplam = toplamKutusu(kForm, QStringLiteral("Genel Toplam"), QStringLiteral("numKGenelToplam"));
+    mKarsilanabilir->hide();
+    alt->addWidget(mKarsilanabilir, 1);
+
+    auto *islem = new QGroupBox(QStringLiteral("İşlem"));
+    auto *islemDuzeni = new QVBoxLayout(islem);
+    mSepetiSil = new QPushButton(QStringLiteral("Tüm Sepeti Sil"));
+    mSepetiSil->setObjectName(QStringLiteral("btnSepetSil"));
+    connect(mSepetiSil, &QPushButton::clicked, this, &SepetSayfasi::sepetiSil);
+    islemDuzeni->addWidget(mSepetiSil);
+    islemDuzeni->addStretch();
+    alt->addWidget(islem);
+    return panel;
+}
+
+QAction *SepetSayfasi::menuEylemi(const QString &metin, const QString &ad, void (SepetSayfasi::*eylem)(),
+                                  const QKeySequence &tus)
+{
+    QAction *a = mMenu->addAction(metin);
+    a->setObjectName(ad);
+    if (!tus.isEmpty()) {
+        a->setShortcut(tus);
+        a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        mIzgara->addAction(a);
+    }
+    connect(a, &QAction::triggered, this, eylem);
+    return a;
+}
+
+SepetKapsami SepetSayfasi::kapsam() const
+{
+    return SepetKapsami::kullanicidan(mBaglam.user, mTumSepet->isChecked());
+}
+
+int SepetSayfasi::odakSatiri() const
+{
+    const QModelIndex odak = mIzgara->currentIndex();
+    return odak.isValid() ? odak.row() : -1;
+}
+
+void SepetSayfasi::ac()
+{
+    const int eskiSatir = odakSatiri();
+    const int eskiAnahtar = mModel->anahtar(eskiSatir);
+    const int eskiSutun = std::max(0, mIzgara->currentIndex().column());
+    SepetDurumu durum;
+    try {
+        durum = SepetIslemleri::ac(mBaglam.db, kapsam());
+    } catch (const DbError &e) {
+        // Nothing that is not the server's stays on the page.
+        mModel->doldur({});
+        toplamlariYaz({});
+        altBilgiYaz();
+        MesajGoster(QStringLiteral("Hata : ") + e.text(), MesajTuru::Uyari);
+        return;
+    }
+    mModel->doldur(std::move(durum.satirlar));
+    altBilgiYaz();
+    if (mModel->rowCount() == 0) {
+        toplamlariYaz({});
+        return;
+    }
+    // The line that was current, or the one that took its place.
+    int satir = mModel->satirBul(eskiAnahtar);
+    if (satir < 0)
+        satir = std::clamp(eskiSatir, 0, mModel->rowCount() - 1);
+    mIzgara->setCurrentIndex(mModel->index(satir, eskiSutun));
+    if (!mKarsilanabilir->isHidden()) {
+        try {
+            karsilanabilirYaz(SepetIslemleri::karsilanabilir(mBaglam.db, kapsam()));
+        } catch (const DbError &e) {
+            karsilanabilirYaz({});
+            MesajGoster(QStringLiteral("Hata : ") + e.text(), MesajTuru::Uyari);
+        }
+    }
+    toplamlariYaz(durum.toplamlar);
+}
+
+void SepetSayfasi::toplamlariYaz(const SepetToplamlari &t)
+{
+    tutarYaz(mBrutTutar, t.brutTutar);
+    tutarYaz(mIskonto, t.toplamIsk);
+    tutarYaz(mAraToplam, t.araToplam());
+    tutarYaz(mKdv, t.kdv);
+    tutarYaz(mGenelToplam, t.genelToplam());
+    mSatirIskTutar = t.satirIsk;
+}
+
+void SepetSayfasi::karsilanabilirYaz(const KarsilanabilirToplam &k)
+{
+    tutarYaz(mKToplam, k.toplam);
+    tutarYaz(mKKdv, k.kdv);
+    tutarYaz(mKGenelToplam, k.genelToplam());
+}
+
+void SepetSayfasi::altBilgiYaz()
+{
+    const int miktar = mModel->sutun(QStringLiteral("miktar"));
+    mAltBilgi->setText(QStringLiteral("Kayıt: %1    T.Miktar: %2")
+                           .arg(mModel->rowCount())
+                           .arg(QLocale().toString(mModel->toplam(miktar), 'f', 0)));
+}
+
+void SepetSayfasi::setTumSepet(bool tumu)
+{
+    (tumu ? mTumSepet : mKullaniciSepeti)->setChecked(true);
+}
+
+void SepetSayfasi::degistir(const std::function<void()> &islem)
+{
+    struct Yeniden
+    {
+        SepetSayfasi *sayfa;
+        ~Yeniden() { sayfa->ac(); }
+    } yeniden{this};
+    islem();
+}
+
+void SepetSayfasi::onayla(int anahtar, bool onay)
+{
+    degistir([&] { SepetIslemleri::isaretle(mBaglam.db, anahtar, onay); });
+}
+
+void SepetSayfasi::tumunuIsaretle(bool onay)
+{
+    mTumunuSec->setText(onay ? QStringLiteral("Tümünü Seç") : QStringLiteral("Tümünü Boşalt"));
+    if (mModel->rowCount() == 0)
+        return;
+    degistir([&] { SepetIslemleri::tumunuIsaretle(mBaglam.db, kapsam(), onay); });
+}
+
+void SepetSayfasi::satirSil()
+{
+    const int satir = odakSatiri();
+    if (satir < 0 || !OnayAl(QStringLiteral("Satır silinecek eminmisiniz...")))
+        return;
+    degistir([&] { SepetIslemleri::satirSil(mBaglam.db, mModel->anahtar(satir)); });
+}
+
+void SepetSayfasi::sepetiSil()
+{
+    if (mModel->rowCount() == 0 || !OnayAl(QStringLiteral("Sepet silinecektir,Eminmisiniz?")))
+        return;
+    degistir([&] { SepetIslemleri::sepetiSil(mBaglam.db, kapsam()); });
+}
+
+void SepetSayfasi::miktarDegistir()
+{
+    const int satir = odakSatiri();
+    if (satir < 0)
+        return;
+    degistir([&] { mBaglam.miktarDegistir(mModel->deger(satir, QStringLiteral("stok_kodu")).toString()); });
+}
+
+void SepetSayfasi::stokKoduKopyala()
+{
+    const int satir = odakSatiri();
+    if (satir >= 0)
+        QApplication::clipboard()->setText(mModel->deger(satir, QStringLiteral("stok_kodu")).toString());
+}
+
+void SepetSayfasi::excelAktar()
+{
+    ExcelAktar(*mIzgara, this);
+}
+
+void SepetSayfasi::cariDegistir()
+{
+    if (mModel->rowCount() == 0)
+        return;
+    TfrmSepetCariDegistirme dialog(mBaglam.db, mBaglam.user, kapsam(), mBaglam.plasiyerKisitlari(), this);
+    degistir([&] { dialog.exec(); });
+}
+
+void SepetSayfasi::ciftTiklandi(const QModelIndex &index)
+{
+    if (!index.isValid())
+        return;
+    const int satir = index.row();
+    const QString alan = mModel->kolonlar().at(index.column()).alan;
+    if (alan == QLatin1String("muadil")) {
+        if (mModel->deger(satir, alan).toInt() > 0)
+            degistir([&] { mBaglam.muadilGoster(mModel->deger(satir, QStringLiteral("muadil_kod")).toString()); });
+        return;
+    }
+    if (alan == QLatin1String("IMG")) {
+        if (mModel->deger(satir, alan).toInt() == 1)
+            mBaglam.resimGoster(mModel->deger(satir, QStringLiteral("stok_kodu")).toString(),
+                                mModel->deger(satir, QStringLiteral("STOK_ADI")).toString());
+        return;
+    }
+    if (alan != QLatin1String("sp_onay"))
+        miktarDegistir();
+}
+
+void SepetSayfasi::acikSepetSec(TRehberListType tur, const QList<SqlKosulu> &kisit)
+{
+    QString cariKodu;
+    TRehber::RehberCreate(mBaglam.db, tur, false, cariKodu, kisit, window());
+    if (!cariKodu.isEmpty())
+        mBaglam.musteriYukle(cariKodu);
+}
+
+int SepetSayfasi::urunSayisi()
+{
+    try {
+        return SepetIslemleri::ac(mBaglam.db, SepetKapsami::kullanicidan(mBaglam.user, true)).satirlar.size();
+    } catch (const DbError &) {
+        return 0;
+    }
+}
+
+QString SepetSayfasi::notMetni() const
+{
+    return mNot->toPlainText();
+}
+
+void SepetSayfasi::gosterildi()
+{
+    ac();
+}
+
+bool SepetSayfasi::cariDegisti(bool gorunur)
+{
+    if (gorunur)
+        ac();
+    return gorunur;
+}
+
+void SepetSayfasi::ayarlariUygula(const AyarEtkileri &etkiler)
+{
+    mKarsilanabilir->setVisible(etkiler.SEPET_KARSILANABILIR);
+    SepetRenkleri renkler;
+    renkler.kampanya = ShellTheme::fromBgr(mBaglam.props.P_GridKmpColor);
+    const std::array<std::optional<quint32>, 3> ayarlar = {etkiler.RENK1, etkiler.RENK2, etkiler.RENK3};
+    for (int i = 0; i < 3; ++i) {
+        if (ayarlar[i])
+            renkler.renk[i] = ShellTheme::fromBgr(*ayarlar[i]);
+    }
+    mModel->setRenkler(renkler);
+}
+
+void SepetSayfasi::izinleriUygula(const CariYetkileri *)
+{
+    const bool plasiyer = mBaglam.user.plasiyerMi();
+    mIzgara->setColumnHidden(mModel->sutun(QStringLiteral("cep_isk")), !plasiyer);
+    mCariDegistir->setVisible(plasiyer);
+    mExcel->setVisible(mBaglam.props.ozelFirma(kSepetExcelFirmalari) || mBaglam.user.KullaniciTipi == 2);
+}
+
+QList<QAction *> SepetSayfasi::kisayollar()
+{
+    return mKisayollar;
+}
+
+} // namespace b2b

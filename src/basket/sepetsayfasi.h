@@ -1,0 +1,128 @@
+#pragma once
+
+#include "sepetislemleri.h"
+
+#include "core/rehberkatalogu.h"
+#include "ui/common/kabuksayfasi.h"
+
+#include <QWidget>
+
+#include <functional>
+
+class QAction;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QRadioButton;
+class QTableView;
+class QTextEdit;
+
+namespace b2b {
+
+class Database;
+class SepetModeli;
+class TProgramUser;
+class TProperties;
+
+/** What the basket page needs from the window around it. */
+struct SepetBaglami
+{
+    Database &db;
+    const TProperties &props;
+    TProgramUser &user;
+    /** The add-to-basket dialog for a line (origin "sepet"). */
+    std::function<void(const QString &stokKodu)> miktarDegistir;
+    /** The equivalents dialog of a group. */
+    std::function<void(const QString &muadilKod)> muadilGoster;
+    std::function<void(const QString &stokKodu, const QString &stokAdi)> resimGoster;
+    /** Makes a customer current (MusteriYukle on terminal 1), as the customer selection does. */
+    std::function<void(const QString &cariKodu)> musteriYukle;
+    /** The customer lookups' restriction for a representative (PlasiyerCariKisit); none for others. */
+    std::function<QList<SqlKosulu>()> plasiyerKisitlari;
+};
+
+/**
+ * The basket page tabSepet: the current customer's basket lines with the server's prices and
+ * totals, the mark boxes, deletes, quantity changes and moving lines to another customer.
+ * Every change goes to the server at once and is followed by a reopening, which keeps the
+ * current line where it still exists.
+ */
+class SepetSayfasi : public QWidget, public KabukSayfasi
+{
+    Q_OBJECT
+
+public:
+    explicit SepetSayfasi(SepetBaglami baglam, QWidget *parent = nullptr);
+    ~SepetSayfasi() override;
+
+    /** Reopens listing and totals; a failure is shown and leaves the page empty. */
+    void ac();
+    /** The scope switch: "Tüm Sepet" or "Kullanıcı Sepeti". */
+    void setTumSepet(bool tumu);
+    void tumunuIsaretle(bool onay);
+    void satirSil();
+    void miktarDegistir();
+    void sepetiSil();
+    void stokKoduKopyala();
+    void excelAktar();
+    void cariDegistir();
+    /** Whether the customer's whole basket has lines (the question on closing); errors answer no. */
+    int urunSayisi();
+
+    QTableView &izgara() const { return *mIzgara; }
+    SepetModeli &model() const { return *mModel; }
+    QString notMetni() const;
+
+    void gosterildi() override;
+    bool cariDegisti(bool gorunur) override;
+    void ayarlariUygula(const AyarEtkileri &etkiler) override;
+    void izinleriUygula(const CariYetkileri *yetkiler) override;
+    /** Ctrl+M, Ctrl+B and Ctrl+N: a customer with an open basket (representatives and office staff). */
+    QList<QAction *> kisayollar() override;
+
+private:
+    void olustur();
+    QWidget *altPanel();
+    QAction *menuEylemi(const QString &metin, const QString &ad, void (SepetSayfasi::*eylem)(),
+                        const QKeySequence &tus = {});
+    SepetKapsami kapsam() const;
+    /** Runs a change; the page reopens afterwards even when it failed, and the failure goes on. */
+    void degistir(const std::function<void()> &islem);
+    void onayla(int anahtar, bool onay);
+    void ciftTiklandi(const QModelIndex &index);
+    void toplamlariYaz(const SepetToplamlari &t);
+    void karsilanabilirYaz(const KarsilanabilirToplam &k);
+    void altBilgiYaz();
+    void acikSepetSec(TRehberListType tur, const QList<SqlKosulu> &kisit);
+    int odakSatiri() const;
+
+    SepetBaglami mBaglam;
+    SepetModeli *mModel = nullptr;
+    QTableView *mIzgara = nullptr;
+    QRadioButton *mKullaniciSepeti = nullptr;
+    QRadioButton *mTumSepet = nullptr;
+    QGroupBox *mTumuGrubu = nullptr;
+    QCheckBox *mTumunuSec = nullptr;
+    QLabel *mAltBilgi = nullptr;
+    QTextEdit *mNot = nullptr;
+    QLineEdit *mBrutTutar = nullptr;
+    QLineEdit *mIskonto = nullptr;
+    QLineEdit *mAraToplam = nullptr;
+    QLineEdit *mKdv = nullptr;
+    QLineEdit *mGenelToplam = nullptr;
+    double mSatirIskTutar = 0;
+    QGroupBox *mKarsilanabilir = nullptr;
+    QLineEdit *mKToplam = nullptr;
+    QLineEdit *mKKdv = nullptr;
+    QLineEdit *mKGenelToplam = nullptr;
+    QPushButton *mSepetiSil = nullptr;
+    QMenu *mMenu = nullptr;
+    QAction *mExcel = nullptr;
+    QAction *mCariDegistir = nullptr;
+    QList<QAction *> mKisayollar;
+};
+
+} // namespace b2b
