@@ -173,8 +173,8 @@ CREATE POLICY kendisi ON dbo.tb_reklamdetay TO b2b_istemci
 GRANT SELECT, INSERT, UPDATE ON dbo.tb_reklamdetay TO b2b_istemci;
 
 -- Basket lines the program writes: who wrote a line is the session's, not the client's word,
--- and only a representative allowed to may grant a pocket discount (within the product's
--- limit when his discount is limited) or a special price. Lines the server's own procedures
+-- the product must be on sale, and only a representative allowed to may grant a pocket
+-- discount (within the product's limit when his discount is limited) or a special price. Lines the server's own procedures
 -- write (running as the owner) are theirs to judge.
 CREATE OR REPLACE FUNCTION dbo.tf_sepet_yazan()
 RETURNS trigger
@@ -196,6 +196,11 @@ BEGIN
     NEW.plasiyermi := CASE WHEN o.KULLANICITIPI = 0 THEN 'H' ELSE 'E' END;
     NEW.plasiyer_kodu := CASE WHEN o.KULLANICITIPI = 0 THEN '' ELSE o.GIRISKODU END;
     NEW.kayit_id := CASE WHEN o.KULLANICITIPI = 0 THEN NEW.cari_kodu ELSE o.GIRISKODU END;
+  END IF;
+  -- Products off sale are not ordered, whichever window adds them.
+  IF (TG_OP = 'INSERT' OR NEW.stok_kodu IS DISTINCT FROM OLD.stok_kodu)
+     AND NOT EXISTS (SELECT 1 FROM dbo.tb_stoksabit s WHERE s.STOK_KODU = NEW.stok_kodu AND s.AKTIF = 'E') THEN
+    RAISE EXCEPTION '% kodlu ürün artık satışta değil. Listeyi yenileyiniz.', NEW.stok_kodu USING ERRCODE = '23514';
   END IF;
   SELECT p.ISK_ISACTIVE, p.ISKKISIT_ISACTIVE, p.ISOZELFIYAT INTO pls
     FROM dbo.tb_plasiyer p WHERE o.KULLANICITIPI <> 0 AND p.plasiyer_giris_kodu = o.GIRISKODU;

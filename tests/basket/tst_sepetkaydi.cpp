@@ -63,6 +63,7 @@ private slots:
     void yazVeYenidenYaz();
     void ikinciSatirReddedilir();
     void eszamanliEklemeTekSatir();
+    void satistanKalkanUrunYazilmaz();
     void miktarSunucudaDenetlenir_data();
     void miktarSunucudaDenetlenir();
     void siparisEkle_data();
@@ -70,7 +71,7 @@ private slots:
 
 private:
     void calistir(const QString &sql, const QVariantHash &degerler = {});
-    SepetDurumu sepet(Database &db);
+    SepetDurumu sepet(Database &db, const QString &kod = urun);
 
     std::unique_ptr<test::TestDatabase> mTestDb;
     Database mDb;
@@ -107,10 +108,10 @@ void TestSepetKaydi::calistir(const QString &sql, const QVariantHash &degerler)
     q.exec();
 }
 
-SepetDurumu TestSepetKaydi::sepet(Database &db)
+SepetDurumu TestSepetKaydi::sepet(Database &db, const QString &kod)
 {
     Query q(db, QStringLiteral("SELECT * FROM tb_sepet WHERE cari_kodu = :CARI AND stok_kodu = :KOD"));
-    q.bind(QStringLiteral("CARI"), musteri).bind(QStringLiteral("KOD"), urun).exec();
+    q.bind(QStringLiteral("CARI"), musteri).bind(QStringLiteral("KOD"), kod).exec();
     SepetDurumu d;
     while (q.next()) {
         ++d.satirSayisi;
@@ -118,6 +119,22 @@ SepetDurumu TestSepetKaydi::sepet(Database &db)
             d.satir.insert(ad.toLower(), q.value(ad));
     }
     return d;
+}
+
+void TestSepetKaydi::satistanKalkanUrunYazilmaz()
+{
+    // Taken off sale while a window still offers it: the server refuses the line.
+    {
+        test::YoneticiOlarak yonetici(mDb);
+        calistir(QStringLiteral("UPDATE tb_stoksabit SET AKTIF = 'H' WHERE STOK_KODU = :KOD"), {{QStringLiteral("KOD"), urun}});
+    }
+    try {
+        (void)SepetKaydi::ekle(mDb, SepetSatiri::kullanicidan(kullanici(false), urun, 2));
+        QFAIL("a line for a product off sale was written");
+    } catch (const DbError &e) {
+        QCOMPARE(e.sqlState(), QStringLiteral("23514"));
+        QVERIFY2(e.text().contains(kUrunYokMesaji.arg(urun)), qPrintable(e.text()));
+    }
 }
 
 void TestSepetKaydi::miktarSunucudaDenetlenir_data()
@@ -264,13 +281,25 @@ void TestSepetKaydi::eszamanliEklemeTekSatir()
     // Two terminals both found no line and insert. The first one's transaction is still
     // open while the second inserts: the second waits for it and then leaves its line
     // alone, saying so, so that its user can be told.
+    // A product of its own that both terminals see: the one init() makes is not committed.
+    const QString ortak = QStringLiteral("SP-7702.Ç/3");
+    Database yonetici;
+    yonetici.open(mTestDb->yonetici());
+    Query(yonetici, QStringLiteral("INSERT INTO tb_stoksabit (STOK_KODU, STOK_ADI) VALUES (:KOD, 'HAVA FİLTRESİ')"))
+        .bind(QStringLiteral("KOD"), ortak)
+        .exec();
+    const auto sil = qScopeGuard([&yonetici, &ortak] {
+        for (const QString &sql : {QStringLiteral("DELETE FROM tb_sepet WHERE stok_kodu = :KOD"),
+                                   QStringLiteral("DELETE FROM tb_stoksabit WHERE STOK_KODU = :KOD")})
+            Query(yonetici, sql).bind(QStringLiteral("KOD"), ortak).exec();
+    });
     Database ilkBaglanti;
     ilkBaglanti.open(mTestDb->info());
     test::oturumAc(ilkBaglanti, musteri);
     const TProgramUser musteriKullanici = kullanici(false);
     const TProgramUser plasiyer = kullanici(true);
     ilkBaglanti.begin();
-    QVERIFY(SepetKaydi::ekle(ilkBaglanti, SepetSatiri::kullanicidan(musteriKullanici, urun, 4)));
+    QVERIFY(SepetKaydi::ekle(ilkBaglanti, SepetSatiri::kullanicidan(musteriKullanici, ortak, 4)));
 
     QString ikinciHata;
     bool ikinciBitti = false;
@@ -280,7 +309,7 @@ void TestSepetKaydi::eszamanliEklemeTekSatir()
             Database baglanti;
             baglanti.open(mTestDb->info());
             test::oturumAc(baglanti, QStringLiteral("P01"), true);
-            SepetSatiri satir = SepetSatiri::kullanicidan(plasiyer, urun, 9);
+            SepetSatiri satir = SepetSatiri::kullanicidan(plasiyer, ortak, 9);
             satir.sp_not = QStringLiteral("ikinci terminal");
             ikinciYazdi = SepetKaydi::ekle(baglanti, satir);
         } catch (const std::exception &e) {
@@ -297,8 +326,7 @@ void TestSepetKaydi::eszamanliEklemeTekSatir()
     QCOMPARE(ikinciHata, QString());
     QVERIFY(!ikinciYazdi);
 
-    const SepetDurumu d = sepet(ilkBaglanti);
-    Query(ilkBaglanti, QStringLiteral("DELETE FROM tb_sepet WHERE stok_kodu = :KOD")).bind(QStringLiteral("KOD"), urun).exec();
+    const SepetDurumu d = sepet(ilkBaglanti, ortak);
     QCOMPARE(d.satirSayisi, 1);
     QCOMPARE(d.satir.value(QStringLiteral("miktar")).toDouble(), 4.0);
     QCOMPARE(d.satir.value(QStringLiteral("kayit_id")).toString(), musteri);

@@ -210,10 +210,14 @@ private slots:
         TProgramUser user;
         HizliCariPaneli panel(mBaglanti, *mProps, user);
         dugme(&panel, QStringLiteral("Sepet"))->click();
-        Query(mBaglanti, QStringLiteral("INSERT INTO dbo.tb_sepet (cari_kodu, stok_kodu, miktar) VALUES ('120.01.0030', 'C-1', 1)"))
-            .exec();
+        // Another terminal fills a basket meanwhile.
+        const auto yonet = [this](const QString &sql) {
+            test::YoneticiOlarak yonetici(mBaglanti);
+            Query(mBaglanti, sql).exec();
+        };
+        yonet(QStringLiteral("INSERT INTO dbo.tb_sepet (cari_kodu, stok_kodu, miktar) VALUES ('120.01.0030', 'C-1', 1)"));
         panel.yenile();
-        Query(mBaglanti, QStringLiteral("DELETE FROM dbo.tb_sepet WHERE cari_kodu = '120.01.0030'")).exec();
+        yonet(QStringLiteral("DELETE FROM dbo.tb_sepet WHERE cari_kodu = '120.01.0030'"));
         QCOMPARE(kartlar(panel), sepetliler + QStringList{QStringLiteral("120.01.0030")});
     }
 
