@@ -3,6 +3,7 @@
 #include "sepetkaydi.h"
 
 #include "core/tprogramuser.h"
+#include "db/dberror.h"
 #include "db/procedurecall.h"
 #include "db/query.h"
 #include "db/transaction.h"
@@ -54,16 +55,19 @@ void sepeteAktar(Database &db, const TProgramUser &user, const QList<GelenUrun> 
         Transaction islem(db);
         // One line per product: a product already in the basket gets the followed quantity added.
         SepetSatiri satir = SepetSatiri::kullanicidan(user, urun.stokKodu, urun.miktar);
-        if (const auto mevcut = SepetKaydi::bul(db, user.CariKodu, urun.stokKodu)) {
+        const auto mevcut = SepetKaydi::bul(db, user.CariKodu, urun.stokKodu);
+        if (mevcut) {
             satir.inckeyno = mevcut->inckeyno;
             satir.miktar += mevcut->miktar;
             satir.cep_isk = mevcut->cep_isk;
             satir.sp_not = mevcut->sp_not;
             satir.OZELFIYAT = mevcut->OZELFIYAT;
-            SepetKaydi::guncelle(db, satir);
-        } else {
-            SepetKaydi::ekle(db, satir);
         }
+        // Another terminal changed the line in between: the product stays on the list.
+        if (!(mevcut ? SepetKaydi::guncelle(db, satir) : SepetKaydi::ekle(db, satir)))
+            throw DbError(DbError::Kind::Statement,
+                          QStringLiteral("%1 kodlu ürünün sepet satırı bu arada değişti. Listeyi yenileyip tekrar deneyiniz.")
+                              .arg(urun.stokKodu));
         sil(db, urun.inckeyno);
     }
 }

@@ -39,7 +39,7 @@ struct ListeKolonu
     /** Horizontal and vertical place of the text; none: numbers right, the rest left, centred vertically. */
     Qt::Alignment hizalama = {};
     /** Field whose text is the cell's hint; empty for none. */
-    QString ipucu;
+    QString ipucu = {};
 };
 
 /**
