@@ -59,10 +59,11 @@ AS $$
 $$;
 COMMENT ON FUNCTION dbo.af_Oturum() IS 'The session of this connection; a row of NULLs when it has none.';
 
--- The error every check raises: the client shows its text.
+-- The error every check raises: the client shows its text. Volatile, so that the planner
+-- never raises it early while folding constants.
 CREATE OR REPLACE FUNCTION dbo.af_YetkiYok(mesaj text)
 RETURNS void
-LANGUAGE plpgsql IMMUTABLE
+LANGUAGE plpgsql VOLATILE
 AS $$
 BEGIN
   RAISE EXCEPTION '%', mesaj USING ERRCODE = '42501';
