@@ -59,6 +59,11 @@ AS $$
 $$;
 COMMENT ON FUNCTION dbo.af_Oturum() IS 'The session of this connection; a row of NULLs when it has none.';
 
+CREATE OR REPLACE FUNCTION dbo.af_OturumVar()
+RETURNS boolean
+LANGUAGE sql STABLE SECURITY DEFINER SET search_path = dbo, pg_catalog, pg_temp
+AS $$ SELECT (dbo.af_Oturum()).OTURUMID IS NOT NULL; $$;
+
 -- The error every check raises: the client shows its text. Volatile, so that the planner
 -- never raises it early while folding constants.
 CREATE OR REPLACE FUNCTION dbo.af_YetkiYok(mesaj text)

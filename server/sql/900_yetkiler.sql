@@ -41,11 +41,6 @@ GRANT SELECT ON dbo.vw_cari, dbo.vw_caribakiye, dbo.vw_liste, dbo.vw_marka, dbo.
 -- live in tb_ayarlar_gizli.
 GRANT SELECT ON dbo.tb_ayarlar, dbo.tb_doviz, dbo.tb_subeler, dbo.tb_banner, dbo.tb_footer TO b2b_istemci;
 
-CREATE OR REPLACE FUNCTION dbo.af_OturumVar()
-RETURNS boolean
-LANGUAGE sql STABLE SECURITY DEFINER SET search_path = dbo, pg_catalog, pg_temp
-AS $$ SELECT (dbo.af_Oturum()).OTURUMID IS NOT NULL; $$;
-
 -- The catalogue, for any logged-in session. Purchase prices stay out.
 DO $$
 DECLARE
