@@ -24,7 +24,6 @@
 #include "search/aramasayfasi.h"
 #include "update/surumdenetimi.h"
 
-#include <QTimer>
 
 namespace b2b {
 
@@ -126,8 +125,7 @@ void AlanKayitlari::sepetAlani(TfrmListeMain &pencere)
     alan.ekle(QStringLiteral("tabTakipListesi"), takip, takip);
     alan.ekle(QStringLiteral("tabTakipListesiKontrol"),
               new TakipListesiSayfasi(TakipListesiSayfasi::Tur::Kontrol, pencere.db(), pencere.user()));
-    if (auto *zamanlayici = pencere.findChild<QTimer *>(QStringLiteral("tmrTakipListesi")))
-        alan.olaylariEkle(new TakipDenetimi(pencere.db(), pencere.user(), *zamanlayici, &pencere));
+    alan.olaylariEkle(new TakipDenetimi(pencere.db(), pencere.user(), pencere.takipListesiZamanlayicisi(), &pencere));
 }
 
 } // namespace b2b

@@ -61,6 +61,8 @@ public:
     /** The program-wide error handler; the application object hands it what escapes an event. */
     HataYakalayici &hataYakalayici() { return *mHataYakalayici; }
     CalismaAlani &calismaAlani() { return *mAlan; }
+    /** The hourly follow-list check's timer; the shell starts and stops it with the session. */
+    QTimer &takipListesiZamanlayicisi() { return *mTmrTakipListesi; }
 
     /**
      * MusteriYukle: makes the customer current, shows it and refreshes the visible work;
