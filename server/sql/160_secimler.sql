@@ -8,7 +8,11 @@ RETURNS TABLE (MARKA varchar)
 LANGUAGE sql STABLE
 AS $$
   SELECT dbo.af_OturumGerekli();
-  SELECT m.MARKA FROM dbo.tb_marka m ORDER BY m.SIRA, m.MARKA COLLATE "tr-x-icu", m.MARKA;
+  -- The picker, the supplier cards and the search filter share this list: brands that some
+  -- product carries (one index probe each).
+  SELECT m.MARKA FROM dbo.tb_marka m
+   WHERE m.MARKA <> '' AND EXISTS (SELECT 1 FROM dbo.tb_stoksabit s WHERE s.MARKA = m.MARKA)
+   ORDER BY m.SIRA, m.MARKA COLLATE "tr-x-icu", m.MARKA;
 $$;
 
 -- Vehicle makes.

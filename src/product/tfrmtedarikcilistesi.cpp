@@ -1,11 +1,8 @@
 #include "tfrmtedarikcilistesi.h"
 
-#include "ui/common/sorgulistesimodeli.h"
-#include "urunsorgulari.h"
-
 #include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QListView>
+#include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -18,20 +15,22 @@ constexpr int kAralik = 6;
 
 } // namespace
 
-TfrmTedarikciListesi::TfrmTedarikciListesi(Database &db, QWidget *parent)
+TfrmTedarikciListesi::TfrmTedarikciListesi(const QStringList &markalar, QWidget *parent)
     : QDialog(parent)
-    , mMarkalar(new SorguListesiModeli({{QString(), QStringLiteral("MARKA"), ListeBicimi::Metin, kKart.width(), false,
-                                          false, Qt::AlignCenter, QStringLiteral("MARKA")}},
-                                        this))
-    , mLstMarka(new QListView(this))
+    , mLstMarka(new QListWidget(this))
 {
     setObjectName(QStringLiteral("frmTedarikciListesi"));
     setWindowTitle(QStringLiteral("Tedarikçi Listesi"));
     setModal(true);
 
     mLstMarka->setObjectName(QStringLiteral("lstMarka"));
-    mMarkalar->setOgeBoyutu(kKart);
-    mLstMarka->setModel(mMarkalar);
+    for (const QString &marka : markalar) {
+        auto *kart = new QListWidgetItem(marka, mLstMarka);
+        kart->setSizeHint(kKart);
+        kart->setTextAlignment(Qt::AlignCenter);
+        // A long name is cut on the card.
+        kart->setToolTip(marka);
+    }
     mLstMarka->setViewMode(QListView::IconMode);
     mLstMarka->setFlow(QListView::LeftToRight);
     mLstMarka->setWrapping(true);
@@ -48,8 +47,8 @@ TfrmTedarikciListesi::TfrmTedarikciListesi(Database &db, QWidget *parent)
         "QListView::item:hover { border-color: palette(highlight); }"
         "QListView::item:selected { background: palette(highlight); color: palette(highlighted-text); }"));
     mLstMarka->installEventFilter(this);
-    connect(mLstMarka, &QListView::clicked, this, [this](const QModelIndex &kart) {
-        mSecilen = kart.data().toString();
+    connect(mLstMarka, &QListWidget::itemClicked, this, [this](const QListWidgetItem *kart) {
+        mSecilen = kart->text();
         accept();
     });
 
@@ -65,13 +64,6 @@ TfrmTedarikciListesi::TfrmTedarikciListesi(Database &db, QWidget *parent)
     layout->addWidget(mLstMarka, 1);
     layout->addLayout(alt);
     resize(720, 480);
-
-    yukle(db);
-}
-
-void TfrmTedarikciListesi::yukle(Database &db)
-{
-    mMarkalar->doldur(UrunSorgulari::tedarikciListesi(db));
 }
 
 bool TfrmTedarikciListesi::eventFilter(QObject *nesne, QEvent *olay)
@@ -88,11 +80,11 @@ bool TfrmTedarikciListesi::eventFilter(QObject *nesne, QEvent *olay)
 
 void TfrmTedarikciListesi::harfeGit(QChar harf)
 {
-    for (int i = 0; i < mMarkalar->rowCount(); ++i) {
-        const QModelIndex kart = mMarkalar->index(i, 0);
-        if (kart.data().toString().startsWith(harf, Qt::CaseSensitive)) {
-            mLstMarka->setCurrentIndex(kart);
-            mLstMarka->scrollTo(kart);
+    for (int i = 0; i < mLstMarka->count(); ++i) {
+        QListWidgetItem *kart = mLstMarka->item(i);
+        if (kart->text().startsWith(harf, Qt::CaseSensitive)) {
+            mLstMarka->setCurrentItem(kart);
+            mLstMarka->scrollToItem(kart);
             return;
         }
     }

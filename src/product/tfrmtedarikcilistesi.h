@@ -2,23 +2,20 @@
 
 #include <QDialog>
 
-class QListView;
+class QListWidget;
 
 namespace b2b {
 
-class Database;
-class SorguListesiModeli;
-
 /**
- * "Tedarikçi Listesi": every supplier of the product list as a card. A typed character jumps
- * to the first supplier that begins with it (case-sensitive); a click chooses the supplier.
+ * "Tedarikçi Listesi": the suppliers as cards. A typed character jumps to the first supplier
+ * that begins with it (case-sensitive); a click chooses the supplier.
  */
 class TfrmTedarikciListesi : public QDialog
 {
     Q_OBJECT
 public:
-    /** Reads the suppliers; a failing read throws DbError. */
-    explicit TfrmTedarikciListesi(Database &db, QWidget *parent = nullptr);
+    /** The names come from the caller, the same list the supplier picker holds. */
+    explicit TfrmTedarikciListesi(const QStringList &markalar, QWidget *parent = nullptr);
 
     /** The supplier clicked; empty after "İptal". The caller writes it into cmbMarka. */
     const QString &secilenMarka() const { return mSecilen; }
@@ -27,11 +24,9 @@ protected:
     bool eventFilter(QObject *nesne, QEvent *olay) override;
 
 private:
-    void yukle(Database &db);
     void harfeGit(QChar harf);
 
-    SorguListesiModeli *mMarkalar;
-    QListView *mLstMarka;
+    QListWidget *mLstMarka;
     QString mSecilen;
 };
 

@@ -56,13 +56,6 @@ QList<UrunResmi> resimler(Database &db, const QString &stokKodu)
     return sonuc;
 }
 
-RowSet tedarikciListesi(Database &db)
-{
-    Query q(db, QStringLiteral("SELECT MARKA FROM VW_LISTE where COALESCE(MARKA,'')<>'' GROUP BY MARKA order by MARKA"));
-    q.exec();
-    return RowSet(q);
-}
-
 RowSet tamamlayiciGruplari(Database &db, const QString &stokKodu)
 {
     Query q(db, QStringLiteral("select * from vw_tamamlayici_grupstok where stok_kodu=:stok_kodu"));

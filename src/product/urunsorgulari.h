@@ -30,8 +30,6 @@ RowSet oemNumaralari(Database &db, const QString &stokKodu);
 QString bilgi(Database &db, const QString &stokKodu);
 /** The product's pictures in stored order. */
 QList<UrunResmi> resimler(Database &db, const QString &stokKodu);
-/** Every supplier that has products on the list (MARKA), in order. */
-RowSet tedarikciListesi(Database &db);
 /** The complementary groups the product belongs to: TAMAMLAYICI_ID and ACIKLAMA. */
 RowSet tamamlayiciGruplari(Database &db, const QString &stokKodu);
 /** The code list of a group's products for the search (tamamlayiciListesi); empty for none. */

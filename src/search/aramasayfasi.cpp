@@ -16,12 +16,14 @@
 #include "product/oemsayfasi.h"
 #include "tfrmkolonayar.h"
 #include "product/tfrmtedarikcilistesi.h"
+#include "secimlisteleri.h"
 #include "urunbilgipaneli.h"
 
 #include "core/messageservice.h"
 #include "core/sunucuayarlari.h"
 #include "core/tprogramuser.h"
 #include "core/tproperties.h"
+#include "db/dberror.h"
 #include "ui/common/shelltheme.h"
 
 #include <QAction>
@@ -30,6 +32,8 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
+
+#include <exception>
 
 namespace b2b {
 
@@ -266,12 +270,20 @@ void AramaSayfasi::oemSayfasiGosterildi()
 
 void AramaSayfasi::TedarikciListesi()
 {
-    // Chosen or cancelled, a supplier in the box is searched for; a server error goes to the handler.
-    TfrmTedarikciListesi dialog(mBaglam.db, window());
-    if (dialog.exec() == QDialog::Accepted)
-        mPanel->setMarka(dialog.secilenMarka());
+    // Chosen, cancelled or not even loaded: a supplier in the box is searched for, and a
+    // failed load goes on to the program's handler afterwards.
+    std::exception_ptr yuklemeHatasi;
+    try {
+        TfrmTedarikciListesi dialog(SecimListeleri::tedarikciler(mBaglam.db), window());
+        if (dialog.exec() == QDialog::Accepted)
+            mPanel->setMarka(dialog.secilenMarka());
+    } catch (const DbError &) {
+        yuklemeHatasi = std::current_exception();
+    }
     if (!mPanel->kriterler().marka.isEmpty())
         Bul();
+    if (yuklemeHatasi)
+        std::rethrow_exception(yuklemeHatasi);
 }
 
 bool AramaSayfasi::eventFilter(QObject *nesne, QEvent *olay)

@@ -186,13 +186,6 @@ void TestIstemciSorgulari::urunListeleri()
     const int tukenen = int(muadiller.texts(QStringLiteral("STOK_KODU")).indexOf(QStringLiteral("13.8982-9776.7")));
     QCOMPARE(muadiller.value(tukenen, QStringLiteral("STOK_BAKIYE")).toDouble(), 0.0);
 
-    QCOMPARE(UrunSorgulari::tedarikciListesi(mDb).texts(QStringLiteral("MARKA")),
-             (QStringList{QStringLiteral("ANKORA"), QStringLiteral("DURAPAR"), QStringLiteral("EGEFİLTRE"),
-                          QStringLiteral("FRENTEKS"), QStringLiteral("GÜÇTAŞ"), QStringLiteral("KORALP"),
-                          QStringLiteral("KUZEYTEK"), QStringLiteral("MOTORİKS"), QStringLiteral("NOVADİSK"),
-                          QStringLiteral("TERMOKS"), QStringLiteral("VOLTAPAR"), QStringLiteral("YILDIRIMPAR"),
-                          QStringLiteral("ÇELİKSAN"), QStringLiteral("ÖZTEKNİK"), QStringLiteral("İPEKPAR"),
-                          QStringLiteral("ŞAHİNPAR")}));
 }
 
 void TestIstemciSorgulari::urunMetinleri()

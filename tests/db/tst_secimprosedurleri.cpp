@@ -75,7 +75,10 @@ void TestSecimProsedurleri::initTestCase()
     // The demo suppliers have SIRA 1 and up, so the fixture's (0 and below) come first.
     Query(mDb, QStringLiteral(R"(
         INSERT INTO tb_marka (MARKA, ACIKLAMA, SIRA) VALUES
-         ('ÖZGÜR', '', 0), ('OLCAY', '', 0), ('DEMİR', '', 0), ('ÇAĞDAŞ', '', 0), ('CEYLAN', '', 0), ('ZAFER', '', -1);
+         ('ÖZGÜR', '', 0), ('OLCAY', '', 0), ('DEMİR', '', 0), ('ÇAĞDAŞ', '', 0), ('CEYLAN', '', 0), ('ZAFER', '', -1),
+         ('BOŞ', '', -2), ('', '', -3);
+        INSERT INTO tb_stoksabit (STOK_KODU, STOK_ADI, MARKA)
+        SELECT 'TS-' || m, 'Seçim ' || m, m FROM unnest(ARRAY['ÖZGÜR', 'OLCAY', 'DEMİR', 'ÇAĞDAŞ', 'CEYLAN', 'ZAFER']) AS m;
         INSERT INTO tb_aracmodel (ARAC_MARKA, ARAC_MODEL) VALUES
          ('CAN', 'İNCE 1.2'), ('CAN', 'IŞIK 1.0'), ('CAN', 'HIZ'), ('ÇAKIR', 'TAN'), ('ÇAKIR', 'ŞAHİN'), ('ÇAKIR', 'SEL'),
          ('ÖRS', 'X'), ('OTA', 'X'), ('DAR', 'X'), ('DAĞ', 'X'), ('%', 'JOKER');
@@ -98,12 +101,14 @@ void TestSecimProsedurleri::cleanupTestCase()
 void TestSecimProsedurleri::suppliersByOrderThenTurkishName()
 {
     const QStringList liste = SecimListeleri::tedarikciler(mDb);
-    // SIRA first; on equal SIRA the Turkish alphabet: C before Ç before D, O before Ö.
+    // SIRA first; on equal SIRA the Turkish alphabet: C before Ç before D, O before Ö. A brand
+    // no product carries (BOŞ) and an empty name are not offered: the supplier cards and the
+    // search filter work from this list too.
     QCOMPARE(liste.mid(0, kTedarikciler.size()), kTedarikciler);
-    Query adet(mDb, QStringLiteral("SELECT count(*) AS adet FROM tb_marka"));
-    adet.exec();
-    QVERIFY(adet.next());
-    QCOMPARE(liste.size(), adet.integer(QStringLiteral("adet")));
+    // The sixteen brands of the demo data follow.
+    QCOMPARE(liste.size(), kTedarikciler.size() + 16);
+    QVERIFY(!liste.contains(QStringLiteral("BOŞ")));
+    QVERIFY(!liste.contains(QString()));
 }
 
 void TestSecimProsedurleri::vehicleMakesOnceInTurkishOrder()

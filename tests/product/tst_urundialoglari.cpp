@@ -78,6 +78,10 @@ QString alan(QWidget &dialog, const char *ad)
     return dialog.findChild<QLineEdit *>(QLatin1String(ad))->text();
 }
 
+// As the supplier picker lists them: the office's order, then the Turkish alphabet.
+const QStringList kMarkalar = {QStringLiteral("ANKORA"), QStringLiteral("Oksan"), QStringLiteral("Orkide"),
+                               QStringLiteral("ozon"), QStringLiteral("ŞAHİNPAR")};
+
 QModelIndex kart(QListView &liste, const QString &marka)
 {
     const QModelIndexList bulunan =
@@ -368,7 +372,7 @@ void TestUrunDialoglari::tedarikciHarfleri()
     QFETCH(QString, tuslar);
     QFETCH(QString, marka);
 
-    TfrmTedarikciListesi dialog(*mDb);
+    TfrmTedarikciListesi dialog(kMarkalar);
     dialog.show();
     auto *liste = dialog.findChild<QListView *>(QStringLiteral("lstMarka"));
     // QTest's key helpers take ASCII only; a Turkish letter arrives as the text of a key.
@@ -382,21 +386,14 @@ void TestUrunDialoglari::tedarikciHarfleri()
 
 void TestUrunDialoglari::tedarikciSecimi()
 {
-    Query q(*mDb, QStringLiteral("SELECT DISTINCT MARKA FROM tb_stoksabit WHERE MARKA <> ''"));
-    q.exec();
-    QStringList markalar;
-    while (q.next())
-        markalar.append(q.text(QStringLiteral("MARKA")));
-
-    TfrmTedarikciListesi dialog(*mDb);
+    TfrmTedarikciListesi dialog(kMarkalar);
     dialog.show();
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Tedarikçi Listesi"));
     auto *liste = dialog.findChild<QListView *>(QStringLiteral("lstMarka"));
     QStringList kartlar;
     for (int i = 0; i < liste->model()->rowCount(); ++i)
         kartlar.append(liste->model()->index(i, 0).data().toString());
-    QCOMPARE(QSet<QString>(kartlar.begin(), kartlar.end()), QSet<QString>(markalar.begin(), markalar.end()));
-    QCOMPARE(kartlar.size(), markalar.size());
+    QCOMPARE(kartlar, kMarkalar);
 
     // "İptal" chooses nothing.
     QTest::mouseClick(dialog.findChild<QPushButton *>(QStringLiteral("btnIptal")), Qt::LeftButton);

@@ -65,6 +65,7 @@ private slots:
     void urunBilgiPaneli();
     void kolonAyariKaydi();
     void enterIleSepeteEkleme();
+    void tedarikciListesi();
 
 private:
     AramaSayfasi &yeniSayfa();
@@ -75,6 +76,7 @@ private:
         return mSayfa->panel().findChild<T *>(QLatin1String(ad));
     }
     void ara(const QString &metin);
+    QStringList bulunanMarkalar() const;
 
     std::unique_ptr<test::TestDatabase> mTestDb;
     Database mDb;
@@ -185,6 +187,16 @@ void TestAramaSayfasi::ara(const QString &metin)
 {
     bul<QLineEdit>("edtHizliArama")->setText(metin);
     mSayfa->Bul();
+}
+
+QStringList TestAramaSayfasi::bulunanMarkalar() const
+{
+    const AramaSonucModeli &model = mSayfa->izgara().model();
+    QStringList markalar;
+    for (int i = 0; i < model.rowCount(); ++i)
+        markalar << model.deger(i, QStringLiteral("MARKA")).toString();
+    markalar.removeDuplicates();
+    return markalar;
 }
 
 void TestAramaSayfasi::aramaKayitVeGecmis()
@@ -487,6 +499,49 @@ void TestAramaSayfasi::enterIleSepeteEkleme()
     QCOMPARE(q.integer(QStringLiteral("n")), 1);
     QCOMPARE(q.real(QStringLiteral("miktar")), 4.0);
     QCOMPARE(q.text(QStringLiteral("kim")), kMusteri);
+}
+
+void TestAramaSayfasi::tedarikciListesi()
+{
+    AramaSayfasi &sayfa = yeniSayfa();
+    auto *cmbMarka = bul<QComboBox>("cmbMarka");
+    QStringList picker;
+    for (int i = 1; i < cmbMarka->count(); ++i)
+        picker << cmbMarka->itemText(i);
+    QCOMPARE(cmbMarka->itemText(0), QString());
+
+    // The cards are the picker's names; a click on one searches for it.
+    QStringList kartlar;
+    QTimer::singleShot(0, this, [&kartlar] {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        auto *liste = dialog->findChild<QListWidget *>(QStringLiteral("lstMarka"));
+        for (int i = 0; i < liste->count(); ++i)
+            kartlar << liste->item(i)->text();
+        QListWidgetItem *kart = liste->findItems(QStringLiteral("GÜÇTAŞ"), Qt::MatchExactly).value(0);
+        QVERIFY(kart);
+        liste->scrollToItem(kart);
+        QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualItemRect(kart).center());
+    });
+    sayfa.TedarikciListesi();
+    QCOMPARE(kartlar, picker);
+    QCOMPARE(cmbMarka->currentText(), QStringLiteral("GÜÇTAŞ"));
+    QCOMPARE(bulunanMarkalar(), QStringList{QStringLiteral("GÜÇTAŞ")});
+
+    // A list that cannot be read still leaves the supplier in the box searched for; the error
+    // goes on to the handler afterwards.
+    sayfa.Temizle();
+    cmbMarka->setCurrentText(QStringLiteral("ANKORA"));
+    {
+        test::YoneticiOlarak yonetici(mDb);
+        Query(mDb, QStringLiteral("ALTER FUNCTION dbo.ap_Marka RENAME TO ap_marka_kapali")).exec();
+    }
+    const auto geriAl = qScopeGuard([this] {
+        test::YoneticiOlarak yonetici(mDb);
+        Query(mDb, QStringLiteral("ALTER FUNCTION dbo.ap_marka_kapali RENAME TO ap_Marka")).exec();
+    });
+    QVERIFY_THROWS_EXCEPTION(DbError, sayfa.TedarikciListesi());
+    QCOMPARE(bulunanMarkalar(), QStringList{QStringLiteral("ANKORA")});
 }
 
 QTEST_MAIN(TestAramaSayfasi)
