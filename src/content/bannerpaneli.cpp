@@ -14,6 +14,13 @@
 
 namespace b2b {
 
+namespace {
+
+/** How long closing waits for a running load after cancelling it. */
+constexpr std::chrono::milliseconds kYuklemeBeklemesi{2000};
+
+} // namespace
+
 BannerYeri::BannerYeri(const QString &konum, const QString &hataOneki, const QString &timerAdi,
                        BannerBaglantisi baglanti, QWidget *parent)
     : QLabel(parent)
@@ -45,10 +52,18 @@ void BannerYeri::baslat(int bannerSure, int tekrarLimiti)
     tick();
 }
 
+BannerYeri::~BannerYeri()
+{
+    durdur();
+}
+
 void BannerYeri::durdur()
 {
     mCalisiyor = false;
     mTimer->stop();
+    // The program may be closing: a load must not outlive what it reports to. A load that does
+    // not end in time (a connection still being made) is left to finish on its own.
+    mYukleme.durdur(QDeadlineTimer(kYuklemeBeklemesi));
 }
 
 void BannerYeri::timeriBaslat()
@@ -77,7 +92,7 @@ void BannerYeri::yukle()
     mTimer->stop();
     clear();
     mDonusu.yuklemeBasladi();
-    BannerYukleyici::baslat(baglanti, mKonum, this, [this](const BannerSeti &set) { yuklendi(set); });
+    mYukleme = BannerYukleyici::baslat(baglanti, mKonum, this, [this](const BannerSeti &set) { yuklendi(set); });
 }
 
 void BannerYeri::yuklendi(const BannerSeti &set)

@@ -35,7 +35,9 @@ public:
 
     /** bannerSure seconds per turn; 0 loads the set once and never rotates it. */
     void baslat(int bannerSure, int tekrarLimiti);
+    /** Stops the rotation and a running load, waiting a short while for it to end. */
     void durdur();
+    ~BannerYeri() override;
     void tick();
 
     /** Arrows: only a loaded place moves. */
@@ -65,6 +67,7 @@ private:
     BaglantiAcici mAcici;
     QTimer *mTimer;
     BannerDonusu mDonusu{0};
+    BannerYuklemesi mYukleme;
     int mSure = 0;
     bool mCalisiyor = false;
 };

@@ -41,16 +41,41 @@ int BannerSeti::sayfaSayisi(int adet)
     return adet <= SayfaBoyu ? 1 : adet / SayfaBoyu + 1;
 }
 
-BannerSeti BannerSeti::oku(const ConnectionInfo &baglanti, const QString &konum)
+void YuklemeIptali::iptalEt()
+{
+    const std::lock_guard kilit(mKilit);
+    mIptal = true;
+    if (mIptalEdici)
+        mIptalEdici();
+}
+
+bool YuklemeIptali::iptalEdildi() const
+{
+    const std::lock_guard kilit(mKilit);
+    return mIptal;
+}
+
+void YuklemeIptali::baglandi(std::function<void()> iptalEdici)
+{
+    const std::lock_guard kilit(mKilit);
+    mIptalEdici = std::move(iptalEdici);
+}
+
+BannerSeti BannerSeti::oku(const ConnectionInfo &baglanti, const QString &konum, YuklemeIptali *iptal)
 {
     BannerSeti set;
     set.konum = konum;
     Database db;
     try {
         db.open(baglanti);
+        if (iptal)
+            iptal->baglandi(db.iptalEdici());
     } catch (const std::exception &) {
         return set;
     }
+    // Stopped while connecting: nothing was read.
+    if (iptal && iptal->iptalEdildi())
+        return set;
     set.baglandi = true;
     try {
         Query sayi(db, konum.isEmpty() ? kFooterSayisi : kBannerSayisi);
@@ -59,25 +84,39 @@ BannerSeti BannerSeti::oku(const ConnectionInfo &baglanti, const QString &konum)
         sayi.exec();
         const int adet = sayi.next() ? sayi.integer(QStringLiteral("ADET")) : 0;
         if (adet > 0) {
-            for (int sayfa = 0; sayfa < sayfaSayisi(adet); ++sayfa)
+            for (int sayfa = 0; sayfa < sayfaSayisi(adet) && !(iptal && iptal->iptalEdildi()); ++sayfa)
                 sayfaOku(db, konum, sayfa * SayfaBoyu, set.kayitlar);
         }
     } catch (const std::exception &) {
         // A load that fails half-way leaves the place as it was; the next reload tries again.
         set.baglandi = false;
     }
+    if (iptal && iptal->iptalEdildi())
+        set.baglandi = false;
     return set;
 }
 
-BannerYukleyici::BannerYukleyici(const ConnectionInfo &baglanti, const QString &konum)
+bool BannerYuklemesi::durdur(QDeadlineTimer sinir)
+{
+    if (mIptal)
+        mIptal->iptalEt();
+    // The thread object goes at the next turn of the event loop once it has finished.
+    return !mThread || mThread->wait(sinir);
+}
+
+BannerYukleyici::BannerYukleyici(const ConnectionInfo &baglanti, const QString &konum,
+                                 std::shared_ptr<YuklemeIptali> iptal)
     : mBaglanti(baglanti)
     , mKonum(konum)
+    , mIptal(std::move(iptal))
 {}
 
-void BannerYukleyici::baslat(const ConnectionInfo &baglanti, const QString &konum, QObject *alici,
-                             std::function<void(const BannerSeti &)> bitince)
+BannerYuklemesi BannerYukleyici::baslat(const ConnectionInfo &baglanti, const QString &konum, QObject *alici,
+                                        std::function<void(const BannerSeti &)> bitince)
 {
-    auto *yukleyici = new BannerYukleyici(baglanti, konum);
+    BannerYuklemesi yukleme;
+    yukleme.mIptal = std::make_shared<YuklemeIptali>();
+    auto *yukleyici = new BannerYukleyici(baglanti, konum, yukleme.mIptal);
     auto *thread = new QThread;
     yukleyici->moveToThread(thread);
     connect(thread, &QThread::started, yukleyici, &BannerYukleyici::calistir);
@@ -86,12 +125,14 @@ void BannerYukleyici::baslat(const ConnectionInfo &baglanti, const QString &konu
     connect(yukleyici, &BannerYukleyici::yuklendi, thread, &QThread::quit);
     connect(thread, &QThread::finished, yukleyici, &QObject::deleteLater);
     connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    yukleme.mThread = thread;
     thread->start();
+    return yukleme;
 }
 
 void BannerYukleyici::calistir()
 {
-    emit yuklendi(BannerSeti::oku(mBaglanti, mKonum));
+    emit yuklendi(BannerSeti::oku(mBaglanti, mKonum, mIptal.get()));
 }
 
 BannerDonusu::BannerDonusu(int tekrarLimiti)

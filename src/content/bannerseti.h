@@ -3,11 +3,17 @@
 #include "db/connectioninfo.h"
 
 #include <QByteArray>
+#include <QDeadlineTimer>
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include <functional>
+#include <memory>
+#include <mutex>
+
+class QThread;
 
 namespace b2b {
 
@@ -21,6 +27,24 @@ struct BannerKaydi
     QString link;
     /** "A": a double click searches; "W": it opens the link; anything else: nothing. */
     QString isLink;
+};
+
+/**
+ * Lets the owner of a load stop it from its own thread: the load checks before each statement,
+ * and the statement running at that moment is cancelled on the server.
+ */
+class YuklemeIptali
+{
+public:
+    void iptalEt();
+    bool iptalEdildi() const;
+    /** The load's connection is open; iptalEt cancels its running statement with this. */
+    void baglandi(std::function<void()> iptalEdici);
+
+private:
+    mutable std::mutex mKilit;
+    bool mIptal = false;
+    std::function<void()> mIptalEdici;
 };
 
 /** The current banners of one place: "L", "R", or the footer (empty place). */
@@ -38,9 +62,22 @@ struct BannerSeti
 
     /**
      * Reads the set on the calling thread with a connection of its own, page by page. Any
-     * error ends the read silently with the rows read so far.
+     * error ends the read silently with the rows read so far; so does iptal.
      */
-    static BannerSeti oku(const ConnectionInfo &baglanti, const QString &konum);
+    static BannerSeti oku(const ConnectionInfo &baglanti, const QString &konum, YuklemeIptali *iptal = nullptr);
+};
+
+/** A load running on its thread, as the place that started it holds it. */
+class BannerYuklemesi
+{
+public:
+    /** Stops the load and waits for its thread until sinir; false when it had not ended by then. */
+    bool durdur(QDeadlineTimer sinir);
+
+private:
+    friend class BannerYukleyici;
+    QPointer<QThread> mThread;
+    std::shared_ptr<YuklemeIptali> mIptal;
 };
 
 /**
@@ -54,18 +91,19 @@ class BannerYukleyici : public QObject
 
 public:
     /** Starts a load; the loader and its thread delete themselves when it ends. */
-    static void baslat(const ConnectionInfo &baglanti, const QString &konum, QObject *alici,
-                       std::function<void(const b2b::BannerSeti &)> bitince);
+    static BannerYuklemesi baslat(const ConnectionInfo &baglanti, const QString &konum, QObject *alici,
+                                  std::function<void(const b2b::BannerSeti &)> bitince);
 
 signals:
     void yuklendi(const b2b::BannerSeti &set);
 
 private:
-    BannerYukleyici(const ConnectionInfo &baglanti, const QString &konum);
+    BannerYukleyici(const ConnectionInfo &baglanti, const QString &konum, std::shared_ptr<YuklemeIptali> iptal);
     void calistir();
 
     ConnectionInfo mBaglanti;
     QString mKonum;
+    std::shared_ptr<YuklemeIptali> mIptal;
 };
 
 /**

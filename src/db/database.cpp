@@ -84,6 +84,12 @@ QString Database::karsilastirmaMetni(const QString &metin) const
     return mSekizBitMetin ? sekizBitTurkceHarfler(metin) : metin;
 }
 
+std::function<void()> Database::iptalEdici() const
+{
+    requireOwnThread();
+    return mDialect->iptalEdici(handle());
+}
+
 void Database::close()
 {
     if (QSqlDatabase::contains(mName))

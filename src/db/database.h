@@ -64,6 +64,9 @@ public:
      */
     QString karsilastirmaMetni(const QString &metin) const;
 
+    /** Cancels, from any thread, whatever statement this open connection runs at that moment. */
+    std::function<void()> iptalEdici() const;
+
     /** The exception for a failed operation, sorted by the dialect. */
     DbError error(const QSqlError &error) const;
 

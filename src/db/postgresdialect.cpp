@@ -3,9 +3,14 @@
 #include "sqldialect.h"
 
 #include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlDriver>
+#include <QSqlError>
+
+#include <libpq-fe.h>
 
 #include <algorithm>
-#include <QSqlError>
+#include <memory>
 
 namespace b2b {
 
@@ -44,6 +49,24 @@ public:
     QString driverName() const override { return QStringLiteral("QPSQL"); }
     QString serverEncoding() const override { return QStringLiteral("SHOW server_encoding"); }
     bool sekizBitKodlama(const QString &encoding) const override { return encoding != QLatin1String("UTF8"); }
+
+    std::function<void()> iptalEdici(const QSqlDatabase &db) const override
+    {
+        const QVariant baglanti = db.driver()->handle();
+        // Qt names the handle by the struct behind libpq's typedef.
+        if (!baglanti.isValid()
+            || (qstrcmp(baglanti.typeName(), "PGconn*") != 0 && qstrcmp(baglanti.typeName(), "pg_conn*") != 0))
+            return [] {};
+        // The cancel request carries the server's address and key, not the connection itself.
+        std::shared_ptr<PGcancel> iptal(PQgetCancel(*static_cast<PGconn *const *>(baglanti.constData())),
+                                        [](PGcancel *p) { PQfreeCancel(p); });
+        if (!iptal)
+            return [] {};
+        return [iptal] {
+            char hata[256];
+            PQcancel(iptal.get(), hata, sizeof hata);
+        };
+    }
 
     QString connectOptions(const ConnectionInfo &info, int connectTimeoutSeconds) const override
     {

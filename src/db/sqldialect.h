@@ -4,6 +4,9 @@
 
 #include <QStringList>
 
+#include <functional>
+
+class QSqlDatabase;
 class QSqlError;
 
 namespace b2b {
@@ -46,6 +49,11 @@ public:
     virtual QString serverEncoding() const = 0;
     /** True for an encoding that stores Turkish letters in single bytes (a legacy server). */
     virtual bool sekizBitKodlama(const QString &encoding) const = 0;
+    /**
+     * A function that cancels the statement the open connection is running, callable from
+     * any thread, also after the connection is gone (then it does nothing).
+     */
+    virtual std::function<void()> iptalEdici(const QSqlDatabase &db) const = 0;
 
     static const SqlDialect &postgres();
 };

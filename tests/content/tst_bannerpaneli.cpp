@@ -231,7 +231,57 @@ private slots:
             QVERIFY(t->isActive());
     }
 
+    void kapanirkenYuklemeDurur_data()
+    {
+        QTest::addColumn<bool>("pencereGider");
+        QTest::newRow("the program closes") << false;
+        QTest::newRow("the window is destroyed") << true;
+    }
+
+    /**
+     * Closing while both loads wait on the server: they are cancelled there and waited for, so
+     * no loader is left running into the program's teardown.
+     */
+    void kapanirkenYuklemeDurur()
+    {
+        QFETCH(bool, pencereGider);
+        ekle(QStringLiteral("L"), 0, renkSirasi(0));
+        ekle(QStringLiteral("R"), 0, renkSirasi(1));
+        // A second session holds the banners, so each load waits inside its count.
+        Database kilit;
+        kilit.open(mTestDb->yonetici());
+        kilit.begin();
+        Query(kilit, QStringLiteral("LOCK TABLE dbo.tb_banner IN ACCESS EXCLUSIVE MODE")).exec();
+
+        auto panel = std::make_unique<BannerPaneli>([this] { return baglanti(); });
+        panel->show();
+        panel->baslat(30, 100, 100);
+        QTRY_COMPARE(yuklemeler(QStringLiteral("wait_event_type = 'Lock'")), 2);
+
+        if (pencereGider)
+            panel.reset();
+        else
+            panel->durdur();
+        QCOMPARE(yuklemeler(QStringLiteral("state = 'active'")), 0);
+        kilit.rollback();
+        if (!pencereGider) {
+            // The cancelled loads report nothing to show, and the stopped places stay still.
+            QTest::qWait(100);
+            QCOMPARE(gosterilen(*panel, QStringLiteral("imgBannerLeft")), QRgb(0));
+            QVERIFY(!timer(*panel, QStringLiteral("tmrBannerLeft")).isActive());
+        }
+    }
+
 private:
+    /** Sessions of the banner loaders on the server in the given state. */
+    int yuklemeler(const QString &durum)
+    {
+        Query q(mDb, QStringLiteral("SELECT count(*) AS n FROM pg_stat_activity WHERE application_name = 'banner' AND ")
+                         + durum);
+        q.exec();
+        return q.next() ? q.integer(QStringLiteral("n")) : -1;
+    }
+
     ConnectionInfo baglanti()
     {
         ConnectionInfo info = mTestDb->info(QStringLiteral("banner"));

@@ -35,6 +35,7 @@ private slots:
     void serverErrorCarriesServerText();
     void commandTimeout();
     void longerTimeoutLetsSlowStatementsFinish();
+    void runningStatementIsCancelledFromAnotherThread();
     void nestedTransactions();
     void timeoutSurvivesRollback();
     void usageMistakes();
@@ -263,6 +264,28 @@ void TestDatabaseLayer::longerTimeoutLetsSlowStatementsFinish()
     QVERIFY(slow.next());
     // And the next default statement is limited again.
     QVERIFY_THROWS_EXCEPTION(DbError, Query(mDb, QStringLiteral("SELECT pg_sleep(6)")).exec());
+}
+
+void TestDatabaseLayer::runningStatementIsCancelledFromAnotherThread()
+{
+    // A statement well inside the time-out, stopped by another thread while it runs.
+    const std::function<void()> iptal = mDb.iptalEdici();
+    std::thread iptalEden([&iptal] {
+        QThread::msleep(500);
+        iptal();
+    });
+    try {
+        Query(mDb, QStringLiteral("SELECT pg_sleep(4)")).exec();
+        iptalEden.join();
+        QFAIL("the statement ran to its end");
+    } catch (const DbError &e) {
+        iptalEden.join();
+        QCOMPARE(e.sqlState(), QStringLiteral("57014"));
+    }
+    // The connection goes on.
+    Query sonra(mDb, QStringLiteral("SELECT 1 AS bir"));
+    sonra.exec();
+    QVERIFY(sonra.next());
 }
 
 void TestDatabaseLayer::nestedTransactions()
