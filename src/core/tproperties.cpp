@@ -29,10 +29,15 @@ constexpr char16_t kPosAnahtari[] = u"n-zsYAp_up";
 } // namespace
 
 TProperties::TProperties(const QString &programFolder)
+    : TProperties(programFolder, QStringLiteral(B2B_COMPANY_BR))
+{}
+
+TProperties::TProperties(const QString &programFolder, const QString &companyBr)
     : mProgramFolder(programFolder.isEmpty() ? QCoreApplication::applicationDirPath() : programFolder)
     , mProgramKey(QStringLiteral(B2B_PROGRAM_KEY))
     , mPosKey(QString::fromUtf16(kPosAnahtari))
     , mEmailPass(QStringLiteral(B2B_EMAIL_PASS))
+    , mCompanyBr(companyBr)
 {
     sqlIstemciTakmaAdiKaydet();
 }

@@ -16,6 +16,8 @@ class TProperties
 public:
     /** programFolder holds Ayarlar.ini; by default the executable's folder. */
     explicit TProperties(const QString &programFolder = QString());
+    /** As above for another distributor than the build's. */
+    TProperties(const QString &programFolder, const QString &companyBr);
 
     QString programFolder() const { return mProgramFolder; }
     QString ayarlarDosyasi() const;
@@ -206,7 +208,7 @@ private:
     QString mPosKey;
     QString mEmailPass;
     QString mCompanyWeb = QStringLiteral("https://www.morsa-otomotiv.example");
-    QString mCompanyBr = QStringLiteral("Morsa");
+    QString mCompanyBr;
     bool mAracMarka = false;
     bool mGirisResmi = false;
     bool mLocalConnection = false;

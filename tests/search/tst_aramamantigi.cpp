@@ -1,4 +1,5 @@
 #include "core/tprogramuser.h"
+#include "core/tproperties.h"
 #include "search/aramagecmisi.h"
 #include "search/aramakaydi.h"
 #include "search/aramakriterleri.h"
@@ -93,6 +94,8 @@ private slots:
     void emptyTextIsNeverNull();
     void kiraciKurallari_data();
     void kiraciKurallari();
+    void kiraciKurallariFirmadan_data();
+    void kiraciKurallariFirmadan();
 
     void sonucYokMesaji_data();
     void sonucYokMesaji();
@@ -294,6 +297,37 @@ void TestAramaMantigi::kiraciKurallari()
     QCOMPARE(deger(parametreler, "ANAGRUP").toString(), anaGrup);
     QCOMPARE(deger(parametreler, "ALTGRUP1").toString(), altGrup1);
     QCOMPARE(deger(parametreler, "ALTGRUP2").toString(), altGrup2);
+}
+
+void TestAramaMantigi::kiraciKurallariFirmadan_data()
+{
+    QTest::addColumn<QString>("firma");
+    QTest::addColumn<bool>("bayrakAltGrup2");
+    QTest::addColumn<bool>("bayrakAltGrup1");
+    QTest::addColumn<bool>("kodEditorleri");
+
+    // The shipped tenant configuration names one tenant for each rule.
+    QTest::newRow("the build's own tenant") << "Morsa" << false << false << false;
+    QTest::newRow("flag to sub-group 2") << "Silindira" << true << false << false;
+    QTest::newRow("flag and group code") << "Kavsakparts" << false << true << false;
+    QTest::newRow("code editors") << "Tarlakor" << false << false << true;
+    QTest::newRow("names are exact") << "tarlakor" << false << false << false;
+}
+
+void TestAramaMantigi::kiraciKurallariFirmadan()
+{
+    QFETCH(QString, firma);
+    QFETCH(bool, bayrakAltGrup2);
+    QFETCH(bool, bayrakAltGrup1);
+    QFETCH(bool, kodEditorleri);
+
+    QTemporaryDir klasor;
+    const TProperties props(klasor.path(), firma);
+    QCOMPARE(props.CompanyBr(), firma);
+    const KiraciKurallari kurallar = KiraciKurallari::firmaIcin(props);
+    QCOMPARE(kurallar.bayrakAltGrup2, bayrakAltGrup2);
+    QCOMPARE(kurallar.bayrakAltGrup1GrupKoduAltGrup2, bayrakAltGrup1);
+    QCOMPARE(kurallar.kodEditorleri, kodEditorleri);
 }
 
 void TestAramaMantigi::sonucYokMesaji_data()
