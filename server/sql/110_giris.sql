@@ -232,9 +232,8 @@ BEGIN
     sonuc_kodu := 8;
   ELSIF NOT dbo.af_SifreDogru(kayitli, ap_LoginKontrolNew.pass) THEN
     sonuc_kodu := 7;
-  ELSIF aktif <> 'E'
-        OR (plasiyermi AND pls.plasiyer_kodu IS NOT NULL
-            AND NOT EXISTS (SELECT 1 FROM dbo.tb_plskayit k WHERE k.KOD = pls.plasiyer_kodu)) THEN
+  -- A representative's code always has its tb_plskayit row: the foreign key keeps it so.
+  ELSIF aktif <> 'E' THEN
     sonuc_kodu := 2;
   ELSE
     sonuc_kodu := 0;
@@ -313,7 +312,7 @@ COMMENT ON FUNCTION dbo.ap_LoginKontrolNew(text, text, integer, boolean, boolean
 'Checks a login and records the attempt in tb_baglanti (not for a re-check, ISKONTROL; BAGLANTIID is then 0). '
 'A customer (ISPLASIYER false) logs in with cari_kod and the password of its terminal (sifre1..sifre12), a '
 'representative or office user with plasiyer_giris_kodu and sifre. SONUC: 0 accepted; 2 the account is '
-'inactive or its representative code has no tb_plskayit row; 7 wrong password or unknown code. No row when '
+'inactive; 7 wrong password or unknown code. No row when '
 'a customer''s terminal is outside 1..12 or has no password (recorded with SONUC 8). Account columns and '
 'ILKSIFRE (E when the password used is the initial one, else H) are filled only for SONUC 0; columns of the '
 'other kind of account stay NULL. Failures (SONUC 7) go to tb_giris_hatasi; after GIRIS_HATA_SINIRI of them '

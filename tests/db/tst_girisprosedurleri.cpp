@@ -1,5 +1,6 @@
 #include "core/textcodec.h"
 #include "db/database.h"
+#include "db/dberror.h"
 #include "db/procedurecall.h"
 #include "prosedurcagrisi.h"
 #include "testdatabase.h"
@@ -37,6 +38,7 @@ private slots:
     void restrictionIsAListOfCodes_data();
     void restrictionIsAListOfCodes();
     void logoutClosesItsRow();
+    void representativeCodeIsRegistered();
     void onlineCustomers_data();
     void onlineCustomers();
 
@@ -459,6 +461,21 @@ void TestGirisProsedurleri::logoutClosesItsRow()
     cikis(baskasi->integer(QStringLiteral("BAGLANTIID")));
     QCOMPARE(deger(zaman, QStringLiteral("id"), id), ilkCikis);
     QCOMPARE(deger(acik).toInt(), acikOnce - 1);
+}
+
+void TestGirisProsedurleri::representativeCodeIsRegistered()
+{
+    // The login relies on it: an account's representative code always has its registration
+    // row, which the representative box reads. Neither side can break the link.
+    QVERIFY_THROWS_EXCEPTION(DbError, Query(mDb, QStringLiteral(
+                                                     "INSERT INTO tb_plasiyer (plasiyer_giris_kodu, sifre, plasiyer_kodu) "
+                                                     "VALUES ('TYOK', dbo.af_SifreOzeti('gizli'), 'T99')"))
+                                          .exec());
+    QVERIFY_THROWS_EXCEPTION(DbError, Query(mDb, QStringLiteral("DELETE FROM tb_plskayit WHERE KOD = 'T01'")).exec());
+    QVERIFY_THROWS_EXCEPTION(DbError,
+                             Query(mDb, QStringLiteral("UPDATE tb_plasiyer SET plasiyer_kodu = 'T99' WHERE "
+                                                       "plasiyer_giris_kodu = 'TPLS'"))
+                                 .exec());
 }
 
 void TestGirisProsedurleri::onlineCustomers_data()
