@@ -1110,7 +1110,7 @@ SELECT s.o, s.kod, s.kod, s.tarih, s.plsmi, CASE WHEN s.plsmi = 'E' THEN s.pls E
        CASE WHEN s.durum = 'S' THEN 'OFIS' WHEN s.durum = 'E' OR (s.durum = 'H' AND x.muh) THEN 'MUHASEBE' END,
        CASE WHEN s.durum = 'E' OR (s.durum = 'H' AND x.muh) THEN 'E' ELSE 'H' END,
        CASE WHEN x.kilit THEN 'E' ELSE 'H' END,
-       CASE WHEN x.kilit THEN '1234' ELSE '' END,
+       CASE WHEN x.kilit THEN public.crypt('1234', public.gen_salt('bf', 8)) ELSE '' END,
        CASE WHEN x.kilit THEN 'Müşteri ile fiyat teyidi yapılacak, aranmadan işlem yapmayınız.' END,
        CASE WHEN x.kilit THEN 'OFIS' END,
        CASE WHEN s.durum = 'E' THEN 'OFIS' END,

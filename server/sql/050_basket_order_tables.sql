@@ -67,7 +67,8 @@ CREATE TABLE dbo.tb_siparis (
     onaylayan       varchar(20),
     muhasebe_onay   char(1) NOT NULL DEFAULT 'H',
     kilitli         char(1) NOT NULL DEFAULT 'H',
-    kilit_sifre     varchar(50) NOT NULL DEFAULT '',
+    -- A salted hash of the lock password (crypt), never the password itself.
+    kilit_sifre     varchar(72) NOT NULL DEFAULT '',
     kilit_aciklama  varchar(150),
     kilit_kullanici varchar(20),
     aktaran         varchar(20),
