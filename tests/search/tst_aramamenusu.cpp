@@ -325,6 +325,8 @@ void TestAramaMenusu::cleanupTestCase()
 
 void TestAramaMenusu::init()
 {
+    // A connection the window makes to nothing leaves one of its parts dead.
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("QObject::connect.*invalid nullptr")));
     ayarla(MuadilAyarlari{.varsayilan = true});
     QApplication::clipboard()->clear();
 }
