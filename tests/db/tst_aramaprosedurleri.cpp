@@ -539,7 +539,8 @@ void TestAramaProsedurleri::searcherMultipliers()
 void TestAramaProsedurleri::demoRowsAgreeWithBasketAndView()
 {
     // Every demo product as three customers see it: the net cost the basket charges
-    // (af_CariNetFiyat), and the stock and indicator columns of vw_liste, row by row.
+    // (af_CariNetFiyat), and the stock and indicator columns of vw_liste, row by row. It reads
+    // the whole demo three times over and has no speed goal, so it gets the run-time limit.
     Query q(mDb, QStringLiteral(R"(
         SELECT count(*) AS satir,
                count(*) FILTER (WHERE r.NETMALIYET IS DISTINCT FROM dbo.af_CariNetFiyat(r.STOK_KODU, c.cari_kod)
@@ -555,7 +556,8 @@ void TestAramaProsedurleri::demoRowsAgreeWithBasketAndView()
                  ORDER BY cari_kod LIMIT 3) c
          CROSS JOIN LATERAL dbo.ap_Liste('', '', c.cari_kod, '', '', '', '', '', '', '', ' ', false, false, false) r
           JOIN dbo.vw_liste v ON v.STOK_KODU = r.STOK_KODU
-         WHERE r.STOK_KODU NOT LIKE 'Z%')"));
+         WHERE r.STOK_KODU NOT LIKE 'Z%')"),
+            CommandTimeout::RunTime);
     q.exec();
     QVERIFY(q.next());
     QVERIFY2(q.integer(QStringLiteral("satir")) >= 3 * 300, qPrintable(q.text(QStringLiteral("satir"))));
