@@ -84,14 +84,14 @@ TfrmListeMain::TfrmListeMain(TProperties &props, TDataListeModul &dataModul, Tfr
             [this](QWidget *, QWidget *gosterilen) { sayfaDegisti(gosterilen); });
     centralWidget()->layout()->addWidget(mAlan);
     durumCubugunuOlustur();
-    mAlanlar = std::make_unique<AlanKayitlari>(*this);
-    kisayollariOlustur();
-
+    // The timers come before the areas, which connect to the follow-list timer.
     mTmrAktif = adliZamanlayici(this, QStringLiteral("tmrAktif"), 1);
     connect(mTmrAktif, &QTimer::timeout, this, &TfrmListeMain::tmrAktifTimer);
     mTmrTakipListesi = adliZamanlayici(this, QStringLiteral("tmrTakipListesi"), 3600);
     mTmrSiparisOnay = adliZamanlayici(this, QStringLiteral("tmrSiparisOnay"), 60);
     mTimerPos = adliZamanlayici(this, QStringLiteral("TimerPos"), 65);
+    mAlanlar = std::make_unique<AlanKayitlari>(*this);
+    kisayollariOlustur();
 
     // The wheel rule watches events of child widgets.
     qApp->installEventFilter(this);

@@ -232,7 +232,11 @@ void AramaSayfasi::FirmaGorunumu(QWidget *kok)
     if (!profil)
         return;
     profil->uygula(mDuzen, mBaglam.user);
-    uygula(kok, *profil, mBaglam.user);
+    // A name the window lacks is a mistake in the configuration: the rest still applies.
+    const QStringList bulunmayan = uygula(kok, *profil, mBaglam.user);
+    if (!bulunmayan.isEmpty())
+        qWarning("layout profile %s: no such item: %s", qPrintable(mBaglam.props.CompanyBr()),
+                 qPrintable(bulunmayan.join(QStringLiteral(", "))));
     mIzgara->uygula(mDuzen);
     mIpuclari->setArayinizMetni(mLejant->arayinizMetni());
     if (profil->altKategori2Yukle)

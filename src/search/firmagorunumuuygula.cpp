@@ -59,23 +59,26 @@ void widgetUygula(QWidget *w, const BilesenAyari &a, const TProgramUser &user)
         w->setFixedWidth(*a.genislik);
 }
 
-void bilesenUygula(QWidget *kok, const BilesenAyari &a, const TProgramUser &user)
+bool bilesenUygula(QWidget *kok, const BilesenAyari &a, const TProgramUser &user)
 {
     if (auto *eylem = kok->findChild<QAction *>(a.ad)) {
         if (a.gorunur)
             eylem->setVisible(kullaniciGorur(*a.gorunur, user));
         if (a.metin)
             eylem->setText(*a.metin);
-    } else if (auto *w = kok->findChild<QWidget *>(a.ad)) {
-        widgetUygula(w, a, user);
+        return true;
     }
+    auto *w = kok->findChild<QWidget *>(a.ad);
+    if (w)
+        widgetUygula(w, a, user);
+    return w != nullptr;
 }
 
-void izgaraUygula(QWidget *kok, const IzgaraAyari &a)
+bool izgaraUygula(QWidget *kok, const IzgaraAyari &a)
 {
     auto *izgara = kok->findChild<QAbstractItemView *>(a.ad);
     if (!izgara)
-        return;
+        return false;
     QFont yazi = izgara->font();
     if (a.yaziBoyutu)
         yazi.setPointSize(*a.yaziBoyutu);
@@ -87,16 +90,23 @@ void izgaraUygula(QWidget *kok, const IzgaraAyari &a)
     if (!a.cizgiRengi.isEmpty() && qobject_cast<QTableView *>(izgara))
         izgara->setStyleSheet(izgara->styleSheet()
                               + QStringLiteral("QTableView { gridline-color: %1; }").arg(a.cizgiRengi));
+    return true;
 }
 
 } // namespace
 
-void uygula(QWidget *kok, const FirmaProfili &profil, const TProgramUser &user)
+QStringList uygula(QWidget *kok, const FirmaProfili &profil, const TProgramUser &user)
 {
-    for (const BilesenAyari &a : profil.bilesenler)
-        bilesenUygula(kok, a, user);
-    for (const IzgaraAyari &a : profil.izgaralar)
-        izgaraUygula(kok, a);
+    QStringList bulunmayan;
+    for (const BilesenAyari &a : profil.bilesenler) {
+        if (!bilesenUygula(kok, a, user))
+            bulunmayan.append(a.ad);
+    }
+    for (const IzgaraAyari &a : profil.izgaralar) {
+        if (!izgaraUygula(kok, a))
+            bulunmayan.append(a.ad);
+    }
+    return bulunmayan;
 }
 
 } // namespace b2b

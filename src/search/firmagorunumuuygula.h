@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QStringList>
+
 class QWidget;
 
 namespace b2b {
@@ -9,8 +11,8 @@ class TProgramUser;
 
 /**
  * The widget part of a tenant profile: items, pages and grids under kok found by their
- * objectName; names the window does not have are skipped.
+ * objectName. Returns the names the window does not have, which are skipped.
  */
-void uygula(QWidget *kok, const FirmaProfili &profil, const TProgramUser &user);
+[[nodiscard]] QStringList uygula(QWidget *kok, const FirmaProfili &profil, const TProgramUser &user);
 
 } // namespace b2b

@@ -72,9 +72,12 @@ private slots:
             INSERT INTO dbo.tb_plskayit (KOD, ACIKLAMA, CEPTEL, EMAIL)
               VALUES ('PT1', 'Deniz Şahin', '0555 111 22 33', 'deniz.sahin@ornek.example');
         )")).exec();
-        // The pickers are office staff's; the online customer is logged in on a connection of its own.
+        // The pickers are office staff's; the online customer is logged in on a connection of its own,
+        // by address as an installation connects, so that the server knows where it comes from.
         test::istemciOl(mBaglanti, QStringLiteral("OFIS"), true);
-        mOturum.open(mDb->info(online + QStringLiteral(".t1.v1.0.0.1")));
+        ConnectionInfo uzak = mDb->info(online + QStringLiteral(".t1.v1.0.0.1"));
+        uzak.host = QStringLiteral("127.0.0.1");
+        mOturum.open(uzak);
         test::oturumAc(mOturum, online);
         mProps = std::make_unique<TProperties>(mKlasor.path());
         mProps->SepetRehber_HizliCari = true;
@@ -267,6 +270,7 @@ private slots:
         const auto hucre = [m](int column) { return m->index(0, column).data().toString(); };
         QCOMPARE(hucre(0), online);
         QCOMPARE(hucre(1), QStringLiteral("Toros Yedek Parça Tic. Ltd. Şti."));
+        QCOMPARE(hucre(2), QStringLiteral("127.0.0.1"));
         QCOMPARE(hucre(3), QStringLiteral("1"));
         QCOMPARE(hucre(4), QStringLiteral("1.0.0.1"));
         QVERIFY2(QDateTime::fromString(hucre(7), QStringLiteral("dd.MM.yyyy HH:mm:ss")).isValid(), qPrintable(hucre(7)));

@@ -10,7 +10,6 @@
 
 #include <QDeadlineTimer>
 
-#include <cmath>
 #include <functional>
 #include <memory>
 #include <thread>
@@ -378,22 +377,34 @@ void TestAramaProsedurleri::customerPrices_data()
     QTest::addColumn<QString>("cari");
     QTest::addColumn<QString>("stok");
     QTest::addColumn<QList<double>>("oranlar");
-    QTest::addColumn<double>("kampanyaNet");
-    QTest::addColumn<double>("carpan");
-    QTest::addColumn<double>("iskCarpan");
+    QTest::addColumn<double>("net");
+    QTest::addColumn<double>("kdvli");
+    QTest::addColumn<double>("sizin");
+    QTest::addColumn<double>("iskFiat");
 
+    // Worked out from the fixture's rows, every amount rounded to 4 places (half away from zero).
     const QList<double> tk1Marka = {20, 10, 5, 2, 1, 0, 3};
-    QTest::newRow("supplier row of the condition") << QStringLiteral("T.0001") << urunA << tk1Marka << 0.0 << 1.25 << 0.9;
-    QTest::newRow("general row for another supplier")
-        << QStringLiteral("T.0001") << urunC << QList<double>{10, 5, 0, 0, 0, 0, 0} << 0.0 << 1.25 << 0.9;
+    // 200 x 0.80 x 0.90 x 0.95 x 0.98 x 0.99 x 0.97 = 128.74166; x 1.20 = 154.49; x 1.25 = 193.1125; x 0.9 = 173.80125.
+    QTest::newRow("supplier row of the condition")
+        << QStringLiteral("T.0001") << urunA << tk1Marka << 128.7417 << 154.49 << 193.1125 << 173.8013;
+    // 80.50 x 0.90 x 0.95 = 68.8275; x 1.10 = 75.71025; x 1.25 = 94.6379; x 0.9 = 85.17411.
+    QTest::newRow("general row for another supplier") << QStringLiteral("T.0001") << urunC
+                                                      << QList<double>{10, 5, 0, 0, 0, 0, 0} << 68.8275 << 75.7103
+                                                      << 94.6379 << 85.1741;
+    // 120 x 0.80 x 0.90 x 0.95 x 0.98 x 0.99 x 0.93 x 0.97 = 71.83785; x 1.20 = 86.20536; x 1.25 = 107.75675; x 0.9.
     QTest::newRow("percentage campaign is the sixth rate")
-        << QStringLiteral("T.0001") << urunB << QList<double>{20, 10, 5, 2, 1, 7, 3} << 0.0 << 1.25 << 0.9;
+        << QStringLiteral("T.0001") << urunB << QList<double>{20, 10, 5, 2, 1, 7, 3} << 71.8378 << 86.2054 << 107.7568
+        << 96.9811;
+    // The campaign's net 50 instead of list price 60 and the chain; x 1.20 = 60; x 1.25 = 75; x 0.9.
     QTest::newRow("net-price campaign replaces the chain")
-        << QStringLiteral("T.0001") << urunG << tk1Marka << 50.0 << 1.25 << 0.9;
+        << QStringLiteral("T.0001") << urunG << tk1Marka << 50.0 << 60.0 << 75.0 << 67.5;
+    // 200 x 0.85 = 170; x 1.20 = 204; no multipliers.
     QTest::newRow("other customer, other condition, no multipliers")
-        << QStringLiteral("T.0002") << urunA << QList<double>{15, 0, 0, 0, 0, 0, 0} << 0.0 << 1.0 << 1.0;
-    QTest::newRow("other customer with the campaign rate")
-        << QStringLiteral("T.0002") << urunB << QList<double>{15, 0, 0, 0, 0, 7, 0} << 0.0 << 1.0 << 1.0;
+        << QStringLiteral("T.0002") << urunA << QList<double>{15, 0, 0, 0, 0, 0, 0} << 170.0 << 204.0 << 204.0 << 204.0;
+    // 120 x 0.85 x 0.93 = 94.86; x 1.20 = 113.832.
+    QTest::newRow("other customer with the campaign rate") << QStringLiteral("T.0002") << urunB
+                                                           << QList<double>{15, 0, 0, 0, 0, 7, 0} << 94.86 << 113.832
+                                                           << 113.832 << 113.832;
 }
 
 void TestAramaProsedurleri::customerPrices()
@@ -401,27 +412,21 @@ void TestAramaProsedurleri::customerPrices()
     QFETCH(QString, cari);
     QFETCH(QString, stok);
     QFETCH(QList<double>, oranlar);
-    QFETCH(double, kampanyaNet);
-    QFETCH(double, carpan);
-    QFETCH(double, iskCarpan);
+    QFETCH(double, net);
+    QFETCH(double, kdvli);
+    QFETCH(double, sizin);
+    QFETCH(double, iskFiat);
 
     auto q = satir(stok, cari);
     QVERIFY(q);
-    const double liste = q->real(QStringLiteral("LISTE_FIAT"));
-    const double kdv = q->real(QStringLiteral("KDV_ORANI"));
-    double net = liste;
-    for (int i = 0; i < 7; ++i) {
-        QCOMPARE(q->real(QStringLiteral("ORAN%1").arg(i + 1)), oranlar[i]);
-        net *= 1 - oranlar[i] / 100;
-    }
-    if (kampanyaNet > 0)
-        net = kampanyaNet;
-    const auto yakin = [](double a, double b) { return std::abs(a - b) < 0.0006; };
-    const double kdvli = net * (1 + kdv / 100);
-    QVERIFY2(yakin(q->real(QStringLiteral("netmaliyet")), net), qPrintable(q->text(QStringLiteral("netmaliyet"))));
-    QVERIFY(yakin(q->real(QStringLiteral("KDVNETMALIYET")), kdvli));
-    QVERIFY(yakin(q->real(QStringLiteral("sizin_fiat")), kdvli * carpan));
-    QVERIFY(std::abs(q->real(QStringLiteral("ISKFIAT")) - kdvli * carpan * iskCarpan) < 0.001);
+    QList<double> okunan;
+    for (int i = 1; i <= 7; ++i)
+        okunan << q->real(QStringLiteral("ORAN%1").arg(i));
+    QCOMPARE(okunan, oranlar);
+    QCOMPARE(q->real(QStringLiteral("netmaliyet")), net);
+    QCOMPARE(q->real(QStringLiteral("KDVNETMALIYET")), kdvli);
+    QCOMPARE(q->real(QStringLiteral("sizin_fiat")), sizin);
+    QCOMPARE(q->real(QStringLiteral("ISKFIAT")), iskFiat);
 
     // The basket prices a line with af_CariNetFiyat; the grid must show the same net cost.
     Query sepet(mDb, QStringLiteral("SELECT dbo.af_CariNetFiyat(:STOK, :CARI) AS net"));
@@ -534,7 +539,8 @@ void TestAramaProsedurleri::searcherMultipliers()
 void TestAramaProsedurleri::demoRowsAgreeWithBasketAndView()
 {
     // Every demo product as three customers see it: the net cost the basket charges
-    // (af_CariNetFiyat), and the stock and indicator columns of vw_liste, row by row.
+    // (af_CariNetFiyat), and the stock and indicator columns of vw_liste, row by row. It reads
+    // the whole demo three times over and has no speed goal, so it gets the run-time limit.
     Query q(mDb, QStringLiteral(R"(
         SELECT count(*) AS satir,
                count(*) FILTER (WHERE r.NETMALIYET IS DISTINCT FROM dbo.af_CariNetFiyat(r.STOK_KODU, c.cari_kod)
@@ -550,7 +556,8 @@ void TestAramaProsedurleri::demoRowsAgreeWithBasketAndView()
                  ORDER BY cari_kod LIMIT 3) c
          CROSS JOIN LATERAL dbo.ap_Liste('', '', c.cari_kod, '', '', '', '', '', '', '', ' ', false, false, false) r
           JOIN dbo.vw_liste v ON v.STOK_KODU = r.STOK_KODU
-         WHERE r.STOK_KODU NOT LIKE 'Z%')"));
+         WHERE r.STOK_KODU NOT LIKE 'Z%')"),
+            CommandTimeout::RunTime);
     q.exec();
     QVERIFY(q.next());
     QVERIFY2(q.integer(QStringLiteral("satir")) >= 3 * 300, qPrintable(q.text(QStringLiteral("satir"))));

@@ -1,3 +1,5 @@
+#include "kabuk.h"
+
 #include "core/tprogramuser.h"
 #include "product/aramakolonlari.h"
 #include "search/firmagorunumu.h"
@@ -139,7 +141,9 @@ class TestFirmaGorunumu : public QObject
 private slots:
     void init();
 
+    void sampleConfiguration_data();
     void sampleConfiguration();
+    void shippedFlags();
     void tenantNameIsExact_data();
     void tenantNameIsExact();
     void columns_data();
@@ -162,22 +166,33 @@ void TestFirmaGorunumu::init()
     mGorunum = std::make_unique<FirmaGorunumu>(dosyaYaz(*mDir, kDeneme));
 }
 
+void TestFirmaGorunumu::sampleConfiguration_data()
+{
+    QTest::addColumn<QString>("firma");
+    QTest::newRow("Tarlakor") << QStringLiteral("Tarlakor");
+    QTest::newRow("Silindira") << QStringLiteral("Silindira");
+    QTest::newRow("Kavsakparts") << QStringLiteral("Kavsakparts");
+}
+
 void TestFirmaGorunumu::sampleConfiguration()
 {
+    QFETCH(QString, firma);
     const FirmaGorunumu ornek;
     // The demo tenant keeps the standard layout.
     QVERIFY(!ornek.profil(QStringLiteral("Morsa")));
-    for (const char *firma : {"Tarlakor", "Silindira", "Kavsakparts"}) {
-        const FirmaProfili *p = ornek.profil(QString::fromLatin1(firma));
-        QVERIFY2(p, firma);
-        for (Kullanici k : {Kullanici::Musteri, Kullanici::MusteriEuro, Kullanici::Plasiyer, Kullanici::Ofis}) {
-            KolonDuzeni duzen;
-            p->uygula(duzen, kullanici(k));
-            Pencere pencere;
-            uygula(&pencere.kok, *p, kullanici(k));
-        }
-    }
-    const FirmaProfili *motor = ornek.profil(QStringLiteral("Silindira"));
+    const FirmaProfili *p = ornek.profil(firma);
+    QVERIFY(p);
+
+    // Every item, page and grid the profile names is one of the main window's: a misspelt
+    // name would otherwise change nothing, unnoticed.
+    test::Kabuk k;
+    const QStringList bulunmayan = uygula(&k.pencere, *p, kullanici(Kullanici::Ofis));
+    QVERIFY2(bulunmayan.isEmpty(), qPrintable(bulunmayan.join(QStringLiteral(", "))));
+}
+
+void TestFirmaGorunumu::shippedFlags()
+{
+    const FirmaProfili *motor = FirmaGorunumu().profil(QStringLiteral("Silindira"));
     QVERIFY(motor->altKategori2Yukle);
     QVERIFY(motor->euroGosterimi);
 }
@@ -272,7 +287,9 @@ void TestFirmaGorunumu::widgets()
     p.kok.resize(800, 600);
     p.kok.show();
     const QFont onceki = p.grdArama->font();
-    uygula(&p.kok, *mGorunum->profil(QStringLiteral("Deneme")), kullanici(tur));
+    // The items this window lacks are named, the others still applied.
+    QCOMPARE(uygula(&p.kok, *mGorunum->profil(QStringLiteral("Deneme")), kullanici(tur)),
+             (QStringList{QStringLiteral("pnlYok"), QStringLiteral("grdYok")}));
 
     QCOMPARE(p.lblAracMarka->text(), QStringLiteral("Traktör Marka"));
     QVERIFY(p.chkLDYedek->isVisible());
