@@ -56,7 +56,7 @@ QList<ListeKolonu> gelenKolonlari()
             listeKolonu(QStringLiteral("Marka"), QStringLiteral("MARKA"), ListeBicimi::Metin, 100),
             listeKolonu(QStringLiteral("Üretici Kodu"), QStringLiteral("URETICI_KODU"), ListeBicimi::Metin, 110),
             listeKolonu(QStringLiteral("Miktar"), QStringLiteral("miktar"), ListeBicimi::Adet, 60),
-            listeKolonu(QStringLiteral("Stok Durumu"), kStokDurumu, ListeBicimi::Metin, 80),
+            listeKolonu(QStringLiteral("Stok Durumu"), kStokDurumu, ListeBicimi::Metin, 95),
             listeKolonu(QStringLiteral("Onay"), QStringLiteral("onay"), ListeBicimi::Metin, 50)};
 }
 
