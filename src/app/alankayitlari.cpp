@@ -24,6 +24,7 @@
 #include "search/aramasayfasi.h"
 #include "update/surumdenetimi.h"
 
+#include <QAction>
 
 namespace b2b {
 
@@ -118,6 +119,7 @@ void AlanKayitlari::sepetAlani(TfrmListeMain &pencere)
         .plasiyerKisitlari = [&pencere] { return CariSorgulari::plasiyerKisitlari(pencere.user()); },
     });
     alan.ekle(QStringLiteral("tabSepet"), sepet, sepet);
+    QObject::connect(mArama, &AramaSayfasi::kolonAnahtarlariOkundu, sepet, &SepetSayfasi::kolonAnahtarlariniUygula);
     pencere.setSepetUrunSayisi([sepet] { return sepet->urunSayisi(); });
     auto *takip = new TakipListesiSayfasi(TakipListesiSayfasi::Tur::Musteri, pencere.db(), pencere.user(), [this](const QString &kod) {
         mSiparisEkleme->SiparisEkle(kod, QStringLiteral("liste"));
@@ -125,7 +127,9 @@ void AlanKayitlari::sepetAlani(TfrmListeMain &pencere)
     alan.ekle(QStringLiteral("tabTakipListesi"), takip, takip);
     alan.ekle(QStringLiteral("tabTakipListesiKontrol"),
               new TakipListesiSayfasi(TakipListesiSayfasi::Tur::Kontrol, pencere.db(), pencere.user()));
-    alan.olaylariEkle(new TakipDenetimi(pencere.db(), pencere.user(), pencere.takipListesiZamanlayicisi(), &pencere));
+    auto *denetim = new TakipDenetimi(pencere.db(), pencere.user(), pencere.takipListesiZamanlayicisi(), &pencere);
+    QObject::connect(&pencere.takipDenetleEylemi(), &QAction::triggered, denetim, &TakipDenetimi::denetle);
+    alan.olaylariEkle(denetim);
 }
 
 } // namespace b2b

@@ -84,7 +84,7 @@ TfrmListeMain::TfrmListeMain(TProperties &props, TDataListeModul &dataModul, Tfr
             [this](QWidget *, QWidget *gosterilen) { sayfaDegisti(gosterilen); });
     centralWidget()->layout()->addWidget(mAlan);
     durumCubugunuOlustur();
-    // The timers come before the areas, which connect to the follow-list timer.
+    // The timers come before the areas, which connect to them.
     mTmrAktif = adliZamanlayici(this, QStringLiteral("tmrAktif"), 1);
     connect(mTmrAktif, &QTimer::timeout, this, &TfrmListeMain::tmrAktifTimer);
     mTmrTakipListesi = adliZamanlayici(this, QStringLiteral("tmrTakipListesi"), 3600);
@@ -224,6 +224,8 @@ void TfrmListeMain::ustBandiOlustur()
     } sagDugmeler[] = {
         {0, u"btnHelp", nullptr, u"Hakkında", u"help-about", &TfrmListeMain::Hakkinda},
         {1, u"btnPasswordChange", nullptr, u"Şifre Değiştir", u"dialog-password", &TfrmListeMain::SifreDegistir},
+        // The follow-list area connects it to its check.
+        {1, u"btnTakipDenetle", nullptr, u"Takip Listesi Denetle", u"appointment-soon", nullptr},
         {1, u"RzToolButton1", nullptr, u"Kısayol Tuşları", u"preferences-desktop-keyboard-shortcuts", &TfrmListeMain::KisayolTuslari},
         {2, u"btnCariRehber", u"ackCariSecim", u"Cari Rehber", u"address-book-new", &TfrmListeMain::CariSecim},
         {2, u"btnMusteriBilgi", nullptr, u"Müşteri Bilgileri", u"user-info", &TfrmListeMain::MusteriBilgi},
@@ -240,8 +242,11 @@ void TfrmListeMain::ustBandiOlustur()
         band->addSpacing(6);
         band->addWidget(sagAraclar[i]);
     }
-    for (const auto &d : sagDugmeler)
-        connect(dugmeEkle(sagAraclar[d.arac], d.dugme, d.eylem, d.metin, d.ikon), &QAction::triggered, this, d.tikla);
+    for (const auto &d : sagDugmeler) {
+        QAction *action = dugmeEkle(sagAraclar[d.arac], d.dugme, d.eylem, d.metin, d.ikon);
+        if (d.tikla)
+            connect(action, &QAction::triggered, this, d.tikla);
+    }
     // The representative's card, filled once per run after the server settings.
     mGrpTemsilci = new TemsilciKutusu(pnlUst);
     mGrpTemsilci->setObjectName(QStringLiteral("grpTemsilci"));

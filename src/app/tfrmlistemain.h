@@ -63,6 +63,8 @@ public:
     CalismaAlani &calismaAlani() { return *mAlan; }
     /** The hourly follow-list check's timer; the shell starts and stops it with the session. */
     QTimer &takipListesiZamanlayicisi() { return *mTmrTakipListesi; }
+    /** The toolbar button "Takip Listesi Denetle": the follow-list check at once. */
+    QAction &takipDenetleEylemi() const { return *eylem(QStringLiteral("btnTakipDenetle")); }
 
     /**
      * MusteriYukle: makes the customer current, shows it and refreshes the visible work;

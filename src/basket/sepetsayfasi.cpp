@@ -1,5 +1,6 @@
 #include "sepetsayfasi.h"
 
+#include "sepetkolonlari.h"
 #include "sepetmodeli.h"
 #include "tfrmsepetcaridegistirme.h"
 
@@ -8,7 +9,10 @@
 #include "core/tprogramuser.h"
 #include "core/tproperties.h"
 #include "db/dberror.h"
+#include "product/gostergeler.h"
+#include "product/kolonanahtarlari.h"
 #include "ui/common/excelaktar.h"
+#include "ui/common/hucrecizici.h"
 #include "ui/common/shelltheme.h"
 #include "ui/common/trehber.h"
 
@@ -37,6 +41,8 @@ namespace {
 /** Designated tenants: no "Tüm Sepeti Sil" and no mark-all, but the basket's "Excel'e Aktar". */
 const QString kSepetExcelFirmalari = QStringLiteral("SepetExcelAktar");
 constexpr int kNotUzunlugu = 280;
+/** The caption of the search legend's label for "3ARA", which the first location's hint repeats. */
+const QString kArayiniz = QStringLiteral("Arayınız..");
 
 QLineEdit *toplamKutusu(QFormLayout *form, const QString &baslik, const QString &ad)
 {
@@ -52,6 +58,15 @@ QLineEdit *toplamKutusu(QFormLayout *form, const QString &baslik, const QString 
 void tutarYaz(QLineEdit *kutu, double tutar)
 {
     kutu->setText(QLocale().toString(tutar, 'f', 2));
+}
+
+/** The grid's columns are named by their result fields, also in the remembered widths. */
+QStringList kolonAdlari(const SepetModeli &model)
+{
+    QStringList adlar;
+    for (const ListeKolonu &kolon : model.kolonlar())
+        adlar << kolon.alan;
+    return adlar;
 }
 
 } // namespace
@@ -99,21 +114,34 @@ void SepetSayfasi::olustur()
     ust->addStretch();
     duzen->addLayout(ust);
 
-    mModel = new SepetModeli(mBaglam.props, this);
+    mIpuclari = std::make_unique<UrunIpuclari>(mBaglam.db, mBaglam.user, mBaglam.props, Izgara::Sepet, kArayiniz);
+    mModel = new SepetModeli(mBaglam.props, *mIpuclari, this);
     connect(mModel, &SepetModeli::onayIstendi, this, &SepetSayfasi::onayla);
+    // Found while painting: told once the painting is over.
+    connect(mModel, &SepetModeli::stilHatasi, this, [](const QString &metin) { MesajGoster(metin, MesajTuru::Uyari); },
+            Qt::QueuedConnection);
     mIzgara = new QTableView;
     mIzgara->setObjectName(QStringLiteral("GridSepet"));
     mIzgara->setModel(mModel);
+    mIzgara->setItemDelegate(new HucreCizici(mIzgara));
     mIzgara->setSelectionBehavior(QAbstractItemView::SelectRows);
     mIzgara->setSelectionMode(QAbstractItemView::SingleSelection);
     mIzgara->setEditTriggers(QAbstractItemView::NoEditTriggers);
     mIzgara->verticalHeader()->setDefaultSectionSize(22);
+    mIzgara->horizontalHeader()->setHighlightSections(false);
     mIzgara->setContextMenuPolicy(Qt::CustomContextMenu);
+    ShellTheme::izgaraStili(*mIzgara, mBaglam.props);
+    // The design's widths, then those this workstation remembers.
+    for (const ListeKolonu &kolon : mModel->kolonlar())
+        mGenislikler.tasarim(kolon.alan, kolon.genislik);
+    mGenislikler.yukle(mBaglam.props.CompanyBr(), kolonAdlari(*mModel));
     for (int i = 0; i < mModel->columnCount(); ++i) {
         const ListeKolonu &kolon = mModel->kolonlar().at(i);
-        mIzgara->setColumnWidth(i, kolon.genislik);
+        mIzgara->setColumnWidth(i, mGenislikler.genislik(kolon.alan));
         mIzgara->setColumnHidden(i, kolon.gizli);
     }
+    connect(mIzgara->horizontalHeader(), &QHeaderView::sectionResized, this,
+            [this](int sutun, int, int yeni) { mGenislikler.degisti(mModel->kolonlar().at(sutun).alan, yeni); });
     connect(mIzgara, &QTableView::doubleClicked, this, &SepetSayfasi::ciftTiklandi);
     duzen->addWidget(mIzgara, 1);
     mAltBilgi = new QLabel;
@@ -439,8 +467,26 @@ void SepetSayfasi::ayarlariUygula(const AyarEtkileri &etkiler)
     mModel->setRenkler(renkler);
 }
 
-void SepetSayfasi::izinleriUygula(const CariYetkileri *)
+void SepetSayfasi::kolonAnahtarlariniUygula(const KolonAnahtarlari &anahtarlar)
 {
+    kolonlariGoster(sepetKolonGorunurlugu(anahtarlar, mBaglam.props.StokDurum));
+}
+
+void SepetSayfasi::kolonlariGoster(const QHash<QString, bool> &gorunurluk)
+{
+    for (auto it = gorunurluk.cbegin(); it != gorunurluk.cend(); ++it)
+        mIzgara->setColumnHidden(mModel->sutun(it.key()), !it.value());
+}
+
+void SepetSayfasi::kapaniyor()
+{
+    mGenislikler.kaydet(mBaglam.props.CompanyBr(), kolonAdlari(*mModel));
+}
+
+void SepetSayfasi::izinleriUygula(const CariYetkileri *yetkiler)
+{
+    if (yetkiler)
+        kolonlariGoster(sepetYetkiGorunurlugu(*yetkiler));
     const bool plasiyer = mBaglam.user.plasiyerMi();
     mIzgara->setColumnHidden(mModel->sutun(QStringLiteral("cep_isk")), !plasiyer);
     mCariDegistir->setVisible(plasiyer);

@@ -4,10 +4,12 @@
 
 #include "core/rehberkatalogu.h"
 #include "ui/common/kabuksayfasi.h"
+#include "ui/common/kolongenislikleri.h"
 
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
 class QAction;
 class QCheckBox;
@@ -23,9 +25,11 @@ class QTextEdit;
 namespace b2b {
 
 class Database;
+class KolonAnahtarlari;
 class SepetModeli;
 class TProgramUser;
 class TProperties;
+class UrunIpuclari;
 
 /** What the basket page needs from the window around it. */
 struct SepetBaglami
@@ -71,6 +75,8 @@ public:
     void cariDegistir();
     /** Whether the customer's whole basket has lines (the question on closing); errors answer no. */
     int urunSayisi();
+    /** GetGridValues: the user's column switches, as read for the search grid, over the basket's columns. */
+    void kolonAnahtarlariniUygula(const KolonAnahtarlari &anahtarlar);
 
     QTableView &izgara() const { return *mIzgara; }
     SepetModeli &model() const { return *mModel; }
@@ -80,6 +86,8 @@ public:
     bool cariDegisti(bool gorunur) override;
     void ayarlariUygula(const AyarEtkileri &etkiler) override;
     void izinleriUygula(const CariYetkileri *yetkiler) override;
+    /** The column widths are remembered for the next run. */
+    void kapaniyor() override;
     /** Ctrl+M, Ctrl+B and Ctrl+N: a customer with an open basket (representatives and office staff). */
     QList<QAction *> kisayollar() override;
 
@@ -98,9 +106,12 @@ private:
     void altBilgiYaz();
     void acikSepetSec(TRehberListType tur, const QList<SqlKosulu> &kisit);
     int odakSatiri() const;
+    void kolonlariGoster(const QHash<QString, bool> &gorunurluk);
 
     SepetBaglami mBaglam;
+    std::unique_ptr<UrunIpuclari> mIpuclari;
     SepetModeli *mModel = nullptr;
+    KolonGenislikleri mGenislikler{QStringLiteral("GridSepet")};
     QTableView *mIzgara = nullptr;
     QRadioButton *mKullaniciSepeti = nullptr;
     QRadioButton *mTumSepet = nullptr;

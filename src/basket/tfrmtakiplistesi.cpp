@@ -5,6 +5,9 @@
 
 #include "core/messageservice.h"
 #include "core/tprogramuser.h"
+#include "product/gostergeikonlari.h"
+#include "product/gostergeler.h"
+#include "ui/common/hucrecizici.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -16,6 +19,36 @@ namespace b2b {
 
 namespace {
 
+const QString kStokDurumu = QStringLiteral("stok_durum");
+
+/** The arrivals with their stock state as the grids' state icon, explained in the hint. */
+class GelenUrunModeli : public OnayliListeModeli
+{
+public:
+    using OnayliListeModeli::OnayliListeModeli;
+
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (!index.isValid() || index.row() >= rowCount() || index.column() != sutun(kStokDurumu))
+            return OnayliListeModeli::data(index, role);
+        const QString kod = deger(index.row(), kStokDurumu).toString().trimmed();
+        switch (role) {
+        case Qt::DisplayRole:
+            return {};
+        case Qt::DecorationRole: {
+            const QIcon ikon = gostergeIkonu(ResimListesi::Kucuk, stokDurumuIkonu(kod));
+            return ikon.isNull() ? QVariant() : QVariant(ikon);
+        }
+        case Qt::ToolTipRole:
+            return stokDurumuIpucu(kod, true, QString());
+        case Qt::TextAlignmentRole:
+            return int(Qt::AlignCenter);
+        default:
+            return OnayliListeModeli::data(index, role);
+        }
+    }
+};
+
 QList<ListeKolonu> gelenKolonlari()
 {
     return {listeKolonu(QStringLiteral("Stok Kodu"), QStringLiteral("stok_kodu"), ListeBicimi::Metin, 130),
@@ -23,7 +56,7 @@ QList<ListeKolonu> gelenKolonlari()
             listeKolonu(QStringLiteral("Marka"), QStringLiteral("MARKA"), ListeBicimi::Metin, 100),
             listeKolonu(QStringLiteral("Üretici Kodu"), QStringLiteral("URETICI_KODU"), ListeBicimi::Metin, 110),
             listeKolonu(QStringLiteral("Miktar"), QStringLiteral("miktar"), ListeBicimi::Adet, 60),
-            listeKolonu(QStringLiteral("Stok Durumu"), QStringLiteral("stok_durum"), ListeBicimi::Metin, 80),
+            listeKolonu(QStringLiteral("Stok Durumu"), kStokDurumu, ListeBicimi::Metin, 95),
             listeKolonu(QStringLiteral("Onay"), QStringLiteral("onay"), ListeBicimi::Metin, 50)};
 }
 
@@ -38,11 +71,12 @@ TfrmTakipListesi::TfrmTakipListesi(Database &db, const TProgramUser &user, QWidg
     setWindowTitle(QStringLiteral("Takip Listesi Gelenler"));
     resize(820, 380);
     auto *duzen = new QVBoxLayout(this);
-    mModel = new OnayliListeModeli(gelenKolonlari(), QStringLiteral("onay"), QStringLiteral("inckeyno"), this);
+    mModel = new GelenUrunModeli(gelenKolonlari(), QStringLiteral("onay"), QStringLiteral("inckeyno"), this);
     connect(mModel, &OnayliListeModeli::onayIstendi, this, &TfrmTakipListesi::onayla);
     mIzgara = new QTableView;
     mIzgara->setObjectName(QStringLiteral("grdTakipListesi"));
     mIzgara->setModel(mModel);
+    mIzgara->setItemDelegate(new HucreCizici(mIzgara));
     mIzgara->setSelectionBehavior(QAbstractItemView::SelectRows);
     mIzgara->setEditTriggers(QAbstractItemView::NoEditTriggers);
     for (int i = 0; i < mModel->columnCount(); ++i)

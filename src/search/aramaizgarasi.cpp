@@ -1,15 +1,12 @@
 #include "aramaizgarasi.h"
 
 #include "aramasonucmodeli.h"
+#include "ui/common/hucrecizici.h"
 #include "ui/common/shelltheme.h"
 
-#include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPainter>
-#include <QSettings>
-#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -21,47 +18,6 @@ const QString kResimKolonu = QStringLiteral("grdAramaViewResim");
 constexpr int BaslikYuksekligi = 35;
 constexpr int ListeResimGenisligi = 42;
 constexpr quint32 CizgiRengi = 15461355;
-
-QString genislikAnahtari(const QString &kolonAdi)
-{
-    return QStringLiteral("grdArama/%1").arg(kolonAdi);
-}
-
-/**
- * Text wraps and makes its row taller, numbers stay on one line; indicator cells hold only
- * their icon or picture, placed as the column aligns its values.
- */
-class HucreCizici : public QStyledItemDelegate
-{
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
-    {
-        QStyledItemDelegate::initStyleOption(option, index);
-        if (option->displayAlignment & Qt::AlignRight)
-            option->features &= ~QStyleOptionViewItem::WrapText;
-    }
-
-    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
-    {
-        QStyleOptionViewItem secenek = option;
-        initStyleOption(&secenek, index);
-        if (!(secenek.features & QStyleOptionViewItem::HasDecoration) || !secenek.text.isEmpty()) {
-            QStyledItemDelegate::paint(painter, option, index);
-            return;
-        }
-        const QIcon ikon = secenek.icon;
-        const QSize boyut = secenek.decorationSize;
-        secenek.icon = QIcon();
-        secenek.features &= ~QStyleOptionViewItem::HasDecoration;
-        const QWidget *widget = secenek.widget;
-        QStyle *stil = widget ? widget->style() : QApplication::style();
-        stil->drawControl(QStyle::CE_ItemViewItem, &secenek, painter, widget);
-        const QRect hucre = secenek.rect.adjusted(2, 1, -2, -1);
-        ikon.paint(painter, QStyle::alignedRect(secenek.direction, secenek.displayAlignment, boyut, hucre).intersected(hucre));
-    }
-};
 
 } // namespace
 
@@ -116,9 +72,7 @@ AramaIzgarasi::AramaIzgarasi(AramaSonucModeli &model, const TProperties &props, 
         ilkSatiraGit();
     });
     connect(baslik, &QHeaderView::sectionResized, this, [this](int sutun, int, int yeni) {
-        // A hidden column reports 0; the width it had stays for when it shows again.
-        if (yeni > 0)
-            mGenislikler.insert(mModel.kolonAdi(sutun), yeni);
+        mGenislikler.degisti(mModel.kolonAdi(sutun), yeni);
     });
 
     uygula(KolonDuzeni());
@@ -156,14 +110,8 @@ void AramaIzgarasi::uygula(const KolonDuzeni &duzen)
     mModel.setKolonDuzeni(gosterilen);
 
     const int varsayilan = mTablo->horizontalHeader()->defaultSectionSize();
-    for (const KolonDurumu &durum : gosterilen.kolonlar()) {
-        const int genislik = durum.kolon.genislik > 0 ? durum.kolon.genislik : varsayilan;
-        const auto onceki = mUygulananGenislikler.constFind(durum.kolon.ad);
-        if (onceki == mUygulananGenislikler.cend() || *onceki != genislik) {
-            mUygulananGenislikler.insert(durum.kolon.ad, genislik);
-            mGenislikler.insert(durum.kolon.ad, genislik);
-        }
-    }
+    for (const KolonDurumu &durum : gosterilen.kolonlar())
+        mGenislikler.tasarim(durum.kolon.ad, durum.kolon.genislik > 0 ? durum.kolon.genislik : varsayilan);
     kolonlariGoster();
 }
 
@@ -171,10 +119,10 @@ void AramaIzgarasi::kolonlariGoster()
 {
     // Sections follow the model's columns by position, so every width goes back by name.
     QHeaderView *baslik = mTablo->horizontalHeader();
-    const QHash<QString, int> genislikler = mGenislikler;
+    const KolonGenislikleri genislikler = mGenislikler;
     const QList<KolonDurumu> &kolonlar = mModel.kolonDuzeni().kolonlar();
     for (int sutun = 0; sutun < kolonlar.size(); ++sutun) {
-        baslik->resizeSection(sutun, genislikler.value(kolonlar[sutun].kolon.ad));
+        baslik->resizeSection(sutun, genislikler.genislik(kolonlar[sutun].kolon.ad));
         baslik->setSectionHidden(sutun, !kolonlar[sutun].gorunur);
     }
 }
@@ -187,21 +135,13 @@ void AramaIzgarasi::setKatalogGorunumu(bool katalog)
 
 void AramaIzgarasi::genislikleriYukle(const QString &companyBr)
 {
-    const QSettings ayarlar(QSettings::NativeFormat, QSettings::UserScope, companyBr);
-    for (const QString &ad : hatirlananKolonlar()) {
-        const int genislik = ayarlar.value(genislikAnahtari(ad)).toInt();
-        if (genislik > 0)
-            mGenislikler.insert(ad, genislik);
-    }
+    mGenislikler.yukle(companyBr, hatirlananKolonlar());
     kolonlariGoster();
 }
 
 void AramaIzgarasi::genislikleriKaydet(const QString &companyBr) const
 {
-    QSettings ayarlar(QSettings::NativeFormat, QSettings::UserScope, companyBr);
-    for (const QString &ad : hatirlananKolonlar())
-        ayarlar.setValue(genislikAnahtari(ad), mGenislikler.value(ad));
-    ayarlar.sync();
+    mGenislikler.kaydet(companyBr, hatirlananKolonlar());
 }
 
 int AramaIzgarasi::gecerliSatir() const

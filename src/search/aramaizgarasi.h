@@ -1,8 +1,8 @@
 #pragma once
 
 #include "product/aramakolonlari.h"
+#include "ui/common/kolongenislikleri.h"
 
-#include <QHash>
 #include <QWidget>
 
 class QLabel;
@@ -65,10 +65,7 @@ private:
     QLabel *mAltBilgi;
     KolonDuzeni mDuzen;
     bool mKatalog = false;
-    /** Current width by column name, whether the column shows or not. */
-    QHash<QString, int> mGenislikler;
-    /** The layout width last applied, by column name. */
-    QHash<QString, int> mUygulananGenislikler;
+    KolonGenislikleri mGenislikler{QStringLiteral("grdArama")};
 };
 
 } // namespace b2b

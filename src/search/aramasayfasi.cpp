@@ -11,7 +11,6 @@
 #include "firmagorunumu.h"
 #include "firmagorunumuuygula.h"
 #include "product/gostergeler.h"
-#include "kolonanahtarlari.h"
 #include "product/lejantseridi.h"
 #include "product/oemsayfasi.h"
 #include "tfrmkolonayar.h"
@@ -217,6 +216,7 @@ void AramaSayfasi::GetGridValues()
     anahtarlar.uygula(mDuzen, mBaglam.props);
     mIzgara->uygula(mDuzen);
     mBilgiPaneli->setIskontoGorunurlugu(anahtarlar.bilgiPaneli().iskonto);
+    emit kolonAnahtarlariOkundu(anahtarlar);
 }
 
 void AramaSayfasi::FirmaGorunumu(QWidget *kok)

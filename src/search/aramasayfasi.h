@@ -2,6 +2,7 @@
 
 #include "aramagecmisi.h"
 #include "product/aramakolonlari.h"
+#include "product/kolonanahtarlari.h"
 #include "ui/common/kabuksayfasi.h"
 
 #include <QTime>
@@ -116,6 +117,10 @@ public:
     void kapaniyor() override;
     /** Enter (on the search's work page only), F3, F12, Ctrl+F and Ctrl+R. */
     QList<QAction *> kisayollar() override;
+
+signals:
+    /** GetGridValues read the user's switches; they drive the basket's columns as well. */
+    void kolonAnahtarlariOkundu(const KolonAnahtarlari &anahtarlar);
 
 protected:
     bool eventFilter(QObject *nesne, QEvent *olay) override;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kolonanahtarlari.h"
+#include "product/kolonanahtarlari.h"
 #include "core/tprogramuser.h"
 
 #include <QDialog>

@@ -12,19 +12,24 @@
 #include "basket/tfrmsepetcaridegistirme.h"
 #include "basket/tfrmtakiplistesi.h"
 #include "basket/tfrmtakiplistesiekle.h"
+#include "core/cariyetkileri.h"
+#include "core/sunucuayarlari.h"
 #include "core/tprogramuser.h"
 #include "core/tproperties.h"
 #include "db/database.h"
 #include "db/query.h"
+#include "product/kolonanahtarlari.h"
 #include "ui/common/b2bapplication.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QScopeGuard>
 #include <QTableView>
 #include <QtTest>
 
@@ -80,6 +85,12 @@ private slots:
     void arrivalsWindow();
     void followListTab();
     void representativesFollowListTab();
+    void columnSwitchesDriveTheBasket_data();
+    void columnSwitchesDriveTheBasket();
+    void permissionsOverTheSwitches_data();
+    void permissionsOverTheSwitches();
+    void hintsAndColours();
+    void columnWidthsAreRemembered();
 
 private:
     /** The page for the customer, or for P01 with the demo customer current. */
@@ -92,6 +103,10 @@ private:
     /** The fixture's rows of a follow-list page as "customer product quantity" (the demo's own left out). */
     static QStringList takipSatirlari(const TakipListesiSayfasi &sayfa, const QString &cari);
     void onayKutusunaTikla(int satir);
+    /** The demo customer's switch row: every switch 0 but those given as "kl_x=1 kl_y=2". */
+    void anahtarlariYaz(const QString &anahtarlar);
+    bool gizli(const QString &alan) const { return mSayfa->izgara().isColumnHidden(mSayfa->model().sutun(alan)); }
+    int satirNo(const QString &stokKodu) const;
 
     std::unique_ptr<QTemporaryDir> mDir;
     std::unique_ptr<test::TestDatabase> mTestDb;
@@ -487,6 +502,170 @@ void TestSepetSayfasi::representativesFollowListTab()
     sayfa.findChild<QPushButton *>(QStringLiteral("btnTakipListesiKontrol"))->click();
     // P02's customer TS.0003 is not his.
     QCOMPARE(takipSatirlari(sayfa, QString()), (QStringList{"120.01.0001 TS-A 3", "120.01.0001 TS-C 2", "TS.0002 TS-D 1"}));
+}
+
+void TestSepetSayfasi::anahtarlariYaz(const QString &anahtarlar)
+{
+    QMap<QString, QString> degerler;
+    for (const QString &ad : KolonAnahtarlari::adlar())
+        degerler.insert(ad.toLower(), QStringLiteral("0"));
+    for (const QString &atama : anahtarlar.split(u' ', Qt::SkipEmptyParts))
+        degerler.insert(atama.section(u'=', 0, 0).toLower(), atama.section(u'=', 1));
+    QStringList atamalar;
+    for (auto it = degerler.cbegin(); it != degerler.cend(); ++it)
+        atamalar << it.key() + u'=' + it.value();
+    Query(mYonetici, QStringLiteral("UPDATE tb_carisabit SET %1 WHERE cari_kod = :CARI").arg(atamalar.join(u',')))
+        .bind(QStringLiteral("CARI"), kMusteri)
+        .exec();
+}
+
+int TestSepetSayfasi::satirNo(const QString &stokKodu) const
+{
+    for (int satir = 0; satir < mSayfa->model().rowCount(); ++satir) {
+        if (mSayfa->model().deger(satir, QStringLiteral("stok_kodu")).toString() == stokKodu)
+            return satir;
+    }
+    return -1;
+}
+
+void TestSepetSayfasi::columnSwitchesDriveTheBasket_data()
+{
+    QTest::addColumn<QString>("anahtarlar");
+    QTest::addColumn<int>("stokDurum");
+    QTest::addColumn<QStringList>("gorunen");
+    QTest::addColumn<QStringList>("gizlenen");
+
+    QTest::newRow("all off: the switched columns hide, the others stay")
+        << QString() << 3 << QStringList{"stok_kodu", "STOK_ADI", "miktar", "NETTOPLAM", "marka"}
+        << QStringList{"uretici_kodu", "olcu_br1", "Liste_fiat", "ORAN4", "ORAN5", "ORAN7", "NETMALIYET", "KDVNETMALIYET",
+                       "KDVLINETTOPLAM", "raf_kodu", "TSTOKDURUM", "stok_durum", "STOK_BAKIYE"};
+    QTest::newRow("stock states, two locations") << QStringLiteral("kl_stok_durumu=1") << 2
+                                                 << QStringList{"stok_durum", "stok_durum1"}
+                                                 << QStringList{"stok_durum2", "stok_durum3", "STOK_BAKIYE"};
+    QTest::newRow("balances, three locations") << QStringLiteral("kl_bakiye=1") << 3
+                                               << QStringList{"STOK_BAKIYE", "STOK_BAKIYE1", "STOK_BAKIYE2"}
+                                               << QStringList{"STOK_BAKIYE3", "stok_durum"};
+    QTest::newRow("balances, one location") << QStringLiteral("kl_bakiye=1") << 0 << QStringList{"STOK_BAKIYE"}
+                                            << QStringList{"STOK_BAKIYE1", "STOK_BAKIYE2"};
+    QTest::newRow("withheld hides, any other value shows")
+        << QStringLiteral("kl_birim=2 kl_rafkodu=3 kl_isk1=1 kl_isk6=1") << 1 << QStringList{"raf_kodu", "ORAN1", "ORAN6"}
+        << QStringList{"olcu_br1", "ORAN2", "ORAN3"};
+    QTest::newRow("VAT-included net cost drives two columns")
+        << QStringLiteral("kl_kdv_dahil_net_maliyet=1 kl_TedarikciDurum=1 kl_ureticikodu=1 kl_liste_fiyati=1") << 1
+        << QStringList{"KDVNETMALIYET", "KDVLINETTOPLAM", "TSTOKDURUM", "uretici_kodu", "Liste_fiat"}
+        << QStringList{"NETMALIYET"};
+}
+
+void TestSepetSayfasi::columnSwitchesDriveTheBasket()
+{
+    QFETCH(QString, anahtarlar);
+    QFETCH(int, stokDurum);
+    QFETCH(QStringList, gorunen);
+    QFETCH(QStringList, gizlenen);
+
+    anahtarlariYaz(anahtarlar);
+    mProps->StokDurum = stokDurum;
+    sayfaAc();
+    mSayfa->kolonAnahtarlariniUygula(KolonAnahtarlari::oku(mOturumlar->baglanti(kMusteri), mUser));
+    for (const QString &alan : gorunen)
+        QVERIFY2(!gizli(alan), qPrintable(alan));
+    for (const QString &alan : gizlenen)
+        QVERIFY2(gizli(alan), qPrintable(alan));
+}
+
+void TestSepetSayfasi::permissionsOverTheSwitches_data()
+{
+    QTest::addColumn<bool>("resim");
+    QTest::addColumn<bool>("muadil");
+    QTest::addColumn<bool>("miktarGosterme");
+
+    QTest::newRow("everything allowed") << true << true << false;
+    QTest::newRow("nothing allowed") << false << false << true;
+}
+
+void TestSepetSayfasi::permissionsOverTheSwitches()
+{
+    QFETCH(bool, resim);
+    QFETCH(bool, muadil);
+    QFETCH(bool, miktarGosterme);
+
+    // The opposite of the permissions in the switches; the permissions come later and win.
+    anahtarlariYaz(miktarGosterme ? QStringLiteral("kl_bakiye=1") : QString());
+    mProps->StokDurum = 1;
+    sayfaAc();
+    mSayfa->kolonAnahtarlariniUygula(KolonAnahtarlari::oku(mOturumlar->baglanti(kMusteri), mUser));
+    CariYetkileri yetkiler;
+    yetkiler.RESIM_GOSTER = resim;
+    yetkiler.MUADIL_GOSTER = muadil;
+    yetkiler.MIKTAR_GOSTERME = miktarGosterme;
+    mSayfa->izinleriUygula(&yetkiler);
+    QCOMPARE(gizli(QStringLiteral("IMG")), !resim);
+    QCOMPARE(gizli(QStringLiteral("muadil")), !muadil);
+    QCOMPARE(gizli(QStringLiteral("STOK_BAKIYE")), miktarGosterme);
+}
+
+void TestSepetSayfasi::hintsAndColours()
+{
+    // TS-C: no stock, factory stock 4; TS-D: factory stock 0, colour class 3.
+    Query(mYonetici, QStringLiteral(R"(
+        INSERT INTO tb_tedarikcistok (STOK_KODU, MIKTAR, TERMIN_GUN) VALUES ('TS-C', 4, 3), ('TS-D', 0, NULL);
+        UPDATE tb_stoksabit SET RENK1 = 3 WHERE STOK_KODU = 'TS-D')")).exec();
+    const auto geriAl = qScopeGuard([this] {
+        Query(mYonetici, QStringLiteral(R"(
+            DELETE FROM tb_tedarikcistok WHERE STOK_KODU IN ('TS-C', 'TS-D');
+            UPDATE tb_stoksabit SET RENK1 = NULL WHERE STOK_KODU = 'TS-D')")).exec();
+    });
+    sayfaAc();
+    AyarEtkileri etkiler;
+    etkiler.RENK3 = 0x0000FF;
+    mSayfa->ayarlariUygula(etkiler);
+    const SepetModeli &model = mSayfa->model();
+    const auto hucre = [&](const QString &urun, const char *alan, int rol) {
+        return model.data(model.index(satirNo(urun), model.sutun(QString::fromLatin1(alan))), rol);
+    };
+
+    QCOMPARE(hucre(QStringLiteral("TS-A"), "stok_durum", Qt::ToolTipRole).toString(), QStringLiteral("Stok Var"));
+    QCOMPARE(hucre(QStringLiteral("TS-A"), "stok_durum1", Qt::ToolTipRole), QVariant());
+    // The factory hint is asked whatever the flag says.
+    QCOMPARE(hucre(QStringLiteral("TS-C"), "TSTOKDURUM", Qt::ToolTipRole).toString(),
+             QStringLiteral("Tedarikçi stoğunda mevcut; tahmini teslim 3 iş günü."));
+    QCOMPARE(hucre(QStringLiteral("TS-D"), "TSTOKDURUM", Qt::ToolTipRole).toString(), QStringLiteral("Tedarikçi stoğunda yok."));
+    QCOMPARE(hucre(QStringLiteral("TS-A"), "TSTOKDURUM", Qt::ToolTipRole), QVariant());
+
+    const struct
+    {
+        const char *urun;
+        QColor zemin;
+        QColor yazi;
+    } bakiyeler[] = {
+        {"TS-A", QColor(121, 255, 121), Qt::black},
+        {"TS-C", QColor(9, 154, 233), Qt::black},
+        {"TS-D", QColor(255, 91, 91), Qt::white},
+    };
+    for (const auto &b : bakiyeler) {
+        QCOMPARE(hucre(QString::fromLatin1(b.urun), "STOK_BAKIYE", Qt::BackgroundRole).value<QColor>(), b.zemin);
+        QCOMPARE(hucre(QString::fromLatin1(b.urun), "STOK_BAKIYE", Qt::ForegroundRole).value<QColor>(), b.yazi);
+    }
+    // No stock at the second location: red there, factory stock or not.
+    QCOMPARE(hucre(QStringLiteral("TS-C"), "STOK_BAKIYE1", Qt::BackgroundRole).value<QColor>(), QColor(255, 91, 91));
+
+    // Rows: TS-C's campaign in bold on the campaign colour, TS-D in colour class 3, TS-A plain.
+    QCOMPARE(hucre(QStringLiteral("TS-C"), "STOK_ADI", Qt::BackgroundRole).value<QColor>(), QColor(0xC6, 0xFF, 0xC6));
+    QVERIFY(hucre(QStringLiteral("TS-C"), "STOK_ADI", Qt::FontRole).value<QFont>().bold());
+    QCOMPARE(hucre(QStringLiteral("TS-D"), "STOK_ADI", Qt::BackgroundRole).value<QColor>(), QColor(255, 0, 0));
+    QCOMPARE(hucre(QStringLiteral("TS-A"), "STOK_ADI", Qt::BackgroundRole), QVariant());
+    QCOMPARE(mMesajlar->messages().size(), 0);
+}
+
+void TestSepetSayfasi::columnWidthsAreRemembered()
+{
+    sayfaAc();
+    const int sutun = mSayfa->model().sutun(QStringLiteral("STOK_ADI"));
+    const int genislik = mSayfa->izgara().horizontalHeader()->sectionSize(sutun) + 37;
+    mSayfa->izgara().horizontalHeader()->resizeSection(sutun, genislik);
+    mSayfa->kapaniyor();
+    sayfaAc();
+    QCOMPARE(mSayfa->izgara().horizontalHeader()->sectionSize(sutun), genislik);
 }
 
 int main(int argc, char *argv[])

@@ -4,7 +4,7 @@
 #include "db/database.h"
 #include "db/query.h"
 #include "product/aramakolonlari.h"
-#include "search/kolonanahtarlari.h"
+#include "product/kolonanahtarlari.h"
 #include "prosedurcagrisi.h"
 #include "testdatabase.h"
 

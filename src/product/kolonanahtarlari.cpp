@@ -1,6 +1,6 @@
 #include "kolonanahtarlari.h"
 
-#include "product/aramakolonlari.h"
+#include "aramakolonlari.h"
 #include "core/cariyetkileri.h"
 #include "core/tprogramuser.h"
 #include "core/tproperties.h"
