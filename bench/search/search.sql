@@ -1,23 +1,13 @@
 -- Times ap_Liste against a plain sequential scan for the typical searches of a dealer: the
 -- first page as the client reads it (ap_AramaSayfasi with ATLA 0, ADET 200, from the call
--- to the 200th row), and the whole result (planning + execution time of EXPLAIN (ANALYZE,
--- TIMING OFF) of the whole statement). Server time: every result column is computed,
+-- to the 200th row), whether that page carried the exact total or an estimate, the exact
+-- count the client then asks for (ap_AramaSayisi), and the whole result (planning +
+-- execution time of EXPLAIN (ANALYZE, TIMING OFF) of the whole statement). Server time: every result column is computed,
 -- transfer to the client is excluded. A search by stock state alone or by nothing finds
 -- 55,000 to 1,000,000 products: its whole result (minutes of pricing, never read by the
 -- client, which pages) is not timed, and its first page is timed ten times.
-SET search_path = dbo, public;
-\set ON_ERROR_STOP on
-\pset footer off
-
--- The procedures check the connection's session: log in as the demo's office user, who may
--- price every customer (the plain scans beside them read the tables as the administrator).
-DO $$
-BEGIN
-  IF (SELECT l.SONUC FROM dbo.ap_LoginKontrolNew('OFIS', upper(md5('demo123')), 1, true, true, '', '', '', '', '') l) <> 0 THEN
-    RAISE EXCEPTION 'the demo office login was refused';
-  END IF;
-END
-$$;
+-- The plain scans beside the procedures read the tables as the administrator.
+\ir giris.sql
 
 -- Five searches of each kind, taken from the data so they find something.
 CREATE TEMP TABLE ornek AS
@@ -48,7 +38,7 @@ SELECT 7, 'category only', '', '', k || '%' FROM generate_series(15, 19) k;
 INSERT INTO vaka VALUES (8, 'stock state S1 only', '', '', '', 'S1', 10), (9, 'stock state S5 only', '', '', '', 'S5', 10),
                         (10, 'whole catalogue', '', '', '', '', 10);
 
-CREATE TEMP TABLE olcum (tur int, yol text, ms float8, satir bigint);
+CREATE TEMP TABLE olcum (tur int, yol text, ms float8, satir bigint, tahmini boolean);
 
 -- The plain scan: the same comparison forms, no index.
 DO $$
@@ -58,6 +48,7 @@ DECLARE
   tekrar int;
   basla timestamptz;
   satir bigint;
+  tahmini boolean;
   cari constant text := (SELECT c.cari_kod FROM dbo.tb_carisabit c WHERE c.kosul_kodu IS NOT NULL
                           ORDER BY c.cari_kod LIMIT 1);
 BEGIN
@@ -65,12 +56,21 @@ BEGIN
     -- a first, untimed run reads the pages into the cache
     FOR tekrar IN 0..v.tekrar LOOP
       basla := clock_timestamp();
-      PERFORM FROM dbo.ap_AramaSayfasi('ap_Liste', v.metin, v.marka, cari, v.anagrup, '', '', '', '', '', '',
-                                       v.stokdurum, false, false, false, 0, 200);
-      GET DIAGNOSTICS satir = ROW_COUNT;
+      SELECT count(*), bool_or(r.ARAMA_TAHMINI) INTO satir, tahmini
+        FROM dbo.ap_AramaSayfasi('ap_Liste', v.metin, v.marka, cari, v.anagrup, '', '', '', '', '', '',
+                                 v.stokdurum, false, false, false, 0, 200) r;
       IF tekrar > 0 THEN
         INSERT INTO olcum VALUES (v.tur, 'first 200',
-          extract(epoch FROM clock_timestamp() - basla) * 1000, satir);
+          extract(epoch FROM clock_timestamp() - basla) * 1000, satir, tahmini);
+      END IF;
+    END LOOP;
+    -- The exact count the client asks for after a first page that carried an estimate.
+    FOR tekrar IN 0..v.tekrar LOOP
+      basla := clock_timestamp();
+      SELECT c.ADET INTO satir FROM dbo.ap_AramaSayisi(v.metin, v.marka, cari, v.anagrup, '', '', '', '', '', '',
+                                                       v.stokdurum, false, false, false) c;
+      IF tekrar > 0 THEN
+        INSERT INTO olcum VALUES (v.tur, 'count', extract(epoch FROM clock_timestamp() - basla) * 1000, satir);
       END IF;
     END LOOP;
     CONTINUE WHEN v.tur >= 8;
@@ -131,12 +131,14 @@ WITH t AS (
          percentile_cont(0.5) WITHIN GROUP (ORDER BY o.ms) AS med,
          percentile_cont(0.95) WITHIN GROUP (ORDER BY o.ms) AS p95,
          percentile_cont(0.5) WITHIN GROUP (ORDER BY o.satir) AS satir,
-         count(*) AS n
+         count(*) AS n, bool_or(o.tahmini) AS tahmini
     FROM olcum o GROUP BY o.tur, o.yol
 )
 SELECT (SELECT min(v.ad) FROM vaka v WHERE v.tur = f.tur) AS search,
-       coalesce(a.satir, l.satir)::bigint AS rows, f.n AS "first 200 runs",
+       c.satir::bigint AS rows, f.n AS "first 200 runs",
        round(f.med::numeric, 1) AS "first 200 median", round(f.p95::numeric, 1) AS "first 200 p95",
+       CASE WHEN f.tahmini THEN 'estimate' ELSE 'exact' END AS "page total",
+       round(c.med::numeric, 1) AS "count median", round(c.p95::numeric, 1) AS "count p95",
        round(a.med::numeric, 1) AS "whole median", round(a.p95::numeric, 1) AS "whole p95",
        round(l.med::numeric, 1) AS "LIKE median", round(l.p95::numeric, 1) AS "LIKE p95",
        round((l.med / nullif(f.med, 0))::numeric, 1) AS "ratio first 200 (median)",
@@ -146,5 +148,6 @@ SELECT (SELECT min(v.ad) FROM vaka v WHERE v.tur = f.tur) AS search,
   FROM t f
   JOIN t l ON l.tur = f.tur AND l.yol = 'LIKE scan'
   LEFT JOIN t a ON a.tur = f.tur AND a.yol = 'ap_Liste'
+  JOIN t c ON c.tur = f.tur AND c.yol = 'count'
  WHERE f.yol = 'first 200'
  ORDER BY f.tur;

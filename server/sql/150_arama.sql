@@ -97,6 +97,14 @@ AS $$
     FROM regexp_matches(coalesce(liste, ''), '''((?:[^'']|'''')*)''', 'g') AS m;
 $$;
 
+-- The values a search statement binds, as its one parameter $1: ($1).KOD and so on, so
+-- that every statement made from the same criteria binds them the same way.
+CREATE TYPE dbo.ty_aramadegerleri AS (
+    KOD_DESENI text, KOD text, KOD_ONEKI text, DESENLER text[], MARKA text, ANA_DESENI text, ANA text,
+    ANA_URETICI text, ALT1 text, ALT2 text, ARACMARKA text, ARACMODEL text, MUADIL integer,
+    TAMAMLAYICI text[], DURUM text
+);
+
 -- The products a search finds, each with its name and relevance class DERECE:
 --   0 the stock code equals the typed code, 1 the producer code or an OEM number equals it,
 --   2 a stock or producer code starts with it, 3 a code or OEM number contains it,
@@ -113,20 +121,15 @@ $$;
 -- today; YENI new products. Only active products. Values reach the statement as parameters
 -- only; each criterion adds its condition only when it is set, so the ways the text can
 -- match are one OR of indexed conditions on one scan of the products.
--- The found products are ordered by class, name and code; the function returns the part of
--- that order after the first p_atla rows, at most p_adet rows (NULL: all), each with its
--- position SIRA and the number of all found products TOPLAM, in SIRA order. A first page
--- comes from a bounded sort, so it costs little more than finding the products.
-CREATE OR REPLACE FUNCTION dbo.af_AramaEslesme(p_metin text, p_marka text, p_anagrup text, p_altgrup1 text,
+-- af_AramaBulunan gives the statement that finds them (code, name, DERECE) and the values it
+-- binds as $1; DIZINDEN tells that an index hands the found set over in result order (a main
+-- category alone, a stock state alone, nothing at all), so that a page needs no sort of it.
+CREATE OR REPLACE FUNCTION dbo.af_AramaBulunan(p_metin text, p_marka text, p_anagrup text, p_altgrup1 text,
                                                p_altgrup2 text, p_aracmarka text, p_aracmodel text,
                                                p_muadil text, p_tamamlayici text, p_stokdurum text,
-                                               p_kmp boolean, p_yeni boolean, p_atla bigint, p_adet bigint)
-RETURNS TABLE (STOK_KODU varchar, STOK_ADI varchar, DERECE integer, SIRA bigint, TOPLAM bigint)
-LANGUAGE plpgsql STABLE ROWS 200
--- The found set is sorted in memory where it fits. Starting parallel workers takes longer
--- than reading an indexed found set.
-SET work_mem = '32MB'
-SET max_parallel_workers_per_gather = 0
+                                               p_kmp boolean, p_yeni boolean)
+RETURNS TABLE (SORGU text, DEGERLER dbo.ty_aramadegerleri, DIZINDEN boolean)
+LANGUAGE plpgsql STABLE
 AS $$
 DECLARE
   kod constant text := dbo.af_KodTemizle(coalesce(p_metin, ''));
@@ -152,17 +155,19 @@ BEGIN
 
   IF kod <> '' THEN
     eslesmeler := eslesmeler || ARRAY[
-      's.ARAMA_KODU LIKE $1', 's.ARAMA_URETICI LIKE $1',
-      's.STOK_KODU = ANY (ARRAY(SELECT o.STOK_KODU FROM dbo.tb_stokoem o WHERE o.ARAMA_OEM LIKE $1))'];
-    derece := 'CASE WHEN s.ARAMA_KODU = $2 THEN 0'
-              ' WHEN s.ARAMA_URETICI = $2 OR EXISTS (SELECT 1 FROM dbo.tb_stokoem o'
-              ' WHERE o.STOK_KODU = s.STOK_KODU AND o.ARAMA_OEM = $2) THEN 1'
-              ' WHEN s.ARAMA_KODU LIKE $3 OR s.ARAMA_URETICI LIKE $3 THEN 2'
-              ' WHEN s.ARAMA_KODU LIKE $1 OR s.ARAMA_URETICI LIKE $1 OR EXISTS (SELECT 1 FROM dbo.tb_stokoem o'
-              ' WHERE o.STOK_KODU = s.STOK_KODU AND o.ARAMA_OEM LIKE $1) THEN 3 ELSE 4 END';
+      's.ARAMA_KODU LIKE ($1).KOD_DESENI', 's.ARAMA_URETICI LIKE ($1).KOD_DESENI',
+      's.STOK_KODU = ANY (ARRAY(SELECT o.STOK_KODU FROM dbo.tb_stokoem o'
+      ' WHERE o.ARAMA_OEM LIKE ($1).KOD_DESENI))'];
+    derece := 'CASE WHEN s.ARAMA_KODU = ($1).KOD THEN 0'
+              ' WHEN s.ARAMA_URETICI = ($1).KOD OR EXISTS (SELECT 1 FROM dbo.tb_stokoem o'
+              ' WHERE o.STOK_KODU = s.STOK_KODU AND o.ARAMA_OEM = ($1).KOD) THEN 1'
+              ' WHEN s.ARAMA_KODU LIKE ($1).KOD_ONEKI OR s.ARAMA_URETICI LIKE ($1).KOD_ONEKI THEN 2'
+              ' WHEN s.ARAMA_KODU LIKE ($1).KOD_DESENI OR s.ARAMA_URETICI LIKE ($1).KOD_DESENI'
+              ' OR EXISTS (SELECT 1 FROM dbo.tb_stokoem o'
+              ' WHERE o.STOK_KODU = s.STOK_KODU AND o.ARAMA_OEM LIKE ($1).KOD_DESENI) THEN 3 ELSE 4 END';
   END IF;
   IF cardinality(desenler) > 0 THEN
-    eslesmeler := eslesmeler || ('(' || (SELECT string_agg(format('s.ARAMA_ADI LIKE $4[%s]', i), ' AND ')
+    eslesmeler := eslesmeler || ('(' || (SELECT string_agg(format('s.ARAMA_ADI LIKE ($1).DESENLER[%s]', i), ' AND ')
                                            FROM generate_subscripts(desenler, 1) AS i) || ')');
   END IF;
   IF cardinality(eslesmeler) > 0 THEN
@@ -170,35 +175,36 @@ BEGIN
   END IF;
 
   IF coalesce(btrim(p_marka), '') <> '' THEN
-    kosul := kosul || ' AND s.MARKA IN (SELECT m.MARKA FROM dbo.tb_marka m WHERE dbo.af_EngChange(m.MARKA, '''') = $5)';
+    kosul := kosul || ' AND s.MARKA IN (SELECT m.MARKA FROM dbo.tb_marka m'
+                      ' WHERE dbo.af_EngChange(m.MARKA, '''') = ($1).MARKA)';
   END IF;
   IF ana LIKE '%\%' AND left(ana, -1) NOT LIKE '%\%%' THEN
-    kosul := kosul || ' AND s.GRUP_KODU LIKE $6';
+    kosul := kosul || ' AND s.GRUP_KODU LIKE ($1).ANA_DESENI';
   ELSIF ana <> '' AND dbo.af_KodTemizle(ana) <> '' THEN
-    kosul := kosul || ' AND (s.GRUP_KODU = $7 OR s.ARAMA_URETICI LIKE $8)';
+    kosul := kosul || ' AND (s.GRUP_KODU = ($1).ANA OR s.ARAMA_URETICI LIKE ($1).ANA_URETICI)';
   ELSIF ana <> '' THEN
-    kosul := kosul || ' AND s.GRUP_KODU = $7';
+    kosul := kosul || ' AND s.GRUP_KODU = ($1).ANA';
   END IF;
   IF alt1 = 'E' THEN
     kosul := kosul || ' AND s.KOD_4 = ''E''';
   ELSIF alt1 <> '' THEN
-    kosul := kosul || ' AND s.KOD_1 = $9';
+    kosul := kosul || ' AND s.KOD_1 = ($1).ALT1';
   END IF;
   IF alt2 = 'E' THEN
     kosul := kosul || ' AND s.KOD_5 = ''E''';
   ELSIF alt2 <> '' THEN
-    kosul := kosul || ' AND s.KOD_2 = $10';
+    kosul := kosul || ' AND s.KOD_2 = ($1).ALT2';
   END IF;
   IF aracmarka <> '' OR aracmodel <> '' THEN
     kosul := kosul || ' AND s.STOK_KODU IN (SELECT a.STOK_KODU FROM dbo.tb_stokarac a WHERE true'
-             || CASE WHEN aracmarka <> '' THEN ' AND a.ARAC_MARKA = $11' ELSE '' END
-             || CASE WHEN aracmodel <> '' THEN ' AND a.ARAC_MODEL = $12' ELSE '' END || ')';
+             || CASE WHEN aracmarka <> '' THEN ' AND a.ARAC_MARKA = ($1).ARACMARKA' ELSE '' END
+             || CASE WHEN aracmodel <> '' THEN ' AND a.ARAC_MODEL = ($1).ARACMODEL' ELSE '' END || ')';
   END IF;
   IF muadil <> '' THEN
-    kosul := kosul || ' AND s.MUADILID <> 0 AND s.MUADILID = $13';
+    kosul := kosul || ' AND s.MUADILID <> 0 AND s.MUADILID = ($1).MUADIL';
   END IF;
   IF coalesce(btrim(p_tamamlayici), '') <> '' THEN
-    kosul := kosul || ' AND s.STOK_KODU = ANY ($14)';
+    kosul := kosul || ' AND s.STOK_KODU = ANY (($1).TAMAMLAYICI)';
   END IF;
   IF p_kmp THEN
     kosul := kosul || ' AND s.STOK_KODU IN (SELECT k.STOK_KODU FROM dbo.tb_kampanya k'
@@ -212,29 +218,101 @@ BEGIN
   IF kosul = '' THEN
     kaynak := 'dbo.tb_stokdurum s';
     IF durum IS NOT NULL THEN
-      kosul := ' AND s.STOK_DURUM = $15';
+      kosul := ' AND s.STOK_DURUM = ($1).DURUM';
     END IF;
   ELSIF durum IS NOT NULL THEN
-    kosul := kosul || ' AND EXISTS (SELECT 1 FROM dbo.tb_stokdurum d WHERE d.STOK_KODU = s.STOK_KODU AND d.STOK_DURUM = $15)';
+    kosul := kosul || ' AND EXISTS (SELECT 1 FROM dbo.tb_stokdurum d'
+                      ' WHERE d.STOK_KODU = s.STOK_KODU AND d.STOK_DURUM = ($1).DURUM)';
   END IF;
 
+  RETURN QUERY SELECT
+    'SELECT s.STOK_KODU, s.STOK_ADI, ' || derece || ' AS DERECE FROM ' || kaynak || ' WHERE s.AKTIF = ''E''' || kosul,
+    ROW(kod_deseni, kod, dbo.af_LikeKacis(kod) || '%', desenler, dbo.af_EngChange(btrim(p_marka), ''),
+        dbo.af_LikeKacis(left(ana, -1)) || '%', ana, '%' || dbo.af_LikeKacis(dbo.af_KodTemizle(ana)) || '%',
+        alt1, alt2, aracmarka, aracmodel, CASE WHEN muadil ~ '^[0-9]{1,9}$' THEN muadil::integer END,
+        dbo.af_KodListesi(p_tamamlayici), durum)::dbo.ty_aramadegerleri,
+    kosul = ' AND s.GRUP_KODU LIKE ($1).ANA_DESENI' OR kaynak = 'dbo.tb_stokdurum s';
+END
+$$;
+
+-- The planner's estimate of the rows of a search statement of af_AramaBulunan. Volatile only
+-- because EXPLAIN is refused inside stable functions; it reads nothing but statistics.
+CREATE OR REPLACE FUNCTION dbo.af_AramaTahmini(p_sorgu text, p_degerler dbo.ty_aramadegerleri)
+RETURNS bigint
+LANGUAGE plpgsql VOLATILE
+AS $$
+DECLARE
+  plan json;
+BEGIN
+  EXECUTE 'EXPLAIN (FORMAT JSON) ' || p_sorgu INTO plan USING p_degerler;
+  RETURN (plan -> 0 -> 'Plan' ->> 'Plan Rows')::numeric::bigint;
+END
+$$;
+
+-- The found products are ordered by class, name and code; af_AramaEslesme returns the part
+-- of that order after the first p_atla rows, at most p_adet rows (NULL: all), each with its
+-- position SIRA and the number of found products TOPLAM, in SIRA order. A first page comes
+-- from a bounded sort, so it costs little more than finding the products.
+-- A found set that is sorted is kept and counted exactly on the way. One that an index hands
+-- over in order is counted for a page only up to b2b.arama_kesin_sayim rows (a setting of
+-- the database, 10000 when unset): beyond that TOPLAM is the planner's estimate, TAHMINI is
+-- set and af_AramaSayisi gives the exact number, since counting a million index entries
+-- costs more than the page itself.
+CREATE OR REPLACE FUNCTION dbo.af_AramaEslesme(p_metin text, p_marka text, p_anagrup text, p_altgrup1 text,
+                                               p_altgrup2 text, p_aracmarka text, p_aracmodel text,
+                                               p_muadil text, p_tamamlayici text, p_stokdurum text,
+                                               p_kmp boolean, p_yeni boolean, p_atla bigint, p_adet bigint)
+RETURNS TABLE (STOK_KODU varchar, STOK_ADI varchar, DERECE integer, SIRA bigint, TOPLAM bigint, TAHMINI boolean)
+LANGUAGE plpgsql STABLE ROWS 200
+-- The found set is sorted in memory where it fits. Starting parallel workers takes longer
+-- than reading an indexed found set.
+SET work_mem = '32MB'
+SET max_parallel_workers_per_gather = 0
+AS $$
+DECLARE
+  b record;
+  sinir constant bigint := coalesce(nullif(current_setting('b2b.arama_kesin_sayim', true), '')::bigint, 10000);
+  sayi bigint;
+  tahmin boolean := false;
+BEGIN
+  SELECT * INTO b FROM dbo.af_AramaBulunan(p_metin, p_marka, p_anagrup, p_altgrup1, p_altgrup2, p_aracmarka,
+                                           p_aracmodel, p_muadil, p_tamamlayici, p_stokdurum, p_kmp, p_yeni);
+  IF b.DIZINDEN AND p_adet IS NOT NULL THEN
+    EXECUTE 'SELECT count(*) FROM (' || b.SORGU || ' LIMIT $2) z' INTO sayi USING b.DEGERLER, sinir + 1;
+    IF sayi > sinir THEN
+      sayi := greatest(sayi, dbo.af_AramaTahmini(b.SORGU, b.DEGERLER));
+      tahmin := true;
+    END IF;
+  END IF;
   -- Counted apart from the page: a count beside the rows (a window) would let the planner
-  -- sort the whole found set before taking the page. The found set is kept for the count,
-  -- except where a covering index finds the set a second time for less than keeping it
-  -- costs: a main category alone, a stock state alone, nothing at all.
+  -- sort the whole found set before taking the page. A sorted set is kept for the count; one
+  -- from an index is found a second time for less than keeping it costs.
   RETURN QUERY EXECUTE
-    'WITH b AS ' || CASE WHEN kosul = ' AND s.GRUP_KODU LIKE $6' OR kaynak = 'dbo.tb_stokdurum s'
-                         THEN 'NOT MATERIALIZED' ELSE 'MATERIALIZED' END
-    || ' (SELECT s.STOK_KODU, s.STOK_ADI, ' || derece || ' AS DERECE'
-    '       FROM ' || kaynak || ' WHERE s.AKTIF = ''E''' || kosul || ')'
-    ' SELECT x.STOK_KODU, x.STOK_ADI, x.DERECE, $16 + row_number() OVER (ORDER BY x.DERECE, x.STOK_ADI, x.STOK_KODU),'
-    '        (SELECT count(*) FROM b)'
-    '   FROM (SELECT * FROM b ORDER BY b.DERECE, b.STOK_ADI, b.STOK_KODU OFFSET $16 LIMIT $17) x'
-    USING kod_deseni, kod, dbo.af_LikeKacis(kod) || '%', desenler,
-          dbo.af_EngChange(btrim(p_marka), ''), dbo.af_LikeKacis(left(ana, -1)) || '%',
-          ana, '%' || dbo.af_LikeKacis(dbo.af_KodTemizle(ana)) || '%', alt1, alt2, aracmarka, aracmodel,
-          CASE WHEN muadil ~ '^[0-9]{1,9}$' THEN muadil::integer END,
-          dbo.af_KodListesi(p_tamamlayici), durum, coalesce(p_atla, 0), p_adet;
+    'WITH b AS ' || CASE WHEN b.DIZINDEN THEN 'NOT MATERIALIZED' ELSE 'MATERIALIZED' END || ' (' || b.SORGU || ')'
+    ' SELECT x.STOK_KODU, x.STOK_ADI, x.DERECE, $2 + row_number() OVER (ORDER BY x.DERECE, x.STOK_ADI, x.STOK_KODU),'
+    '        ' || CASE WHEN sayi IS NULL THEN '(SELECT count(*) FROM b)' ELSE '$4' END || ', $5'
+    '   FROM (SELECT * FROM b ORDER BY b.DERECE, b.STOK_ADI, b.STOK_KODU OFFSET $2 LIMIT $3) x'
+    USING b.DEGERLER, coalesce(p_atla, 0), p_adet, sayi, tahmin;
+END
+$$;
+
+-- The exact number of products a search finds.
+CREATE OR REPLACE FUNCTION dbo.af_AramaSayisi(p_metin text, p_marka text, p_anagrup text, p_altgrup1 text,
+                                              p_altgrup2 text, p_aracmarka text, p_aracmodel text,
+                                              p_muadil text, p_tamamlayici text, p_stokdurum text,
+                                              p_kmp boolean, p_yeni boolean)
+RETURNS bigint
+LANGUAGE plpgsql STABLE
+SET max_parallel_workers_per_gather = 0
+AS $$
+DECLARE
+  b record;
+  sayi bigint;
+BEGIN
+  SELECT * INTO b FROM dbo.af_AramaBulunan(p_metin, p_marka, p_anagrup, p_altgrup1, p_altgrup2, p_aracmarka,
+                                           p_aracmodel, p_muadil, p_tamamlayici, p_stokdurum, p_kmp, p_yeni);
+  EXECUTE 'SELECT count(*) FROM (' || b.SORGU || ') b' INTO sayi USING b.DEGERLER;
+  RETURN sayi;
 END
 $$;
 
@@ -261,7 +339,8 @@ $$;
 
 -- One result row of the search grids. STOK_IMG (the picture itself) is filled by the
 -- catalogue view only; ARAMA_TOPLAM is the number of rows of the whole result, so a client
--- that reads the rows page by page knows it from the first page.
+-- that reads the rows page by page knows it from the first page: for a large result found
+-- in order from an index, the planner's estimate, marked by ARAMA_TAHMINI (af_AramaEslesme).
 CREATE TYPE dbo.ty_aramasatiri AS (
     STOK_KODU varchar, STOK_ADI varchar, URETICI_KODU varchar, ORJINAL_KOD varchar, MARKA varchar,
     ACIKLAMA varchar, ACIKLAMA1 varchar, ACIKLAMA2 varchar, ARAC_MARKA varchar,
@@ -278,9 +357,9 @@ CREATE TYPE dbo.ty_aramasatiri AS (
     LISTE_FIAT numeric, LISTE_FIATKDV numeric, SATIS1 numeric, STOKPUAN numeric, STOKPUANDEGER numeric,
     ORAN1 numeric, ORAN2 numeric, ORAN3 numeric, ORAN4 numeric, ORAN5 numeric, ORAN6 numeric, ORAN7 numeric,
     NETMALIYET numeric, KDVNETMALIYET numeric, SIZIN_FIAT numeric, ISKFIAT numeric,
-    ARAMA_SIRA bigint, STOK_IMG bytea, ARAMA_TOPLAM bigint
+    ARAMA_SIRA bigint, STOK_IMG bytea, ARAMA_TOPLAM bigint, ARAMA_TAHMINI boolean
 );
-COMMENT ON TYPE dbo.ty_aramasatiri IS 'Row of ap_Liste / ap_ListeNew: product, indicators, stock per location, the customer''s prices, position ARAMA_SIRA and row count ARAMA_TOPLAM of the result.';
+COMMENT ON TYPE dbo.ty_aramasatiri IS 'Row of ap_Liste / ap_ListeNew: product, indicators, stock per location, the customer''s prices, position ARAMA_SIRA and row count ARAMA_TOPLAM of the result (an estimate when ARAMA_TAHMINI).';
 
 -- The found products with everything the grids, hints and the information panel read,
 -- priced for p_cari: discount rates of the customer's condition for the supplier (a
@@ -388,7 +467,7 @@ AS $$
          a.SIRA,
          CASE WHEN p_resim THEN (SELECT x.BILGI FROM dbo.TBLEVRAK x WHERE x.KOD = s.STOK_KODU
                                   ORDER BY (lower(x.DOSYAADI) ~ '\.jpe?g$') DESC, x.INCKEYNO LIMIT 1) END,
-         a.TOPLAM
+         a.TOPLAM, a.TAHMINI
     FROM a
     JOIN s ON s.STOK_KODU = a.STOK_KODU
    CROSS JOIN c
@@ -482,3 +561,22 @@ END
 $$;
 COMMENT ON FUNCTION dbo.ap_AramaSayfasi(text, text, text, text, text, text, text, text, text, text, text, text, boolean, boolean, boolean, integer, integer) IS
 'One page of ap_Liste or ap_ListeNew (PROSEDUR): rows ATLA+1 .. ATLA+ADET in ARAMA_SIRA order, each with the result''s row count ARAMA_TOPLAM.';
+
+-- The exact number of rows of a search, for a client whose first page carried an estimate
+-- (ARAMA_TAHMINI); the parameters are those of ap_Liste.
+CREATE OR REPLACE FUNCTION dbo.ap_AramaSayisi(METIN text, MARKA text, CARIKOD text, ANAGRUP text, ALTGRUP1 text,
+                                              ALTGRUP2 text, ARACMARKA text, ARACMODEL text, MUADIL text,
+                                              TAMAMLAYICI text, STOKDURUM text, KMP boolean, YENI boolean,
+                                              ISPLASIYER boolean)
+RETURNS TABLE (ADET bigint)
+LANGUAGE plpgsql STABLE
+AS $$
+BEGIN
+  PERFORM dbo.af_CariDenetle($3);
+  PERFORM dbo.af_AramaSiniri($1, $2, $3, $4, $5, $6, $7, $8, $9, $10, $11);
+  RETURN QUERY SELECT dbo.af_AramaSayisi($1, $2, $4, $5, $6, $7, $8, $9, $10, $11,
+                                         coalesce($12, false), coalesce($13, false));
+END
+$$;
+COMMENT ON FUNCTION dbo.ap_AramaSayisi(text, text, text, text, text, text, text, text, text, text, text, boolean, boolean, boolean) IS
+'Exact number of products the search of ap_Liste finds with these criteria.';

@@ -11,11 +11,38 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
+#include <QTimer>
 #include <QTextLayout>
 #include <QVBoxLayout>
 
 namespace b2b {
+
+namespace {
+
+QString para(double tutar)
+{
+    static const QLocale turkce(QLocale::Turkish, QLocale::Turkey);
+    return turkce.toString(tutar, 'f', 2);
+}
+
+/** A figure of the card; empty until the card has been on screen. */
+QString rakam(const HizliCari &cari, double CariRakamlari::*alan)
+{
+    return cari.rakamlar ? para((*cari.rakamlar).*alan) : QString();
+}
+
+/** The card as one text, for screen readers: captions and values. */
+QString kartMetni(const HizliCari &cari)
+{
+    return QStringList{QStringLiteral("Cari Kod"), cari.kod, QStringLiteral("Cari İsim"), cari.isim,
+                       QStringLiteral("Koşul Kodu"), cari.kosulKodu, QStringLiteral("Bakiye"), rakam(cari, &CariRakamlari::bakiye),
+                       QStringLiteral("Vadesi Geçmiş"), rakam(cari, &CariRakamlari::gecikme)}
+        .join(QLatin1Char('\n'));
+}
+
+} // namespace
 
 /** The cards of the panel; the display text of a card is its customer code. */
 class HizliCariModeli : public QAbstractListModel
@@ -32,6 +59,27 @@ public:
 
     const HizliCari &cari(int row) const { return mCariler.at(row); }
 
+    /** The codes of the cards first..last that have no figures yet. */
+    QStringList rakamsizlar(int ilk, int son) const
+    {
+        QStringList kodlar;
+        for (int satir = qMax(0, ilk); satir <= qMin(son, rowCount() - 1); ++satir) {
+            if (!mCariler[satir].rakamlar)
+                kodlar.append(mCariler[satir].kod);
+        }
+        return kodlar;
+    }
+
+    void rakamlariYaz(int ilk, int son, const QHash<QString, CariRakamlari> &rakamlar)
+    {
+        for (int satir = qMax(0, ilk); satir <= qMin(son, rowCount() - 1); ++satir) {
+            HizliCari &cari = mCariler[satir];
+            if (!cari.rakamlar)
+                cari.rakamlar = rakamlar.value(cari.kod);
+        }
+        emit dataChanged(index(qMax(0, ilk)), index(qMin(son, rowCount() - 1)));
+    }
+
     int rowCount(const QModelIndex &parent = QModelIndex()) const override
     {
         return parent.isValid() ? 0 : int(mCariler.size());
@@ -46,6 +94,8 @@ public:
             return cari(index.row()).kod;
         case Qt::ToolTipRole:
             return cari(index.row()).isim;
+        case Qt::AccessibleTextRole:
+            return kartMetni(cari(index.row()));
         default:
             return {};
         }
@@ -62,12 +112,6 @@ constexpr int KartBosluk = 4;
 constexpr int KartIcBosluk = 6;
 constexpr int IsimSatirlari = 2;
 constexpr int KartSatirlari = 5 + IsimSatirlari;
-
-QString para(double tutar)
-{
-    static const QLocale turkce(QLocale::Turkish, QLocale::Turkey);
-    return turkce.toString(tutar, 'f', 2);
-}
 
 /** The text in at most maxLines lines of the width; a longer text ends in an ellipsis. */
 QStringList sar(const QString &text, const QFont &font, int width, int maxLines)
@@ -152,9 +196,10 @@ public:
         baslik(QStringLiteral("Koşul Kodu"));
         deger(cari.kosulKodu, yazi, false);
         baslik(QStringLiteral("Bakiye"));
-        deger(para(cari.bakiye), yazi, false);
+        deger(rakam(cari, &CariRakamlari::bakiye), yazi, false);
         baslik(QStringLiteral("Vadesi Geçmiş"));
-        deger(para(cari.gecikme), cari.gecikme > 0 ? QColor(Qt::red).darker(130) : yazi, cari.gecikme > 0);
+        const bool gecikmeli = cari.rakamlar && cari.rakamlar->gecikme > 0;
+        deger(rakam(cari, &CariRakamlari::gecikme), gecikmeli ? QColor(Qt::red).darker(130) : yazi, gecikmeli);
         painter->restore();
     }
 };
@@ -212,6 +257,14 @@ HizliCariPaneli::HizliCariPaneli(Database &db, const TProperties &props, const T
     mListe->setBackgroundRole(QPalette::Window);
     connect(mListe, &QListView::doubleClicked, this,
             [this](const QModelIndex &index) { emit cariSecildi(mModel->cari(index.row()).kod); });
+    // The figures add up a customer's account movements: read only for the cards in sight,
+    // once the scrolling or resizing of an event has settled.
+    mRakamZamanlayici = new QTimer(this);
+    mRakamZamanlayici->setSingleShot(true);
+    mRakamZamanlayici->setInterval(0);
+    connect(mRakamZamanlayici, &QTimer::timeout, this, &HizliCariPaneli::gorunenRakamlar);
+    connect(mListe->verticalScrollBar(), &QScrollBar::valueChanged, mRakamZamanlayici, qOverload<>(&QTimer::start));
+    mListe->viewport()->installEventFilter(this);
 
     auto *duzen = new QVBoxLayout(this);
     duzen->setContentsMargins(2, 2, 2, 2);
@@ -232,7 +285,28 @@ void HizliCariPaneli::yenile()
     if (!mProps.SepetRehber_HizliCari)
         return;
     const HizliCariSorgusu sorgu(mMod, mAra->text(), mUser.PlasiyerCariKisit);
-    mModel->setCariler(sorgu.oku(mDb, mProps.Vade_GecmisGun, mProps.KDatabase));
+    mModel->setCariler(sorgu.oku(mDb, mProps.KDatabase));
+    gorunenRakamlar();
+}
+
+void HizliCariPaneli::gorunenRakamlar()
+{
+    const int yukseklik = mModel->rowCount() > 0 ? mListe->sizeHintForRow(0) : 0;
+    if (yukseklik <= 0 || !mListe->isVisible())
+        return;
+    const int ust = mListe->verticalScrollBar()->value();
+    const int ilk = ust / yukseklik;
+    const int son = (ust + mListe->viewport()->height() - 1) / yukseklik;
+    const QStringList kodlar = mModel->rakamsizlar(ilk, son);
+    if (!kodlar.isEmpty())
+        mModel->rakamlariYaz(ilk, son, HizliCariSorgusu::rakamlar(mDb, kodlar, mProps.Vade_GecmisGun));
+}
+
+bool HizliCariPaneli::eventFilter(QObject *nesne, QEvent *olay)
+{
+    if (nesne == mListe->viewport() && (olay->type() == QEvent::Resize || olay->type() == QEvent::Show))
+        mRakamZamanlayici->start();
+    return QWidget::eventFilter(nesne, olay);
 }
 
 void HizliCariPaneli::gosterildi()

@@ -8,6 +8,7 @@
 
 class QLineEdit;
 class QListView;
+class QTimer;
 
 namespace b2b {
 
@@ -40,8 +41,13 @@ public:
 signals:
     void cariSecildi(const QString &cariKodu);
 
+protected:
+    bool eventFilter(QObject *nesne, QEvent *olay) override;
+
 private:
     void modSec(HizliCariSorgusu::Mod mod);
+    /** Reads the figures of the cards in sight that have none yet. Throws DbError. */
+    void gorunenRakamlar();
 
     Database &mDb;
     const TProperties &mProps;
@@ -50,6 +56,7 @@ private:
     QLineEdit *mAra = nullptr;
     HizliCariModeli *mModel = nullptr;
     QListView *mListe = nullptr;
+    QTimer *mRakamZamanlayici = nullptr;
 };
 
 } // namespace b2b

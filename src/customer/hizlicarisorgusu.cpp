@@ -14,9 +14,7 @@ HizliCariSorgusu::HizliCariSorgusu(Mod mod, const QString &araMetni, const QStri
 
 QString HizliCariSorgusu::sql() const
 {
-    QStringList satirlar{QStringLiteral("SELECT CARI_KOD,CARI_ISIM,KOSUL_KODU,BAKIYE,"
-                                        "dbo.af_YaslandirmaToplami(CARI_KOD,BAKIYE,:VADE,720) as GECIKME "
-                                        "from VW_CARIBAKIYE WHERE 1=1")};
+    QStringList satirlar{QStringLiteral("SELECT CARI_KOD,CARI_ISIM,KOSUL_KODU from VW_CARI WHERE 1=1")};
     switch (mMod) {
     case Mod::Tumu:
         break;
@@ -37,10 +35,9 @@ QString HizliCariSorgusu::sql() const
     return satirlar.join(QLatin1Char('\n'));
 }
 
-QList<HizliCari> HizliCariSorgusu::oku(Database &db, int vadeGecmisGun, const QString &dbFilter) const
+QList<HizliCari> HizliCariSorgusu::oku(Database &db, const QString &dbFilter) const
 {
     Query q(db, sql(), CommandTimeout::RunTime);
-    q.bind(QStringLiteral("VADE"), vadeGecmisGun);
     if (mMod == Mod::Ara)
         q.bind(QStringLiteral("ARA"), QLatin1Char('%') + db.karsilastirmaMetni(mAraMetni) + QLatin1Char('%'));
     if (mMod == Mod::Online)
@@ -51,9 +48,32 @@ QList<HizliCari> HizliCariSorgusu::oku(Database &db, int vadeGecmisGun, const QS
     QList<HizliCari> cariler;
     while (q.next())
         cariler.append({q.text(QStringLiteral("CARI_KOD")), q.text(QStringLiteral("CARI_ISIM")),
-                        q.text(QStringLiteral("KOSUL_KODU")), q.real(QStringLiteral("BAKIYE")),
-                        q.real(QStringLiteral("GECIKME"))});
+                        q.text(QStringLiteral("KOSUL_KODU"))});
     return cariler;
+}
+
+QHash<QString, CariRakamlari> HizliCariSorgusu::rakamlar(Database &db, const QStringList &kodlar, int vadeGecmisGun)
+{
+    QHash<QString, CariRakamlari> sonuc;
+    if (kodlar.isEmpty())
+        return sonuc;
+    QStringList yerler;
+    for (qsizetype i = 0; i < kodlar.size(); ++i)
+        yerler.append(QStringLiteral(":KOD%1").arg(i));
+    Query q(db,
+            QStringLiteral("SELECT CARI_KOD,CARI_ISIM,KOSUL_KODU,BAKIYE,"
+                           "dbo.af_YaslandirmaToplami(CARI_KOD,BAKIYE,:VADE,720) as GECIKME "
+                           "from VW_CARIBAKIYE WHERE 1=1\nAND CARI_KOD IN (%1)")
+                .arg(yerler.join(QLatin1Char(','))),
+            CommandTimeout::RunTime);
+    q.bind(QStringLiteral("VADE"), vadeGecmisGun);
+    for (qsizetype i = 0; i < kodlar.size(); ++i)
+        q.bind(yerler[i].mid(1), kodlar[i]);
+    q.exec();
+    while (q.next())
+        sonuc.insert(q.text(QStringLiteral("CARI_KOD")),
+                     {q.real(QStringLiteral("BAKIYE")), q.real(QStringLiteral("GECIKME"))});
+    return sonuc;
 }
 
 } // namespace b2b

@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLocale>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -18,6 +19,16 @@ const QString kResimKolonu = QStringLiteral("grdAramaViewResim");
 constexpr int BaslikYuksekligi = 35;
 constexpr int ListeResimGenisligi = 42;
 constexpr quint32 CizgiRengi = 15461355;
+
+/** An estimated count to two significant digits, marked as such: 597612 -> "~600.000". */
+QString yaklasikSayi(int sayi)
+{
+    qint64 basamak = 1;
+    while (sayi / basamak >= 100)
+        basamak *= 10;
+    const qint64 yuvarlak = qRound64(double(sayi) / double(basamak)) * basamak;
+    return QLatin1Char('~') + QLocale(QLocale::Turkish, QLocale::Turkey).toString(yuvarlak);
+}
 
 } // namespace
 
@@ -66,6 +77,7 @@ AramaIzgarasi::AramaIzgarasi(AramaSonucModeli &model, const TProperties &props, 
             [this](const QModelIndex &hucre) { emit ciftTiklandi(hucre.row(), mModel.kolonAdi(hucre.column())); });
     connect(&mModel, &QAbstractItemModel::rowsInserted, this,
             [this](const QModelIndex &, int ilk, int son) { satirlariSigdir(ilk, son); });
+    connect(&mModel, &AramaSonucModeli::toplamDegisti, this, &AramaIzgarasi::altBilgiyiYaz);
     connect(&mModel, &QAbstractItemModel::modelReset, this, [this] {
         satirlariSigdir(0, mModel.rowCount() - 1);
         altBilgiyiYaz();
@@ -173,7 +185,13 @@ void AramaIzgarasi::satirlariSigdir(int ilk, int son)
 
 void AramaIzgarasi::altBilgiyiYaz()
 {
-    mAltBilgi->setText(mModel.sonuc().acik() ? QString::number(mModel.sonuc().toplam()) : QString());
+    const AramaSonucu &sonuc = mModel.sonuc();
+    if (!sonuc.acik())
+        mAltBilgi->setText(QString());
+    else if (sonuc.tahmini())
+        mAltBilgi->setText(yaklasikSayi(sonuc.toplam()));
+    else
+        mAltBilgi->setText(QString::number(sonuc.toplam()));
 }
 
 bool AramaIzgarasi::eventFilter(QObject *nesne, QEvent *olay)

@@ -29,6 +29,7 @@
 #include <QKeyEvent>
 #include <QScopeGuard>
 #include <QTabWidget>
+#include <QTimer>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -337,6 +338,7 @@ void AramaSayfasi::Bul()
 
     mBaglam.beklemeGoster();
     mSatirIzleniyor = false;
+    ++mAramaNo;
     try {
         mModel->ac(mListeProseduru, parametreler);
     } catch (...) {
@@ -355,9 +357,32 @@ void AramaSayfasi::Bul()
         mIzgara->tablo().setFocus();
         satirDegisti();
     }
-    aramaKaydiYaz(kriterler, satirSayisi);
+    if (mModel->sonuc().tahmini()) {
+        // The first page shows with the estimate; the exact count follows once it is painted.
+        QTimer::singleShot(0, this, [this, kriterler, aramaNo = mAramaNo, tahmin = satirSayisi] {
+            kesinSayiyaGec(kriterler, aramaNo, tahmin);
+        });
+    } else {
+        aramaKaydiYaz(kriterler, satirSayisi);
+    }
     if (kriterler.muadil.isEmpty())
         mGecmis.ekle(GecmisKaydi::kriterlerden(kriterler));
+}
+
+void AramaSayfasi::kesinSayiyaGec(const AramaKriterleri &kriterler, int aramaNo, int tahmin)
+{
+    // A later search or Clear replaced the result meanwhile: the log keeps the figure shown.
+    if (aramaNo != mAramaNo) {
+        aramaKaydiYaz(kriterler, tahmin);
+        return;
+    }
+    try {
+        mModel->toplamiKesinlestir();
+    } catch (...) {
+        aramaKaydiYaz(kriterler, tahmin);
+        throw;
+    }
+    aramaKaydiYaz(kriterler, mModel->sonuc().toplam());
 }
 
 void AramaSayfasi::stokListesiniOneGetir()
@@ -379,6 +404,7 @@ void AramaSayfasi::aramaKaydiYaz(const AramaKriterleri &kriterler, int satirSayi
 void AramaSayfasi::Temizle()
 {
     mPanel->temizle();
+    ++mAramaNo;
     mModel->kapat();
     mBilgiPaneli->temizle();
     mBaglam.sayfayiGoster();

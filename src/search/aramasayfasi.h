@@ -132,6 +132,8 @@ private:
     /** Each showing of the OEM page reads the focused row's numbers. */
     void oemSayfasiGosterildi();
     void aramaKaydiYaz(const struct AramaKriterleri &kriterler, int satirSayisi);
+    /** After a first page with an estimated total: the exact count, then the log row. */
+    void kesinSayiyaGec(const AramaKriterleri &kriterler, int aramaNo, int tahmin);
     void satirDegisti();
     QAction *kisayol(const QString &ad, const QString &metin, const QList<QKeySequence> &tuslar,
                      void (AramaSayfasi::*eylem)());
@@ -153,6 +155,8 @@ private:
     QList<QAction *> mKisayollar;
     /** Off while a result opens, so that opening reads the information text once. */
     bool mSatirIzleniyor = true;
+    /** Counts the results shown, so that a late exact count knows whether its result still is. */
+    int mAramaNo = 0;
 };
 
 } // namespace b2b

@@ -87,6 +87,14 @@ void AramaSonucModeli::kapat()
     endResetModel();
 }
 
+void AramaSonucModeli::toplamiKesinlestir()
+{
+    if (!mSonuc.tahmini())
+        return;
+    mSonuc.toplamiKesinlestir();
+    emit toplamDegisti();
+}
+
 void AramaSonucModeli::setKolonDuzeni(const KolonDuzeni &duzen)
 {
     const auto adlar = [](const KolonDuzeni &d) {

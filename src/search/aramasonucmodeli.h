@@ -43,6 +43,8 @@ public:
     void ac(const QString &prosedur, const QList<AramaParametresi> &parametreler);
     /** The grid empties. */
     void kapat();
+    /** Replaces an estimated total by the exact one (toplamDegisti); throws DbError. */
+    void toplamiKesinlestir();
     const AramaSonucu &sonuc() const { return mSonuc; }
 
     const KolonDuzeni &kolonDuzeni() const { return mDuzen; }
@@ -67,6 +69,10 @@ public:
     void fetchMore(const QModelIndex &parent) override;
     /** Reads every remaining page; throws DbError, keeping the rows read so far. */
     void hepsiniYukle();
+
+signals:
+    /** The total of the open result changed from an estimate to the exact figure. */
+    void toplamDegisti();
 
 private:
     struct HucreStili

@@ -2,6 +2,7 @@
 
 #include "db/dberror.h"
 #include "db/procedurecall.h"
+#include "db/query.h"
 
 #include <QSqlRecord>
 
@@ -23,8 +24,30 @@ void AramaSonucu::ac(const QString &prosedur, const QList<AramaParametresi> &par
         throw;
     }
     mToplam = mSatirlar.isEmpty() ? 0 : deger(0, QStringLiteral("ARAMA_TOPLAM")).toInt();
-    mDahaVar = mDahaVar && yuklenen() < mToplam;
+    mTahmini = !mSatirlar.isEmpty() && deger(0, QStringLiteral("ARAMA_TAHMINI")).toBool();
+    mDahaVar = mDahaVar && toplamdanAz();
     mAcik = true;
+}
+
+void AramaSonucu::toplamiKesinlestir()
+{
+    if (!mTahmini)
+        return;
+    ProcedureCall sayi(mDb, QStringLiteral("ap_AramaSayisi"), CommandTimeout::RunTime);
+    for (const auto &[ad, deger] : std::as_const(mParametreler))
+        sayi.input(ad, deger);
+    Query &satir = sayi.exec().rows();
+    if (!satir.next())
+        return;
+    mToplam = satir.integer(QStringLiteral("ADET"));
+    mTahmini = false;
+    mDahaVar = mDahaVar && toplamdanAz();
+}
+
+bool AramaSonucu::toplamdanAz() const
+{
+    // An estimate may be short of the rows there are: then only a short page ends the result.
+    return mTahmini || yuklenen() < mToplam;
 }
 
 void AramaSonucu::kapat()
@@ -34,6 +57,7 @@ void AramaSonucu::kapat()
     mAlanlar.clear();
     mSatirlar.clear();
     mToplam = 0;
+    mTahmini = false;
     mAcik = false;
     mDahaVar = false;
 }
@@ -44,7 +68,7 @@ int AramaSonucu::sonrakiSayfa()
         return 0;
     try {
         const int gelen = getir();
-        mDahaVar = mDahaVar && yuklenen() < mToplam;
+        mDahaVar = mDahaVar && toplamdanAz();
         return gelen;
     } catch (const DbError &) {
         mDahaVar = false;

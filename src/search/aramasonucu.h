@@ -34,8 +34,12 @@ public:
     void kapat();
 
     bool acik() const { return mAcik; }
-    /** Rows of the whole result (ARAMA_TOPLAM), 0 when empty. */
+    /** Rows of the whole result (ARAMA_TOPLAM), 0 when empty; an estimate while tahmini(). */
     int toplam() const { return mToplam; }
+    /** The server estimated a large total instead of counting it (ARAMA_TAHMINI). */
+    bool tahmini() const { return mTahmini; }
+    /** Asks the server for the exact total of an estimated result. Throws DbError. */
+    void toplamiKesinlestir();
     int yuklenen() const { return int(mSatirlar.size()); }
     bool dahaVar() const { return mDahaVar; }
     /**
@@ -50,6 +54,7 @@ public:
 
 private:
     int getir();
+    bool toplamdanAz() const;
 
     Database &mDb;
     QString mProsedur;
@@ -57,6 +62,7 @@ private:
     QHash<QString, int> mAlanlar;
     QList<QList<QVariant>> mSatirlar;
     int mToplam = 0;
+    bool mTahmini = false;
     bool mAcik = false;
     bool mDahaVar = false;
 };

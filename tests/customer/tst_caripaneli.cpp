@@ -134,7 +134,7 @@ private slots:
         QFETCH(QStringList, beklenen);
 
         QStringList bulunan;
-        const QList<HizliCari> cariler = HizliCariSorgusu(mod, ara, kisit).oku(mBaglanti, 30, dbFilter);
+        const QList<HizliCari> cariler = HizliCariSorgusu(mod, ara, kisit).oku(mBaglanti, dbFilter);
         for (const HizliCari &cari : cariler)
             bulunan.append(cari.kod);
         QCOMPARE(bulunan, beklenen);
@@ -154,12 +154,57 @@ private slots:
         QFETCH(int, vade);
         QFETCH(double, gecikme);
         const QList<HizliCari> cariler =
-            HizliCariSorgusu(Mod::Ara, QStringLiteral("kuşkonmaz"), {}).oku(mBaglanti, vade, QString());
+            HizliCariSorgusu(Mod::Ara, QStringLiteral("kuşkonmaz"), {}).oku(mBaglanti, QString());
         QCOMPARE(cariler.size(), 1);
         QCOMPARE(cariler[0].isim, QStringLiteral("Kuşkonmaz Oto Test Ltd."));
         QCOMPARE(cariler[0].kosulKodu, QStringLiteral("K9"));
-        QCOMPARE(cariler[0].bakiye, 1500.0);
-        QCOMPARE(cariler[0].gecikme, gecikme);
+        QVERIFY(!cariler[0].rakamlar);
+        // The figures of the customers asked for, and of no others.
+        const QHash<QString, CariRakamlari> rakamlar =
+            HizliCariSorgusu::rakamlar(mBaglanti, {kuskonmaz, QStringLiteral("120.99.YOK")}, vade);
+        QCOMPARE(rakamlar.keys(), QList<QString>{kuskonmaz});
+        QCOMPARE(rakamlar[kuskonmaz].bakiye, 1500.0);
+        QCOMPARE(rakamlar[kuskonmaz].gecikme, gecikme);
+    }
+
+    void rakamlarGorunenKartlaraOkunur()
+    {
+        TProgramUser user;
+        HizliCariPaneli panel(mBaglanti, *mProps, user);
+        panel.resize(210, 320);
+        panel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        dugme(&panel, QStringLiteral("Tümü"))->click();
+        auto *liste = panel.findChild<QListView *>();
+        const QAbstractItemModel *m = liste->model();
+        const int son = m->rowCount() - 1;
+        QCOMPARE(m->index(son, 0).data().toString(), kuskonmaz);
+
+        // The cards in sight carry their figures; the others have read none.
+        const auto rakamlilar = [m] {
+            QList<int> satirlar;
+            for (int satir = 0; satir < m->rowCount(); ++satir) {
+                if (!rakam(m->index(satir, 0), QStringLiteral("Bakiye")).isEmpty())
+                    satirlar.append(satir);
+            }
+            return satirlar;
+        };
+        const QList<int> ilkGorunenler = gorunenler(*liste);
+        QVERIFY(!ilkGorunenler.isEmpty());
+        QVERIFY(ilkGorunenler.size() < 5);
+        QCOMPARE(rakamlilar(), ilkGorunenler);
+
+        liste->scrollToBottom();
+        QTRY_COMPARE(rakam(m->index(son, 0), QStringLiteral("Vadesi Geçmiş")), QStringLiteral("1.000,00"));
+        QCOMPARE(rakam(m->index(son, 0), QStringLiteral("Bakiye")), QStringLiteral("1.500,00"));
+        QCOMPARE(rakamlilar(), ilkGorunenler + gorunenler(*liste));
+
+        // A taller panel shows more cards: they get their figures as it grows.
+        liste->scrollToTop();
+        panel.resize(210, 900);
+        QTRY_VERIFY(gorunenler(*liste).size() > ilkGorunenler.size());
+        for (int satir : gorunenler(*liste))
+            QTRY_VERIFY(rakamlilar().contains(satir));
     }
 
     void panel_data()
@@ -359,6 +404,25 @@ private:
         while (q.next())
             result.append(q.value(q.columnNames().constFirst()).toString());
         return result;
+    }
+
+    /** The value under a caption of a card, as the card reads to a screen reader. */
+    static QString rakam(const QModelIndex &kart, const QString &baslik)
+    {
+        const QStringList satirlar = kart.data(Qt::AccessibleTextRole).toString().split(QLatin1Char('\n'));
+        const qsizetype yer = satirlar.indexOf(baslik);
+        return yer >= 0 && yer + 1 < satirlar.size() ? satirlar[yer + 1] : QStringLiteral("<yok>");
+    }
+
+    /** The rows of the cards the list shows, wholly or in part. */
+    static QList<int> gorunenler(const QListView &liste)
+    {
+        QList<int> satirlar;
+        for (int satir = 0; satir < liste.model()->rowCount(); ++satir) {
+            if (liste.visualRect(liste.model()->index(satir, 0)).intersects(liste.viewport()->rect()))
+                satirlar.append(satir);
+        }
+        return satirlar;
     }
 
     static QStringList kartlar(const HizliCariPaneli &panel)

@@ -9,6 +9,7 @@
 #include <QtTest>
 
 #include <QDeadlineTimer>
+#include <QScopeGuard>
 
 #include <functional>
 #include <memory>
@@ -85,6 +86,8 @@ private slots:
     void wholeResultInOrder();
     void rowTotal_data();
     void rowTotal();
+    void largeResultCountedApart_data();
+    void largeResultCountedApart();
     void pagesEqualDirectCall_data();
     void pagesEqualDirectCall();
     void tiesKeepTheirPlaceAcrossPages();
@@ -732,6 +735,55 @@ void TestAramaProsedurleri::rowTotal()
         QVERIFY(!toplamlar.isEmpty());
         QCOMPARE(toplamlar, QList<qlonglong>(toplamlar.size(), toplamlar.size()));
     }
+}
+
+void TestAramaProsedurleri::largeResultCountedApart_data()
+{
+    QTest::addColumn<Kriter>("kriter");
+    QTest::addColumn<int>("sinir");
+    QTest::addColumn<bool>("tahmini");
+
+    // Found in order from an index: counted on the page only up to the limit.
+    QTest::newRow("every product") << Kriter{.stokDurum = QStringLiteral(" ")} << 50 << true;
+    QTest::newRow("main category alone") << Kriter{.anaGrup = QStringLiteral("1%")} << 50 << true;
+    QTest::newRow("stock state alone") << Kriter{.stokDurum = QStringLiteral("S1")} << 50 << true;
+    QTest::newRow("stock state alone, under the limit") << Kriter{.stokDurum = QStringLiteral("S1")} << 100000 << false;
+    QTest::newRow("main category alone, two products") << Kriter{.anaGrup = QStringLiteral("97%")} << 1 << true;
+    QTest::newRow("main category alone, at the limit") << Kriter{.anaGrup = QStringLiteral("97%")} << 2 << false;
+    // A sorted set is counted exactly on the way, however large.
+    QTest::newRow("name word") << Kriter{.metin = QStringLiteral("ZIRNIK")} << 1 << false;
+    QTest::newRow("code") << Kriter{.metin = QStringLiteral("ZR0986452041")} << 1 << false;
+    QTest::newRow("text and stock state")
+        << Kriter{.metin = QStringLiteral("ZIRNIK"), .stokDurum = QStringLiteral("S5")} << 1 << false;
+}
+
+void TestAramaProsedurleri::largeResultCountedApart()
+{
+    QFETCH(Kriter, kriter);
+    QFETCH(int, sinir);
+    QFETCH(bool, tahmini);
+
+    Query(mDb, QStringLiteral("SELECT set_config('b2b.arama_kesin_sayim', :SINIR, false)"))
+        .bind(QStringLiteral("SINIR"), QString::number(sinir))
+        .exec();
+    const auto geriAl = qScopeGuard([this] { Query(mDb, QStringLiteral("RESET b2b.arama_kesin_sayim")).exec(); });
+
+    auto dogrudan = calistir(kriter, QStringLiteral("ap_Liste"));
+    const int bulunan = int(satirlar(*dogrudan).size());
+    QVERIFY(bulunan > sinir || !tahmini);
+
+    auto ilk = sayfa(QStringLiteral("ap_Liste"), kriter, 0, 200);
+    QVERIFY(ilk->next());
+    QCOMPARE(ilk->value(QStringLiteral("ARAMA_TAHMINI")).toBool(), tahmini);
+    const qlonglong toplam = ilk->value(QStringLiteral("ARAMA_TOPLAM")).toLongLong();
+    if (tahmini)
+        QVERIFY2(toplam > sinir, qPrintable(QString::number(toplam)));
+    else
+        QCOMPARE(toplam, qlonglong(bulunan));
+
+    auto sayi = test::cagir(mDb, QStringLiteral("ap_AramaSayisi"), aramaGirdileri(kriter));
+    QVERIFY(sayi->next());
+    QCOMPARE(sayi->value(QStringLiteral("ADET")).toLongLong(), qlonglong(bulunan));
 }
 
 void TestAramaProsedurleri::pagesEqualDirectCall_data()

@@ -265,6 +265,12 @@ void TestGuvenlik::prosedurler_data()
     satir("customer searches as another", Kim::Musteri, "ap_AramaSayfasi", arama, aramaDegerleri(kYabanci), false);
     satir("customer searches as itself", Kim::Musteri, "ap_AramaSayfasi", arama, aramaDegerleri(QStringLiteral("120.01.0001")),
           true);
+    // The count takes the search's criteria without the page.
+    const QStringList sayim = arama.mid(1, arama.size() - 3);
+    const auto sayimDegerleri = [&](const QString &cari) { return aramaDegerleri(cari).mid(1, sayim.size()); };
+    satir("customer counts as another", Kim::Musteri, "ap_AramaSayisi", sayim, sayimDegerleri(kYabanci), false);
+    satir("customer counts as itself", Kim::Musteri, "ap_AramaSayisi", sayim, sayimDegerleri(QStringLiteral("120.01.0001")),
+          true);
     satir("customer reads another's permissions", Kim::Musteri, "ap_CariYetkiGetir",
           {QStringLiteral("CARIKOD"), QStringLiteral("TERMINALNO")}, {kYabanci, 1}, false);
     satir("customer reads another's movements", Kim::Musteri, "ap_GetCariStokHareket",

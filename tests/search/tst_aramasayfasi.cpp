@@ -55,6 +55,7 @@ private slots:
     void init();
     void cleanupTestCase();
     void aramaKayitVeGecmis();
+    void tahminiToplamSonraKesinSayi();
     void sonucYok_data();
     void sonucYok();
     void kriterYokVeYetkiYok();
@@ -77,6 +78,8 @@ private:
     }
     void ara(const QString &metin);
     QStringList bulunanMarkalar() const;
+    /** The active products in stock at the first location (S1). */
+    int stoktakiler();
 
     std::unique_ptr<test::TestDatabase> mTestDb;
     Database mDb;
@@ -183,6 +186,16 @@ QList<AramaKaydiSatiri> TestAramaSayfasi::kayitlar()
     return liste;
 }
 
+int TestAramaSayfasi::stoktakiler()
+{
+    // Counted from the view of the per-product stock state, not by the search.
+    test::YoneticiOlarak yonetici(mDb);
+    Query q(mDb, QStringLiteral("SELECT count(*) AS n FROM dbo.vw_liste v JOIN dbo.tb_stoksabit s ON s.STOK_KODU = v.STOK_KODU"
+                                " WHERE s.AKTIF = 'E' AND v.STOK_DURUM = '1VAR'"));
+    q.exec();
+    return q.next() ? q.integer(QStringLiteral("n")) : -1;
+}
+
 void TestAramaSayfasi::ara(const QString &metin)
 {
     bul<QLineEdit>("edtHizliArama")->setText(metin);
@@ -239,6 +252,46 @@ void TestAramaSayfasi::aramaKayitVeGecmis()
     QCOMPARE(bul<QLineEdit>("edtHizliArama")->text(), QString());
     sayfa.Onceki();
     QCOMPARE(bul<QLineEdit>("edtHizliArama")->text(), QStringLiteral("   "));
+}
+
+void TestAramaSayfasi::tahminiToplamSonraKesinSayi()
+{
+    // Above 100 rows the server estimates the total of a result that an index finds in order.
+    Query(mDb, QStringLiteral("SET b2b.arama_kesin_sayim = 100")).exec();
+    const auto geriAl = qScopeGuard([this] { Query(mDb, QStringLiteral("RESET b2b.arama_kesin_sayim")).exec(); });
+    AramaSayfasi &sayfa = yeniSayfa();
+    const int beklenen = stoktakiler();
+    QVERIFY2(beklenen > 200, "the result must come in more than one page");
+
+    bul<QComboBox>("cmbDurum")->setCurrentIndex(1);
+    sayfa.Bul();
+
+    // The first page shows at once with the estimate; the exact count and the log row follow.
+    auto *altBilgi = sayfa.izgara().findChild<QLabel *>(QStringLiteral("lblAramaKayitSayisi"));
+    QVERIFY(altBilgi);
+    QVERIFY2(QRegularExpression(QStringLiteral("^~[0-9]{1,3}(\\.[0-9]{3})*$")).match(altBilgi->text()).hasMatch(),
+             qPrintable(altBilgi->text()));
+    AramaSonucModeli &model = sayfa.izgara().model();
+    QCOMPARE(model.rowCount(), 200);
+    QVERIFY(kayitlar().isEmpty());
+    QTRY_COMPARE(altBilgi->text(), QString::number(beklenen));
+    QCOMPARE(model.sonuc().toplam(), beklenen);
+    const QList<AramaKaydiSatiri> satirlar = kayitlar();
+    QCOMPARE(satirlar.size(), 1);
+    QCOMPARE(satirlar[0].sonuc, beklenen);
+
+    // Every row still comes as the grid asks for more.
+    model.hepsiniYukle();
+    QCOMPARE(model.rowCount(), beklenen);
+
+    // A search cleared before its count arrives logs the estimate it showed, and counts nothing.
+    sayfa.Bul();
+    QVERIFY(model.sonuc().tahmini());
+    const int tahmin = model.sonuc().toplam();
+    sayfa.Temizle();
+    QTRY_COMPARE(kayitlar().size(), 2);
+    QCOMPARE(kayitlar()[1].sonuc, tahmin);
+    QCOMPARE(altBilgi->text(), QString());
 }
 
 void TestAramaSayfasi::sonucYok_data()
