@@ -1,5 +1,23 @@
--- Orders: placing the marked basket lines as an order, the order's totals and its profit class.
+-- Orders: placing the marked basket lines as an order, its totals and profit class, locking,
+-- tracking and the office's approval list.
 SET search_path = dbo, public;
+
+-- What remains of an amount after discounts in percent applied one after another; an empty
+-- discount counts as 0.
+CREATE OR REPLACE FUNCTION dbo.af_IskontoZinciri(VARIADIC iskontolar numeric[])
+RETURNS numeric
+LANGUAGE plpgsql IMMUTABLE PARALLEL SAFE
+AS $$
+DECLARE
+  kalan numeric := 1;
+  i numeric;
+BEGIN
+  FOREACH i IN ARRAY iskontolar LOOP
+    kalan := kalan * (1 - coalesce(i, 0) / 100);
+  END LOOP;
+  RETURN kalan;
+END
+$$;
 
 -- The six line discounts an order line keeps for a priced basket line. Where the condition's
 -- rates made the price (no special price, no net-price campaign), the first five are those
@@ -15,7 +33,7 @@ AS $$
   SELECT v.o[1], v.o[2], v.o[3], v.o[4], v.o[5],
          CASE WHEN coalesce(p_brut, 0) * v.zincir > 0 THEN (1 - coalesce(p_net, 0) / (p_brut * v.zincir)) * 100
               ELSE 0 END
-    FROM (SELECT o, (1 - o[1] / 100) * (1 - o[2] / 100) * (1 - o[3] / 100) * (1 - o[4] / 100) * (1 - o[5] / 100) AS zincir
+    FROM (SELECT o, dbo.af_IskontoZinciri(VARIADIC o) AS zincir
             FROM (SELECT CASE WHEN p_oranlar_gecerli
                               THEN ARRAY[coalesce(o1, 0), coalesce(o2, 0), coalesce(o3, 0), coalesce(o4, 0), coalesce(o5, 0)]
                               ELSE ARRAY[0, 0, 0, 0, 0]::numeric[] END AS o) a) v;
@@ -40,16 +58,14 @@ DECLARE
   t2 numeric;
 BEGIN
   SELECT * INTO s FROM dbo.tb_siparis o WHERE o.siparis_no = p_siparis;
-  genel := (1 - s.genel_isk1o / 100) * (1 - s.genel_isk2o / 100) * (1 - s.genel_isk3o / 100);
+  genel := dbo.af_IskontoZinciri(s.genel_isk1o, s.genel_isk2o, s.genel_isk3o);
   SELECT coalesce(sum(d.brutfiyat * d.miktar), 0),
          coalesce(sum(d.miktar * d.brutfiyat * (1 - genel * z.l)), 0),
          coalesce(sum(d.miktar * d.brutfiyat * genel * z.l * coalesce(d.kdv_orani, 0) / 100), 0),
          coalesce(sum(d.miktar * d.brutfiyat * (1 - z.l)), 0)
     INTO t_brut, t_iskonto, t_kdv, t_satir_iskonto
     FROM dbo.tb_siparisdetay d
-   CROSS JOIN LATERAL (SELECT (1 - coalesce(d.isk1, 0) / 100) * (1 - coalesce(d.isk2, 0) / 100)
-                              * (1 - coalesce(d.isk3, 0) / 100) * (1 - coalesce(d.isk4, 0) / 100)
-                              * (1 - coalesce(d.isk5, 0) / 100) * (1 - coalesce(d.isk6, 0) / 100) AS l) z
+   CROSS JOIN LATERAL (SELECT dbo.af_IskontoZinciri(d.isk1, d.isk2, d.isk3, d.isk4, d.isk5, d.isk6) AS l) z
    WHERE d.siparis_no = p_siparis AND d.cari_kodu = s.cari_kodu;
   kalan := t_brut - t_satir_iskonto;
   t1 := s.genel_isk1o / 100 * kalan;
@@ -239,5 +255,170 @@ BEGIN
    WHERE s.siparis_no = SIPARISNO AND s.kilitli = 'E' AND s.kilit_sifre <> ''
      AND s.kilit_sifre = public.crypt(coalesce(SIFRE, ''), s.kilit_sifre);
   RETURN QUERY SELECT FOUND;
+END
+$$;
+
+-- Order tracking of a customer: the orders in one state (ONAY "H" waiting, "E" transferred),
+-- newest first.
+CREATE OR REPLACE FUNCTION dbo.ap_Siparis(CARIKOD text, ONAY text)
+RETURNS TABLE (siparis_no integer, tarih timestamp, genel_toplam numeric, siparis_not varchar, entegre_no varchar,
+               onaylayan varchar, AKTARAN varchar, onay_tarih timestamp, siparis_yanit varchar)
+LANGUAGE plpgsql STABLE
+AS $$
+#variable_conflict use_variable
+BEGIN
+  PERFORM dbo.af_CariDenetle(CARIKOD);
+  RETURN QUERY
+  SELECT s.siparis_no, s.tarih, s.genel_toplam, s.siparis_not, s.entegre_no, s.onaylayan, s.aktaran, s.ONAY_TARIH,
+         s.siparis_yanit
+    FROM dbo.tb_siparis s
+   WHERE s.cari_kodu = CARIKOD AND s.onaylanmis = ONAY
+   ORDER BY s.siparis_no DESC;
+END
+$$;
+
+-- The lines of those orders, for the tracking grids' detail level.
+CREATE OR REPLACE FUNCTION dbo.ap_SiparisDetay(CARIKOD text, ONAY text)
+RETURNS TABLE (siparis_no integer, stok_kodu varchar, stok_adi varchar, URETICI_KODU varchar, miktar numeric,
+               net_fiat numeric, nettutar numeric, kdvnettutar numeric, KAYIT_ID varchar, GONDEREN_ID varchar)
+LANGUAGE plpgsql STABLE
+AS $$
+#variable_conflict use_variable
+BEGIN
+  PERFORM dbo.af_CariDenetle(CARIKOD);
+  RETURN QUERY
+  SELECT d.siparis_no, d.stok_kodu, p.STOK_ADI, p.URETICI_KODU, d.miktar, d.netfiyat,
+         round(d.miktar * d.netfiyat, 2), round(d.miktar * d.netfiyat * (1 + coalesce(d.kdv_orani, 0) / 100), 2),
+         d.KAYIT_ID, d.GONDEREN_ID
+    FROM dbo.tb_siparis s
+    JOIN dbo.tb_siparisdetay d ON d.siparis_no = s.siparis_no
+    LEFT JOIN dbo.tb_stoksabit p ON p.STOK_KODU = d.stok_kodu
+   WHERE s.cari_kodu = CARIKOD AND s.onaylanmis = ONAY
+   ORDER BY d.siparis_no DESC, p.STOK_ADI, d.sira;
+END
+$$;
+
+-- "Sipariş içeriğini sepete ekle": an order's lines back into its customer's basket, marked,
+-- written in the session's name. A product already in the basket gets the quantity added
+-- (one line per customer and product); a product no longer on sale is left out.
+CREATE OR REPLACE FUNCTION dbo.ap_SiparisToSepet(SIPNO integer, PLASIYERMI text DEFAULT NULL,
+                                                 PLASIYERKODU text DEFAULT NULL, TERMINALNO integer DEFAULT NULL,
+                                                 KAYITID text DEFAULT NULL)
+RETURNS TABLE (EKLENEN integer, ATLANAN integer)
+LANGUAGE plpgsql VOLATILE
+AS $$
+#variable_conflict use_variable
+DECLARE
+  o dbo.tb_oturum;
+  cari text;
+BEGIN
+  SELECT s.cari_kodu INTO cari FROM dbo.tb_siparis s WHERE s.siparis_no = SIPNO;
+  IF cari IS NULL THEN
+    RAISE EXCEPTION '% numaralı sipariş bulunamadı.', SIPNO USING ERRCODE = 'no_data_found';
+  END IF;
+  PERFORM dbo.af_CariDenetle(cari);
+  o := dbo.af_Oturum();
+  SELECT count(*) INTO ATLANAN
+    FROM dbo.tb_siparisdetay d
+    LEFT JOIN dbo.tb_stoksabit p ON p.STOK_KODU = d.stok_kodu AND p.AKTIF = 'E'
+   WHERE d.siparis_no = SIPNO AND p.STOK_KODU IS NULL;
+  INSERT INTO dbo.tb_sepet AS b (cari_kodu, stok_kodu, miktar, plasiyermi, plasiyer_kodu, terminal_no, kayit_id, sp_onay)
+  SELECT cari, d.stok_kodu, sum(d.miktar), CASE WHEN o.KULLANICITIPI = 0 THEN 'H' ELSE 'E' END,
+         CASE WHEN o.KULLANICITIPI = 0 THEN '' ELSE o.PLSKODU END, coalesce(o.TERMINALNO, 1),
+         CASE WHEN o.KULLANICITIPI = 0 THEN cari ELSE coalesce(o.PLSKODU, o.GIRISKODU) END, 1
+    FROM dbo.tb_siparisdetay d
+    JOIN dbo.tb_stoksabit p ON p.STOK_KODU = d.stok_kodu AND p.AKTIF = 'E'
+   WHERE d.siparis_no = SIPNO AND d.miktar > 0
+   GROUP BY d.stok_kodu
+  ON CONFLICT (cari_kodu, stok_kodu) DO UPDATE SET miktar = b.miktar + EXCLUDED.miktar, sp_onay = 1;
+  GET DIAGNOSTICS EKLENEN = ROW_COUNT;
+  RETURN NEXT;
+END
+$$;
+
+-- The office's approval list: waiting orders and failed transfers, oldest first; locked
+-- orders only when KILIT is not "H". The lock password never leaves the server.
+CREATE OR REPLACE FUNCTION dbo.ap_BekleyenSiparis(KILIT text DEFAULT NULL)
+RETURNS TABLE (KILIT_SEBEP varchar, SIPARIS_NO integer, SUBEADI varchar, tarih timestamp, SEVKTIPI varchar,
+               SEVKFIRMA varchar, kilitli char(1), cari_kodu varchar, KOSUL_KODU varchar, KALEMADEDI integer,
+               PLASIYER_KODU varchar, muhasebe_onay char(1), cari_isim varchar, ILCE varchar, IL varchar,
+               genel_toplam numeric, siparis_not varchar, IS_NOT text, ONAYLANMIS char(1), YETKILI varchar,
+               KILIT_ACIKLAMA varchar, HATAACK text)
+LANGUAGE plpgsql STABLE
+AS $$
+#variable_conflict use_variable
+BEGIN
+  PERFORM dbo.af_PersonelDenetle();
+  RETURN QUERY
+  SELECT s.kilit_aciklama, s.siparis_no, coalesce(sb.SUBE_ADI, ''::varchar), s.tarih, s.SEVKTIPI, s.SEVKFIRMA,
+         s.kilitli, s.cari_kodu, s.kosul_kodu,
+         (SELECT count(*)::integer FROM dbo.tb_siparisdetay d WHERE d.siparis_no = s.siparis_no),
+         s.plasiyer_kodu, s.muhasebe_onay, c.cari_isim, c.ilce, c.il, s.genel_toplam, s.siparis_not,
+         CASE WHEN coalesce(btrim(s.siparis_not), '') = '' THEN 'H' ELSE 'E' END, s.onaylanmis, c.yetkili,
+         s.kilit_aciklama, s.HATAACK
+    FROM dbo.tb_siparis s
+    LEFT JOIN dbo.tb_carisabit c ON c.cari_kod = s.cari_kodu
+    LEFT JOIN dbo.tb_subeler sb ON sb.SUBE_KODU = s.SUBE_KODU
+   WHERE s.onaylanmis IN ('H', 'X') AND (coalesce(KILIT, '') <> 'H' OR s.kilitli = 'H')
+   ORDER BY s.siparis_no;
+END
+$$;
+
+-- The detail window's lines with the order's general discounts, the net line amount and the
+-- footer's sums per line (gross, discounted, VAT), and the first location's balance.
+CREATE OR REPLACE FUNCTION dbo.ap_SiparisDetayKalem(siparis_no integer)
+RETURNS TABLE (SIRA integer, stok_kodu varchar, stok_adi varchar, sp_not varchar, marka varchar, URETICI_KODU varchar,
+               RAF_KODU varchar, brutfiyat numeric, miktar numeric, genel_isk1 numeric, genel_isk2 numeric,
+               genel_isk3 numeric, isk1 numeric, isk2 numeric, isk3 numeric, isk4 numeric, isk5 numeric,
+               isk6 numeric, netfiyat numeric, nettoplam numeric, tutar numeric, iskonto_yapilmis_tutar numeric,
+               kdv_tutar numeric, stok_bakiye numeric, inckeyno integer, br1_payda numeric)
+LANGUAGE plpgsql STABLE
+AS $$
+#variable_conflict use_variable
+DECLARE
+  no constant integer := siparis_no;
+BEGIN
+  PERFORM dbo.af_PersonelDenetle();
+  RETURN QUERY
+  SELECT d.sira, d.stok_kodu, p.STOK_ADI, d.sp_not, p.MARKA, p.URETICI_KODU, p.RAF_KODU, d.brutfiyat, d.miktar,
+         s.genel_isk1o, s.genel_isk2o, s.genel_isk3o, d.isk1, d.isk2, d.isk3, d.isk4, d.isk5, d.isk6, d.netfiyat,
+         d.miktar * d.netfiyat, d.miktar * d.brutfiyat, d.miktar * d.brutfiyat * g.f * l.l,
+         d.miktar * d.brutfiyat * g.f * l.l * coalesce(d.kdv_orani, 0) / 100,
+         dbo.af_StokBakiye(d.stok_kodu, (SELECT dp.DEPO_KODU FROM dbo.tb_depolar dp WHERE dp.SIRA = 1)),
+         d.inckeyno, p.BR1_PAYDA
+    FROM dbo.tb_siparis s
+    JOIN dbo.tb_siparisdetay d ON d.siparis_no = s.siparis_no
+    LEFT JOIN dbo.tb_stoksabit p ON p.STOK_KODU = d.stok_kodu
+   CROSS JOIN LATERAL (SELECT dbo.af_IskontoZinciri(s.genel_isk1o, s.genel_isk2o, s.genel_isk3o) AS f) g
+   CROSS JOIN LATERAL (SELECT dbo.af_IskontoZinciri(d.isk1, d.isk2, d.isk3, d.isk4, d.isk5, d.isk6) AS l) l
+   WHERE s.siparis_no = no
+   ORDER BY d.sira, d.inckeyno;
+END
+$$;
+
+-- Representatives for the transfer's representative box.
+CREATE OR REPLACE FUNCTION dbo.ap_GetPlasiyer()
+RETURNS TABLE (PLASIYER_KODU varchar, PLASIYER_ACIKLAMA varchar)
+LANGUAGE plpgsql STABLE
+AS $$
+BEGIN
+  PERFORM dbo.af_PersonelDenetle();
+  RETURN QUERY SELECT k.KOD, k.ACIKLAMA FROM dbo.tb_plskayit k ORDER BY k.KOD;
+END
+$$;
+
+-- Shipping methods offered when an order is sent, in the office's order; the representatives'
+-- own methods only when TIP (the caller is a representative) is true.
+CREATE OR REPLACE FUNCTION dbo.ap_CariSepetSevkTipiGetir(CARIKOD text, TIP boolean)
+RETURNS TABLE (SEVK_TIPI varchar, SEVK_ACIKLAMA varchar, SEVK_DETAY varchar)
+LANGUAGE plpgsql STABLE
+AS $$
+#variable_conflict use_variable
+BEGIN
+  PERFORM dbo.af_CariDenetle(CARIKOD);
+  RETURN QUERY
+  SELECT t.SEVK_TIPI, t.SEVK_ACIKLAMA, t.SEVK_DETAY FROM dbo.tb_sevktipi t
+   WHERE NOT t.PLASIYER_OZEL OR (coalesce(TIP, false) AND (dbo.af_Oturum()).KULLANICITIPI <> 0)
+   ORDER BY t.SIRA, t.SEVK_TIPI;
 END
 $$;

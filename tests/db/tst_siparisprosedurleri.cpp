@@ -83,10 +83,16 @@ private slots:
     void profitClasses_data();
     void profitClasses();
     void lockRules();
+    void trackingAndReorder();
+    void approvalList();
+    void shippingMethods_data();
+    void shippingMethods();
 
 private:
     Database &hesap(const QString &kod) { return mOturumlar->baglanti(kod, kod != kMusteri); }
     QVariantMap satir(const QString &sql, int siparisNo);
+    /** A column of a procedure's rows, as texts. */
+    static QStringList sutun(const std::shared_ptr<Query> &satirlar, const QString &ad);
     int siparisSayisi();
 
     std::unique_ptr<test::TestDatabase> mTestDb;
@@ -124,6 +130,14 @@ QVariantMap TestSiparisProsedurleri::satir(const QString &sql, int siparisNo)
             sonuc.insert(ad.toLower(), q.value(ad));
     }
     return sonuc;
+}
+
+QStringList TestSiparisProsedurleri::sutun(const std::shared_ptr<Query> &satirlar, const QString &ad)
+{
+    QStringList degerler;
+    while (satirlar->next())
+        degerler << satirlar->text(ad);
+    return degerler;
 }
 
 int TestSiparisProsedurleri::siparisSayisi()
@@ -317,6 +331,18 @@ void TestSiparisProsedurleri::totalsWorkedExample()
     for (const auto &[ad, deger] : beklenen)
         QVERIFY2(qFuzzyCompare(1 + t.value(QLatin1String(ad)).toDouble(), 1 + deger), ad);
 
+    // The window's line with its footer amounts: gross, after every discount, VAT.
+    auto kalem = test::cagir(hesap(QStringLiteral("OFIS")), QStringLiteral("ap_SiparisDetayKalem"),
+                             {{QStringLiteral("siparis_no"), no}});
+    QVERIFY(kalem->next());
+    QCOMPARE(kalem->text(QStringLiteral("stok_adi")), QStringLiteral("TSTEST FİLTRE"));
+    QCOMPARE(kalem->real(QStringLiteral("genel_isk1")), 5.0);
+    QCOMPARE(kalem->real(QStringLiteral("tutar")), 200.0);
+    QVERIFY(qFuzzyCompare(kalem->real(QStringLiteral("iskonto_yapilmis_tutar")), 171.0));
+    QVERIFY(qFuzzyCompare(kalem->real(QStringLiteral("kdv_tutar")), 34.2));
+    QCOMPARE(kalem->real(QStringLiteral("stok_bakiye")), 1.0);
+    QVERIFY(!kalem->next());
+
     // The last line gone: every total and general amount is 0, the percentages stay.
     Query(mYonetici, QStringLiteral("DELETE FROM tb_siparisdetay WHERE siparis_no = :NO")).bind(QStringLiteral("NO"), no).exec();
     test::cagir(hesap(QStringLiteral("OFIS")), QStringLiteral("ap_SiparisToplamHesapla"), {{QStringLiteral("SIPARISNO"), no}});
@@ -412,6 +438,118 @@ void TestSiparisProsedurleri::lockRules()
     QCOMPARE(acik.value("kilitli").toString(), QStringLiteral("H"));
     QCOMPARE(acik.value("kilit_sifre").toString(), QString());
     Query(mYonetici, yollar.first()).bind(QStringLiteral("NO"), no).exec();
+}
+
+void TestSiparisProsedurleri::trackingAndReorder()
+{
+    const int no = siparisVer(hesap(kMusteri), Gonderim{kMusteri, "H", "", 1, true});
+    const auto siparisler = [this](const QString &onay) {
+        return sutun(test::cagir(hesap(kMusteri), QStringLiteral("ap_Siparis"),
+                                 {{QStringLiteral("CARIKOD"), kMusteri}, {QStringLiteral("ONAY"), onay}}),
+                     QStringLiteral("siparis_no"));
+    };
+    QVERIFY(siparisler(QStringLiteral("H")).contains(QString::number(no)));
+    QVERIFY(!siparisler(QStringLiteral("E")).contains(QString::number(no)));
+
+    // The lines by product name, with their net amounts without and with VAT.
+    auto detay = test::cagir(hesap(kMusteri), QStringLiteral("ap_SiparisDetay"),
+                             {{QStringLiteral("CARIKOD"), kMusteri}, {QStringLiteral("ONAY"), QStringLiteral("H")}});
+    QStringList satirlar;
+    while (detay->next()) {
+        if (detay->integer(QStringLiteral("siparis_no")) == no)
+            satirlar << QStringLiteral("%1:%2:%3").arg(detay->text(QStringLiteral("stok_kodu")))
+                            .arg(detay->real(QStringLiteral("nettutar")))
+                            .arg(detay->real(QStringLiteral("kdvnettutar")));
+    }
+    QCOMPARE(satirlar, (QStringList{"TS-B:171:188.1", "TS-C:135:162", "TS-A:171:205.2"}));
+    QVERIFY_THROWS_EXCEPTION(DbError, test::cagir(hesap(kMusteri), QStringLiteral("ap_Siparis"),
+                                                  {{QStringLiteral("CARIKOD"), kDiger}, {QStringLiteral("ONAY"), QStringLiteral("H")}}));
+
+    // Back into the basket, marked; a product off sale meanwhile stays out, and a second
+    // reorder adds to the lines already there.
+    Query(mYonetici, QStringLiteral("UPDATE tb_stoksabit SET AKTIF = 'H' WHERE STOK_KODU = 'TS-C'")).exec();
+    const auto yenidenSepete = [this, no](Database &db) {
+        auto sonuc = test::cagir(db, QStringLiteral("ap_SiparisToSepet"), {{QStringLiteral("SIPNO"), no}});
+        return sonuc->next() ? QStringLiteral("%1/%2").arg(sonuc->integer(QStringLiteral("EKLENEN")))
+                                   .arg(sonuc->integer(QStringLiteral("ATLANAN")))
+                             : QString();
+    };
+    QCOMPARE(yenidenSepete(hesap(kMusteri)), QStringLiteral("2/1"));
+    QCOMPARE(test::sepetSatirlari(mYonetici, kMusteri), (QStringList{"TS-A:2:1", "TS-B:4:1", "TS-D:1:0"}));
+    QCOMPARE(yenidenSepete(hesap(kPlasiyer)), QStringLiteral("2/1"));
+    QCOMPARE(test::sepetSatirlari(mYonetici, kMusteri), (QStringList{"TS-A:4:1", "TS-B:8:1", "TS-D:1:0"}));
+    Query(mYonetici, QStringLiteral("UPDATE tb_stoksabit SET AKTIF = 'E' WHERE STOK_KODU = 'TS-C'")).exec();
+
+    // Another customer's order is not theirs to reorder.
+    QVERIFY_THROWS_EXCEPTION(DbError, yenidenSepete(hesap(QStringLiteral("P02"))));
+}
+
+void TestSiparisProsedurleri::approvalList()
+{
+    const int no = siparisVer(hesap(kMusteri), Gonderim{kMusteri, "H", "", 1, true});
+    Database &ofis = hesap(QStringLiteral("OFIS"));
+    const auto liste = [&ofis](const QVariant &kilit) {
+        return test::cagir(ofis, QStringLiteral("ap_BekleyenSiparis"), {{QStringLiteral("KILIT"), kilit}});
+    };
+    const auto bul = [no](const std::shared_ptr<Query> &satirlar) {
+        QVariantMap satir;
+        while (satirlar->next()) {
+            if (satirlar->integer(QStringLiteral("SIPARIS_NO")) == no) {
+                for (const QString &ad : satirlar->columnNames())
+                    satir.insert(ad.toUpper(), satirlar->value(ad));
+            }
+        }
+        return satir;
+    };
+
+    const QVariantMap acik = bul(liste(QStringLiteral("H")));
+    QCOMPARE(acik.value("KALEMADEDI").toInt(), 3);
+    QCOMPARE(acik.value("SUBEADI").toString(), QStringLiteral("Ankara Şube"));
+    QCOMPARE(acik.value("IS_NOT").toString(), QStringLiteral("E"));
+    QCOMPARE(acik.value("ONAYLANMIS").toString(), QStringLiteral("H"));
+    QCOMPARE(acik.value("KILITLI").toString(), QStringLiteral("H"));
+    QCOMPARE(acik.value("GENEL_TOPLAM").toDouble(), 555.3);
+    QVERIFY(!acik.contains(QStringLiteral("KILIT_SIFRE")));
+
+    test::cagir(ofis, QStringLiteral("ap_SiparisKilitle"),
+                {{QStringLiteral("SIPARISNO"), no}, {QStringLiteral("SIFRE"), QStringLiteral("x")},
+                 {QStringLiteral("ACIKLAMA"), QStringLiteral("Aranacak")}});
+    // "Kilitliler Gelmesin" leaves it out; otherwise it comes with its reason.
+    QVERIFY(bul(liste(QStringLiteral("H"))).isEmpty());
+    const QVariantMap kilitli = bul(liste(QVariant()));
+    QCOMPARE(kilitli.value("KILITLI").toString(), QStringLiteral("E"));
+    QCOMPARE(kilitli.value("KILIT_SEBEP").toString(), QStringLiteral("Aranacak"));
+
+    QVERIFY_THROWS_EXCEPTION(DbError, test::cagir(hesap(kMusteri), QStringLiteral("ap_BekleyenSiparis"),
+                                                  {{QStringLiteral("KILIT"), QStringLiteral("H")}}));
+}
+
+void TestSiparisProsedurleri::shippingMethods_data()
+{
+    QTest::addColumn<QString>("hesapKodu");
+    QTest::addColumn<bool>("tip");
+    QTest::addColumn<bool>("plasiyerTeslim");
+
+    QTest::newRow("customer") << kMusteri << false << false;
+    QTest::newRow("a customer claiming to be a representative") << kMusteri << true << false;
+    QTest::newRow("representative") << kPlasiyer << true << true;
+    QTest::newRow("representative asking as a customer") << kPlasiyer << false << false;
+}
+
+void TestSiparisProsedurleri::shippingMethods()
+{
+    QFETCH(QString, hesapKodu);
+    QFETCH(bool, tip);
+    QFETCH(bool, plasiyerTeslim);
+
+    QStringList beklenen = {"SEÇİNİZ", "HIZIR KARGO", "KANAT KARGO", "ŞİMŞEK LOJİSTİK", "KENDİ ARACIMIZ",
+                            "MÜŞTERİ TESLİM ALACAK"};
+    if (plasiyerTeslim)
+        beklenen << QStringLiteral("PLASİYER TESLİM");
+    QCOMPARE(sutun(test::cagir(hesap(hesapKodu), QStringLiteral("ap_CariSepetSevkTipiGetir"),
+                               {{QStringLiteral("CARIKOD"), kMusteri}, {QStringLiteral("TIP"), tip}}),
+                   QStringLiteral("SEVK_TIPI")),
+             beklenen);
 }
 
 QTEST_GUILESS_MAIN(TestSiparisProsedurleri)
