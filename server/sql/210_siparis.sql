@@ -77,6 +77,33 @@ BEGIN
 END
 $$;
 
+-- Who places an order, reorders or asks to pay, as the session says: representative flag and
+-- code, terminal, and the sender (the representative's code, or the customer for a customer).
+CREATE OR REPLACE FUNCTION dbo.af_SiparisVeren(p_cari text, OUT plasiyermi char(1), OUT plasiyer_kodu varchar,
+                                               OUT terminal_no integer, OUT gonderen varchar)
+LANGUAGE sql STABLE
+AS $$
+  SELECT CASE WHEN o.KULLANICITIPI = 0 THEN 'H' ELSE 'E' END,
+         CASE WHEN o.KULLANICITIPI = 0 THEN NULL ELSE o.PLSKODU END, coalesce(o.TERMINALNO, 1),
+         CASE WHEN o.KULLANICITIPI = 0 THEN p_cari ELSE coalesce(o.PLSKODU, o.GIRISKODU) END
+    FROM dbo.af_OturumGerekli() o;
+$$;
+
+-- The order data a client sends: the note's and shipping method's length, numeric branch and
+-- warehouse codes.
+CREATE OR REPLACE FUNCTION dbo.af_SiparisGirdileri(p_not text, p_sevkfirma text, p_sube text, p_depo text)
+RETURNS void
+LANGUAGE plpgsql IMMUTABLE
+AS $$
+BEGIN
+  PERFORM dbo.af_MetinSiniri('Sipariş notu', p_not, 280);
+  PERFORM dbo.af_MetinSiniri('Sevk şekli', p_sevkfirma, 50);
+  IF coalesce(btrim(p_sube), '') !~ '^[0-9]*$' OR coalesce(btrim(p_depo), '') !~ '^[0-9]*$' THEN
+    RAISE EXCEPTION 'Şube ve depo kodu sayı olmalıdır (%, %).', p_sube, p_depo USING ERRCODE = 'invalid_parameter_value';
+  END IF;
+END
+$$;
+
 -- Places the marked lines of a basket scope (as ap_Sepet selects them) as one order, in one
 -- transaction: the lines are locked first, so two terminals sending the same basket at once
 -- put each line into exactly one order, and whoever comes second finds nothing left to send.
@@ -91,18 +118,13 @@ LANGUAGE plpgsql VOLATILE
 AS $$
 #variable_conflict use_variable
 DECLARE
-  o dbo.tb_oturum;
+  v record;
   kilitli integer[];
   satirlar dbo.ty_sepetsatiri[];
-  gonderen text;
 BEGIN
   PERFORM dbo.af_CariDenetle(CARIKOD);
-  o := dbo.af_Oturum();
-  PERFORM dbo.af_MetinSiniri('Sipariş notu', SIPARISNOT, 280);
-  PERFORM dbo.af_MetinSiniri('Sevk şekli', SEVKFIRMA, 50);
-  IF coalesce(btrim(SUBEKODU), '') !~ '^[0-9]*$' OR coalesce(btrim(DEPOKODU), '') !~ '^[0-9]*$' THEN
-    RAISE EXCEPTION 'Şube ve depo kodu sayı olmalıdır (%, %).', SUBEKODU, DEPOKODU USING ERRCODE = 'invalid_parameter_value';
-  END IF;
+  PERFORM dbo.af_SiparisGirdileri(SIPARISNOT, SEVKFIRMA, SUBEKODU, DEPOKODU);
+  SELECT * INTO v FROM dbo.af_SiparisVeren(CARIKOD);
 
   kilitli := ARRAY(SELECT b.inckeyno FROM dbo.tb_sepet b
                     WHERE b.inckeyno IN (SELECT k.inckeyno
@@ -118,14 +140,12 @@ BEGIN
     RAISE EXCEPTION 'Sepette sipariş verilecek işaretli ürün kalmadı.' USING ERRCODE = 'no_data_found';
   END IF;
 
-  gonderen := CASE WHEN o.KULLANICITIPI = 0 THEN CARIKOD ELSE coalesce(o.PLSKODU, o.GIRISKODU) END;
   INSERT INTO dbo.tb_siparis (cari_kodu, kayit_carikodu, plasiyermi, plasiyer_kodu, terminal_no, kosul_kodu,
                               siparis_not, SEVKTIPI, SEVKFIRMA, SUBE_KODU, DEPO_KODU, ISNAKLIYE, GONDEREN_ID)
-  SELECT CARIKOD, CARIKOD, CASE WHEN o.KULLANICITIPI = 0 THEN 'H' ELSE 'E' END,
-         CASE WHEN o.KULLANICITIPI = 0 THEN NULL ELSE o.PLSKODU END, o.TERMINALNO, c.kosul_kodu,
+  SELECT CARIKOD, CARIKOD, v.plasiyermi, v.plasiyer_kodu, v.terminal_no, c.kosul_kodu,
          coalesce(SIPARISNOT, ''), nullif(SEVKTIPI, ''), SEVKFIRMA,
          coalesce(nullif(btrim(SUBEKODU), '')::integer, 0), coalesce(nullif(btrim(DEPOKODU), '')::integer, 0),
-         coalesce(NAKLIYE, false), gonderen
+         coalesce(NAKLIYE, false), v.gonderen
     FROM (SELECT 1) x
     LEFT JOIN dbo.tb_carisabit c ON c.cari_kod = CARIKOD
   RETURNING siparis_no INTO SIPARISNO;
@@ -135,7 +155,7 @@ BEGIN
                                    KAYIT_ID, GONDEREN_ID)
   SELECT SIPARISNO, row_number() OVER (ORDER BY s.INCKEYNO), CARIKOD, s.stok_kodu, s.miktar, s.Liste_fiat,
          i.isk1, i.isk2, i.isk3, i.isk4, i.isk5, i.isk6, s.KDV_ORANI, s.NETMALIYET, s.OZELFIYAT, s.sp_not,
-         b.kayit_id, gonderen
+         b.kayit_id, v.gonderen
     FROM unnest(satirlar) s
     JOIN dbo.tb_sepet b ON b.inckeyno = s.INCKEYNO
    CROSS JOIN LATERAL dbo.af_SiparisIskontolari(s.Liste_fiat, s.NETMALIYET,
@@ -309,7 +329,7 @@ LANGUAGE plpgsql VOLATILE
 AS $$
 #variable_conflict use_variable
 DECLARE
-  o dbo.tb_oturum;
+  v record;
   cari text;
 BEGIN
   SELECT s.cari_kodu INTO cari FROM dbo.tb_siparis s WHERE s.siparis_no = SIPNO;
@@ -317,15 +337,13 @@ BEGIN
     RAISE EXCEPTION '% numaralı sipariş bulunamadı.', SIPNO USING ERRCODE = 'no_data_found';
   END IF;
   PERFORM dbo.af_CariDenetle(cari);
-  o := dbo.af_Oturum();
+  SELECT * INTO v FROM dbo.af_SiparisVeren(cari);
   SELECT count(*) INTO ATLANAN
     FROM dbo.tb_siparisdetay d
     LEFT JOIN dbo.tb_stoksabit p ON p.STOK_KODU = d.stok_kodu AND p.AKTIF = 'E'
    WHERE d.siparis_no = SIPNO AND p.STOK_KODU IS NULL;
   INSERT INTO dbo.tb_sepet AS b (cari_kodu, stok_kodu, miktar, plasiyermi, plasiyer_kodu, terminal_no, kayit_id, sp_onay)
-  SELECT cari, d.stok_kodu, sum(d.miktar), CASE WHEN o.KULLANICITIPI = 0 THEN 'H' ELSE 'E' END,
-         CASE WHEN o.KULLANICITIPI = 0 THEN '' ELSE o.PLSKODU END, coalesce(o.TERMINALNO, 1),
-         CASE WHEN o.KULLANICITIPI = 0 THEN cari ELSE coalesce(o.PLSKODU, o.GIRISKODU) END, 1
+  SELECT cari, d.stok_kodu, sum(d.miktar), v.plasiyermi, coalesce(v.plasiyer_kodu, ''), v.terminal_no, v.gonderen, 1
     FROM dbo.tb_siparisdetay d
     JOIN dbo.tb_stoksabit p ON p.STOK_KODU = d.stok_kodu AND p.AKTIF = 'E'
    WHERE d.siparis_no = SIPNO AND d.miktar > 0
@@ -420,5 +438,59 @@ BEGIN
   SELECT t.SEVK_TIPI, t.SEVK_ACIKLAMA, t.SEVK_DETAY FROM dbo.tb_sevktipi t
    WHERE NOT t.PLASIYER_OZEL OR (coalesce(TIP, false) AND (dbo.af_Oturum()).KULLANICITIPI <> 0)
    ORDER BY t.SIRA, t.SEVK_TIPI;
+END
+$$;
+
+-- Whether the order must be paid first: for a customer's own login whose card says so, and a
+-- positive total. ODENECEK is the total to pay.
+CREATE OR REPLACE FUNCTION dbo.ap_OdemeyeYonlendir(CARIKOD text, TUTAR double precision, NAKLIYE boolean,
+                                                   PLASIYERMI boolean)
+RETURNS TABLE (YONLENDIR boolean, ODENECEK double precision)
+LANGUAGE plpgsql STABLE
+AS $$
+#variable_conflict use_variable
+BEGIN
+  PERFORM dbo.af_CariDenetle(CARIKOD);
+  RETURN QUERY
+  SELECT coalesce(c.odeme_yonlendir, false) AND (dbo.af_Oturum()).KULLANICITIPI = 0 AND coalesce(TUTAR, 0) > 0,
+         coalesce(TUTAR, 0)
+    FROM (SELECT 1) x
+    LEFT JOIN dbo.tb_carisabit c ON c.cari_kod = CARIKOD;
+END
+$$;
+
+-- Registers a payment request for the marked lines of a basket scope, with the order data to
+-- use once it is paid. The amount is the server's: the lines' net amounts with VAT; the
+-- client's TUTAR is not trusted for what is to be charged. ODENO is the request's number.
+CREATE OR REPLACE FUNCTION dbo.ap_OdemeIstekKaydet(CARIKOD text, PLASIYERMI text, PLASIYERKODU text,
+                                                   TERMINALNO integer, TUMU boolean, SIPARISNOT text, SEVKTIPI text,
+                                                   SEVKFIRMA text, GONDERENID text, NAKLIYE double precision,
+                                                   SUBEKODU text, DEPOKODU text, TUTAR double precision,
+                                                   OUT ODEMENO integer)
+LANGUAGE plpgsql VOLATILE
+AS $$
+#variable_conflict use_variable
+DECLARE
+  v record;
+  satirlar dbo.ty_sepetsatiri[];
+BEGIN
+  PERFORM dbo.af_CariDenetle(CARIKOD);
+  PERFORM dbo.af_SiparisGirdileri(SIPARISNOT, SEVKFIRMA, SUBEKODU, DEPOKODU);
+  SELECT * INTO v FROM dbo.af_SiparisVeren(CARIKOD);
+  satirlar := ARRAY(SELECT s FROM dbo.af_SepetSatirlari(CARIKOD, PLASIYERMI, PLASIYERKODU, TERMINALNO, TUMU) s
+                     WHERE s.sp_onay = 1 ORDER BY s.INCKEYNO);
+  IF cardinality(satirlar) = 0 THEN
+    RAISE EXCEPTION 'Sepette sipariş verilecek işaretli ürün kalmadı.' USING ERRCODE = 'no_data_found';
+  END IF;
+  INSERT INTO dbo.tb_snlps_odemeistek (CARI_KOD, PLASIYERMI, PLASIYER_KODU, TERMINALNO, TUMU, SIPARIS_NOT, SEVKTIPI,
+                                       SEVKFIRMA, GONDEREN_ID, NAKLIYE, SUBE_KODU, DEPO_KODU, TUTAR)
+  VALUES (CARIKOD, v.plasiyermi, v.plasiyer_kodu, v.terminal_no, coalesce(TUMU, false),
+          coalesce(SIPARISNOT, ''), nullif(SEVKTIPI, ''), nullif(SEVKFIRMA, ''), v.gonderen,
+          coalesce(NAKLIYE, 0) <> 0, coalesce(nullif(btrim(SUBEKODU), '')::integer, 0),
+          coalesce(nullif(btrim(DEPOKODU), '')::integer, 0),
+          (SELECT sum(s.KDVLINETTOPLAM) FROM unnest(satirlar) s))
+  RETURNING tb_snlps_odemeistek.ODEMENO INTO ODEMENO;
+  INSERT INTO dbo.tb_snlps_odemeistekdetay (ODEMENO, STOK_KODU, MIKTAR, TUTAR, SEPET_INCKEYNO)
+  SELECT ODEMENO, s.stok_kodu, s.miktar, s.KDVLINETTOPLAM, s.INCKEYNO FROM unnest(satirlar) s;
 END
 $$;

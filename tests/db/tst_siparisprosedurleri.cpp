@@ -87,6 +87,9 @@ private slots:
     void approvalList();
     void shippingMethods_data();
     void shippingMethods();
+    void paymentDecision_data();
+    void paymentDecision();
+    void paymentRequest();
 
 private:
     Database &hesap(const QString &kod) { return mOturumlar->baglanti(kod, kod != kMusteri); }
@@ -550,6 +553,80 @@ void TestSiparisProsedurleri::shippingMethods()
                                {{QStringLiteral("CARIKOD"), kMusteri}, {QStringLiteral("TIP"), tip}}),
                    QStringLiteral("SEVK_TIPI")),
              beklenen);
+}
+
+void TestSiparisProsedurleri::paymentDecision_data()
+{
+    QTest::addColumn<bool>("kartta");
+    QTest::addColumn<QString>("hesapKodu");
+    QTest::addColumn<double>("tutar");
+    QTest::addColumn<bool>("yonlendir");
+
+    QTest::newRow("the card says so") << true << kMusteri << 555.3 << true;
+    QTest::newRow("nothing to pay") << true << kMusteri << 0.0 << false;
+    QTest::newRow("a representative orders on account") << true << kPlasiyer << 555.3 << false;
+    QTest::newRow("the card does not say so") << false << kMusteri << 555.3 << false;
+}
+
+void TestSiparisProsedurleri::paymentDecision()
+{
+    QFETCH(bool, kartta);
+    QFETCH(QString, hesapKodu);
+    QFETCH(double, tutar);
+    QFETCH(bool, yonlendir);
+
+    Query(mYonetici, QStringLiteral("UPDATE tb_carisabit SET odeme_yonlendir = :E WHERE cari_kod = :CARI"))
+        .bind(QStringLiteral("E"), kartta)
+        .bind(QStringLiteral("CARI"), kMusteri)
+        .exec();
+    auto karar = test::cagir(hesap(hesapKodu), QStringLiteral("ap_OdemeyeYonlendir"),
+                             {{QStringLiteral("CARIKOD"), kMusteri}, {QStringLiteral("TUTAR"), tutar},
+                              {QStringLiteral("NAKLIYE"), false}, {QStringLiteral("PLASIYERMI"), hesapKodu != kMusteri}});
+    QVERIFY(karar->next());
+    QCOMPARE(karar->value(QStringLiteral("YONLENDIR")).toBool(), yonlendir);
+    QCOMPARE(karar->real(QStringLiteral("ODENECEK")), tutar);
+}
+
+void TestSiparisProsedurleri::paymentRequest()
+{
+    const auto kaydet = [this](int terminal, bool tumu) {
+        ProcedureCall cagri(hesap(kMusteri), QStringLiteral("ap_OdemeIstekKaydet"));
+        cagri.input(QStringLiteral("CARIKOD"), kMusteri)
+            .input(QStringLiteral("PLASIYERMI"), QStringLiteral("H"))
+            .input(QStringLiteral("PLASIYERKODU"), QString())
+            .input(QStringLiteral("TERMINALNO"), terminal)
+            .input(QStringLiteral("TUMU"), tumu)
+            .input(QStringLiteral("SIPARISNOT"), QStringLiteral("Kartla ödenecek"))
+            .input(QStringLiteral("SEVKTIPI"), QString())
+            .input(QStringLiteral("SEVKFIRMA"), QString())
+            .input(QStringLiteral("GONDERENID"), kMusteri)
+            .input(QStringLiteral("NAKLIYE"), 1.0)
+            .input(QStringLiteral("SUBEKODU"), QStringLiteral("0"))
+            .input(QStringLiteral("DEPOKODU"), QStringLiteral("1"))
+            // What the client says is not what is charged.
+            .input(QStringLiteral("TUTAR"), 1.0)
+            .output(QStringLiteral("ODEMENO"))
+            .exec();
+        return cagri.outputValue(QStringLiteral("ODEMENO")).toInt();
+    };
+
+    const int no = kaydet(1, true);
+    QVERIFY(no > 0);
+    const QVariantMap istek = satir(QStringLiteral("SELECT CARI_KOD, TUMU, NAKLIYE, TUTAR, DURUM, SIPARIS_NOT,"
+                                                   " (SELECT string_agg(STOK_KODU || ':' || MIKTAR::float8 || ':' || TUTAR::float8,"
+                                                   " ',' ORDER BY STOK_KODU) FROM tb_snlps_odemeistekdetay d"
+                                                   " WHERE d.ODEMENO = i.ODEMENO) AS satirlar"
+                                                   " FROM tb_snlps_odemeistek i WHERE ODEMENO = :NO"),
+                                    no);
+    QCOMPARE(istek.value("cari_kod").toString(), kMusteri);
+    QCOMPARE(istek.value("nakliye").toBool(), true);
+    QCOMPARE(istek.value("tutar").toDouble(), 555.3);
+    QCOMPARE(istek.value("durum").toString(), QStringLiteral("B"));
+    QCOMPARE(istek.value("satirlar").toString(), QStringLiteral("TS-A:2:205.2,TS-B:4:188.1,TS-C:1:162"));
+    // The basket waits for the payment.
+    QCOMPARE(test::sepetSatirlari(mYonetici, kMusteri), (QStringList{"TS-A:2:1", "TS-B:4:1", "TS-C:1:1", "TS-D:1:0"}));
+
+    QVERIFY_THROWS_EXCEPTION(DbError, kaydet(3, false));
 }
 
 QTEST_GUILESS_MAIN(TestSiparisProsedurleri)
