@@ -25,12 +25,6 @@ const QString kP01Musterisi = QStringLiteral("120.01.0004");
 /** What an attempt must come to: refused by the server, or a count (rows read or changed). */
 constexpr int kReddedilir = -1;
 
-QString sqlState(const std::exception &e)
-{
-    const auto *db = dynamic_cast<const DbError *>(&e);
-    return db ? db->sqlState() : QString();
-}
-
 } // namespace
 
 /**

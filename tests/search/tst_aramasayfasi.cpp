@@ -162,6 +162,8 @@ AramaSayfasi &TestAramaSayfasi::yeniSayfa()
         .aktifSure = [] { return QTime(1, 25); },
         .loginId = [] { return 4711; },
         .sepeteEkle = [this](const QString &stokKodu) { mSiparisEkleme->SiparisEkle(stokKodu, QStringLiteral("liste")); },
+        // The follow list is not part of these cases.
+        .takibeEkle = {},
     };
     mSayfa = new AramaSayfasi(std::move(baglam));
     auto *duzen = new QVBoxLayout(stokListesi);
