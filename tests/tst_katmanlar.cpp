@@ -26,11 +26,12 @@ const QHash<QString, QStringList> &izinliKenarlar()
         {QStringLiteral("content"), alt},
         {QStringLiteral("product"), alt},
         {QStringLiteral("basket"), alt + QStringList{QStringLiteral("product")}},
+        {QStringLiteral("order"), alt},
         {QStringLiteral("search"), alt + QStringList{QStringLiteral("product"), QStringLiteral("basket")}},
         {QStringLiteral("app"),
          alt + QStringList{QStringLiteral("login"), QStringLiteral("update"), QStringLiteral("customer"),
                            QStringLiteral("content"), QStringLiteral("product"), QStringLiteral("basket"),
-                           QStringLiteral("search")}},
+                           QStringLiteral("order"), QStringLiteral("search")}},
     };
     return tablo;
 }

@@ -293,7 +293,7 @@ BEGIN
          s.siparis_yanit
     FROM dbo.tb_siparis s
    WHERE s.cari_kodu = CARIKOD AND s.onaylanmis = ONAY
-   ORDER BY s.siparis_no DESC;
+   ORDER BY s.tarih DESC, s.siparis_no DESC;
 END
 $$;
 

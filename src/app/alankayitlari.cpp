@@ -18,6 +18,7 @@
 #include "customer/carisorgulari.h"
 #include "customer/hizlicaripaneli.h"
 #include "customer/onlinemusterisayfasi.h"
+#include "order/siparistakipsayfasi.h"
 #include "product/oemsayfasi.h"
 #include "product/tfrmstokresim.h"
 #include "search/aramapaneli.h"
@@ -35,6 +36,7 @@ AlanKayitlari::AlanKayitlari(TfrmListeMain &pencere)
     aramaAlani(pencere);
     cariAlani(pencere);
     sepetAlani(pencere);
+    siparisAlani(pencere);
     mSurum = new SurumDenetimi(pencere.db(), pencere.props(), [&pencere] { pencere.programiBitir(); }, &pencere);
     pencere.calismaAlani().olaylariEkle(mSurum);
 }
@@ -130,6 +132,16 @@ void AlanKayitlari::sepetAlani(TfrmListeMain &pencere)
     auto *denetim = new TakipDenetimi(pencere.db(), pencere.user(), pencere.takipListesiZamanlayicisi(), &pencere);
     QObject::connect(&pencere.takipDenetleEylemi(), &QAction::triggered, denetim, &TakipDenetimi::denetle);
     alan.olaylariEkle(denetim);
+}
+
+void AlanKayitlari::siparisAlani(TfrmListeMain &pencere)
+{
+    CalismaAlani &alan = pencere.calismaAlani();
+    for (const auto &[sayfa, durum] : {std::pair{QStringLiteral("tabOnaylanmamisSiparisler"), SiparisDurumu::Onaylanmamis},
+                                       std::pair{QStringLiteral("tabOnaylanmisSiparisler"), SiparisDurumu::Onaylanmis}}) {
+        auto *takip = new SiparisTakipSayfasi(durum, pencere.db(), pencere.user());
+        alan.ekle(sayfa, takip, takip);
+    }
 }
 
 } // namespace b2b

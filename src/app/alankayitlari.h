@@ -30,6 +30,7 @@ private:
     void aramaAlani(TfrmListeMain &pencere);
     void cariAlani(TfrmListeMain &pencere);
     void sepetAlani(TfrmListeMain &pencere);
+    void siparisAlani(TfrmListeMain &pencere);
 
     IcerikAlani *mIcerik = nullptr;
     SurumDenetimi *mSurum = nullptr;
