@@ -20,11 +20,15 @@ CREATE INDEX tb_stokdurum_sayim_idx ON dbo.tb_stokdurum (STOK_DURUM) WHERE AKTIF
 
 -- Brings the rows of the given products (NULL: all) in line with tb_stoksabit and the
 -- first-location state of vw_liste; rows that already agree are not written. The state is
--- worked out in one pass over the products: their location-1 stock rows joined and their
--- open supplier orders summed once (vw_liste does the same per product, which costs a
--- lookup of the order lines each, quadratic while a bulk load has no index on them), then
--- compared with the kept rows by one join. Each statement is planned for the codes it gets
--- (EXECUTE), so a few codes are looked up by index and a bulk write is joined by hashing.
+-- worked out in one pass: the products' rows, their location-1 stock rows and their open
+-- supplier order lines are appended and grouped by code (vw_liste looks the order lines up
+-- per product, quadratic while a bulk load has no index on them), then compared with the
+-- kept rows by one join. The codes filter each table by hashing instead of being joined:
+-- inside a bulk write the planner has the statistics from before it (a bulk insert of
+-- supplier orders was estimated at one line and joined to the codes by a nested loop, lines
+-- times codes), while a filter and a grouping cost in proportion to the rows whatever the
+-- estimates. Each statement is planned for the codes it gets (EXECUTE), so a few codes are
+-- looked up by index.
 -- Two transactions may change one product through different tables (a stock row, a
 -- supplier order): the rows are locked first and the state read after, by a statement of
 -- its own that sees what the other one committed meanwhile. A bulk refresh locks the table
@@ -35,7 +39,7 @@ RETURNS void
 LANGUAGE plpgsql
 AS $$
 DECLARE
-  secim constant text := CASE WHEN p_kodlar IS NULL THEN 'true' ELSE '%s.STOK_KODU IN (SELECT unnest($1))' END;
+  secim constant text := CASE WHEN p_kodlar IS NULL THEN 'true' ELSE '%s.STOK_KODU = ANY ($1)' END;
 BEGIN
   IF p_kodlar IS NOT NULL AND cardinality(p_kodlar) = 0 THEN
     RETURN;
@@ -50,15 +54,22 @@ BEGIN
        || ' AND NOT EXISTS (SELECT 1 FROM dbo.tb_stoksabit s WHERE s.STOK_KODU = d.STOK_KODU)' USING p_kodlar;
   EXECUTE
     'WITH y AS MATERIALIZED ('
-    '  SELECT s.STOK_KODU, s.STOK_ADI, s.AKTIF,'
-    '         dbo.af_StokDurum(d1.BAKIYE, d1.KRITIK_MIKTAR, t.yolda, coalesce(d1.DURUM, s.TEDARIK_DURUMU)) AS STOK_DURUM'
-    '    FROM dbo.tb_stoksabit s'
-    '    LEFT JOIN dbo.tb_depolar l1 ON l1.SIRA = 1'
-    '    LEFT JOIN dbo.tb_stokdepo d1 ON d1.STOK_KODU = s.STOK_KODU AND d1.DEPO_KODU = l1.DEPO_KODU'
-    '    LEFT JOIN (SELECT t.STOK_KODU, sum(dbo.af_YoldakiSatir(t)) AS yolda FROM dbo.TBLSIPATRA t'
-    '                WHERE ' || format(secim, 't') || ' AND t.STHAR_GCKOD = ''G'' AND t.SUBE_KODU = 0'
-    '                GROUP BY t.STOK_KODU) t ON t.STOK_KODU = s.STOK_KODU'
-    '   WHERE ' || format(secim, 's') || '),'
+    '  SELECT k.STOK_KODU, max(k.STOK_ADI) AS STOK_ADI, max(k.AKTIF) AS AKTIF,'
+    '         dbo.af_StokDurum(max(k.BAKIYE), max(k.KRITIK_MIKTAR), sum(k.yolda),'
+    '                          coalesce(max(k.DURUM), max(k.TEDARIK_DURUMU))) AS STOK_DURUM'
+    '    FROM (SELECT s.STOK_KODU, s.STOK_ADI, s.AKTIF, s.TEDARIK_DURUMU, NULL::numeric AS BAKIYE,'
+    '                 NULL::numeric AS KRITIK_MIKTAR, NULL::varchar AS DURUM, NULL::numeric AS yolda, true AS urun'
+    '            FROM dbo.tb_stoksabit s WHERE ' || format(secim, 's') ||
+    '          UNION ALL'
+    '          SELECT d.STOK_KODU, NULL, NULL, NULL, d.BAKIYE, d.KRITIK_MIKTAR, d.DURUM, NULL, false'
+    '            FROM dbo.tb_stokdepo d'
+    '           WHERE ' || format(secim, 'd') || ' AND d.DEPO_KODU = (SELECT l.DEPO_KODU FROM dbo.tb_depolar l WHERE l.SIRA = 1)'
+    '          UNION ALL'
+    '          SELECT t.STOK_KODU, NULL, NULL, NULL, NULL, NULL, NULL, dbo.af_YoldakiSatir(t), false'
+    '            FROM dbo.TBLSIPATRA t'
+    '           WHERE ' || format(secim, 't') || ' AND t.STHAR_GCKOD = ''G'' AND t.SUBE_KODU = 0) k'
+    '   GROUP BY k.STOK_KODU'
+    '  HAVING bool_or(k.urun)),'
     ' degisen AS ('
     '  UPDATE dbo.tb_stokdurum d SET STOK_ADI = y.STOK_ADI, AKTIF = y.AKTIF, STOK_DURUM = y.STOK_DURUM'
     '    FROM y WHERE d.STOK_KODU = y.STOK_KODU'
