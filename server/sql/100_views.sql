@@ -62,14 +62,13 @@ SELECT s.STOK_KODU, s.STOK_ADI, s.URETICI_KODU, s.MARKA,
                   WHERE k.STOK_KODU = s.STOK_KODU AND CURRENT_DATE BETWEEN k.BASLANGIC AND k.BITIS
                   ORDER BY k.BASLANGIC DESC, k.KAMPANYA_ID DESC LIMIT 1), 0) AS KAMPANYA
   FROM dbo.tb_stoksabit s
-  LEFT JOIN dbo.tb_depolar l1 ON l1.SIRA = 1
-  LEFT JOIN dbo.tb_stokdepo d1 ON d1.STOK_KODU = s.STOK_KODU AND d1.DEPO_KODU = l1.DEPO_KODU
-  LEFT JOIN dbo.tb_depolar l2 ON l2.SIRA = 2
-  LEFT JOIN dbo.tb_stokdepo d2 ON d2.STOK_KODU = s.STOK_KODU AND d2.DEPO_KODU = l2.DEPO_KODU
-  LEFT JOIN dbo.tb_depolar l3 ON l3.SIRA = 3
-  LEFT JOIN dbo.tb_stokdepo d3 ON d3.STOK_KODU = s.STOK_KODU AND d3.DEPO_KODU = l3.DEPO_KODU
-  LEFT JOIN dbo.tb_depolar l4 ON l4.SIRA = 4
-  LEFT JOIN dbo.tb_stokdepo d4 ON d4.STOK_KODU = s.STOK_KODU AND d4.DEPO_KODU = l4.DEPO_KODU;
+  -- The locations' warehouses as subqueries, not joins: with five relations a statement that
+  -- joins the view to a basket or a follow list still gets one index lookup per product,
+  -- where nine went beyond the planner's join limit and the view was computed whole.
+  LEFT JOIN dbo.tb_stokdepo d1 ON d1.STOK_KODU = s.STOK_KODU AND d1.DEPO_KODU = (SELECT l.DEPO_KODU FROM dbo.tb_depolar l WHERE l.SIRA = 1)
+  LEFT JOIN dbo.tb_stokdepo d2 ON d2.STOK_KODU = s.STOK_KODU AND d2.DEPO_KODU = (SELECT l.DEPO_KODU FROM dbo.tb_depolar l WHERE l.SIRA = 2)
+  LEFT JOIN dbo.tb_stokdepo d3 ON d3.STOK_KODU = s.STOK_KODU AND d3.DEPO_KODU = (SELECT l.DEPO_KODU FROM dbo.tb_depolar l WHERE l.SIRA = 3)
+  LEFT JOIN dbo.tb_stokdepo d4 ON d4.STOK_KODU = s.STOK_KODU AND d4.DEPO_KODU = (SELECT l.DEPO_KODU FROM dbo.tb_depolar l WHERE l.SIRA = 4);
 COMMENT ON VIEW dbo.vw_liste IS 'Products with balances and stock states of locations 1..4 (STOK_BAKIYE, STOK_BAKIYE1..3, STOK_DURUM, STOK_DURUM1..3), equivalence group (MUADIL_GRUP, MUADIL_KOD, MUADIL 0 none / 1 an equivalent in stock / 2 none in stock), and the picture, factory-stock, complementary, note and campaign flags.';
 
 -- Brands (suppliers) for the brand pickers.

@@ -183,6 +183,13 @@ BEGIN
   IF current_user <> 'b2b_istemci' THEN
     RETURN NEW;
   END IF;
+  -- Marking a line or changing its quantity or note needs none of the checks below; the row
+  -- rules already admit only the session's customers. Marking a whole basket stays one pass.
+  IF TG_OP = 'UPDATE' AND (NEW.plasiyermi, NEW.plasiyer_kodu, NEW.kayit_id, NEW.stok_kodu, NEW.cep_isk, NEW.OZELFIYAT)
+                          IS NOT DISTINCT FROM (OLD.plasiyermi, OLD.plasiyer_kodu, OLD.kayit_id, OLD.stok_kodu,
+                                                OLD.cep_isk, OLD.OZELFIYAT) THEN
+    RETURN NEW;
+  END IF;
   o := dbo.af_OturumGerekli();
   -- A new line, or one whose writer the client changes, is the session's; marking a line
   -- leaves who put it there alone.
