@@ -26,12 +26,13 @@ const QHash<QString, QStringList> &izinliKenarlar()
         {QStringLiteral("content"), alt},
         {QStringLiteral("product"), alt},
         {QStringLiteral("basket"), alt + QStringList{QStringLiteral("product")}},
-        {QStringLiteral("order"), alt},
+        {QStringLiteral("finance"), alt},
+        {QStringLiteral("order"), alt + QStringList{QStringLiteral("basket"), QStringLiteral("finance")}},
         {QStringLiteral("search"), alt + QStringList{QStringLiteral("product"), QStringLiteral("basket")}},
         {QStringLiteral("app"),
          alt + QStringList{QStringLiteral("login"), QStringLiteral("update"), QStringLiteral("customer"),
                            QStringLiteral("content"), QStringLiteral("product"), QStringLiteral("basket"),
-                           QStringLiteral("order"), QStringLiteral("search")}},
+                           QStringLiteral("finance"), QStringLiteral("order"), QStringLiteral("search")}},
     };
     return tablo;
 }

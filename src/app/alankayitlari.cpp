@@ -18,6 +18,7 @@
 #include "customer/carisorgulari.h"
 #include "customer/hizlicaripaneli.h"
 #include "customer/onlinemusterisayfasi.h"
+#include "order/siparisgonderici.h"
 #include "order/siparistakipsayfasi.h"
 #include "product/oemsayfasi.h"
 #include "product/tfrmstokresim.h"
@@ -109,7 +110,7 @@ void AlanKayitlari::cariAlani(TfrmListeMain &pencere)
 void AlanKayitlari::sepetAlani(TfrmListeMain &pencere)
 {
     CalismaAlani &alan = pencere.calismaAlani();
-    auto *sepet = new SepetSayfasi(SepetBaglami{
+    auto *sepet = mSepet = new SepetSayfasi(SepetBaglami{
         .db = pencere.db(),
         .props = pencere.props(),
         .user = pencere.user(),
@@ -142,6 +143,7 @@ void AlanKayitlari::siparisAlani(TfrmListeMain &pencere)
         auto *takip = new SiparisTakipSayfasi(durum, pencere.db(), pencere.user());
         alan.ekle(sayfa, takip, takip);
     }
+    new SiparisGonderici(*mSepet, pencere.db(), pencere.props(), pencere.user());
 }
 
 } // namespace b2b

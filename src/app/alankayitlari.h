@@ -6,6 +6,7 @@ namespace b2b {
 
 class AramaSayfasi;
 class IcerikAlani;
+class SepetSayfasi;
 class SiparisEkleme;
 class SurumDenetimi;
 class TStokBilgi;
@@ -35,6 +36,7 @@ private:
     IcerikAlani *mIcerik = nullptr;
     SurumDenetimi *mSurum = nullptr;
     AramaSayfasi *mArama = nullptr;
+    SepetSayfasi *mSepet = nullptr;
     /** The product being added to the basket; one for the whole run. */
     std::unique_ptr<TStokBilgi> mStokBilgi;
     std::unique_ptr<SiparisEkleme> mSiparisEkleme;

@@ -13,6 +13,7 @@
 #include "customer/temsilcikutusu.h"
 #include "customer/tfrmmusteribilgi.h"
 #include "db/dberror.h"
+#include "finance/vadekontrolu.h"
 #include "login/girisdenetimi.h"
 #include "login/programaktif.h"
 #include "login/tfrmgirisekrani.h"
@@ -479,6 +480,7 @@ void TfrmListeMain::izgaraAyarlariniYukle()
 void TfrmListeMain::firmaAyarlari()
 {
     mAlan->herBirine([this](KabukSayfasi &s) { s.firmaGorunumuUygula(*this); });
+    VadeKontrol(db(), mProps, mUser.CariKodu);
 }
 
 void TfrmListeMain::kullaniciIzinleriVeKilitler()
@@ -691,6 +693,7 @@ void TfrmListeMain::CariSecim()
             MusteriYukle(cariKodu);
         // Cancelling keeps the customer, but the warnings come again.
         KilitMesaji();
+        VadeKontrol(db(), mProps, mUser.CariKodu);
         ozelYaslandirmaGoster();
         return;
     }
@@ -797,6 +800,7 @@ void TfrmListeMain::hizliCariSecildi(const QString &cariKodu)
 {
     MusteriYukle(cariKodu);
     KilitMesaji();
+    VadeKontrol(db(), mProps, mUser.CariKodu);
 }
 
 } // namespace b2b

@@ -14,15 +14,6 @@ QString metin(const QString &deger)
     return deger.isNull() ? QStringLiteral("") : deger;
 }
 
-ProcedureCall &kapsamiBagla(ProcedureCall &cagri, const SepetKapsami &kapsam)
-{
-    return cagri.input(QStringLiteral("CARIKOD"), kapsam.cariKodu)
-        .input(QStringLiteral("PLASIYERMI"), metin(kapsam.plasiyermi))
-        .input(QStringLiteral("PLASIYERKODU"), metin(kapsam.plasiyerKodu))
-        .input(QStringLiteral("TERMINALNO"), kapsam.terminalNo)
-        .input(QStringLiteral("TUMU"), kapsam.tumu);
-}
-
 } // namespace
 
 SepetKapsami SepetKapsami::kullanicidan(const TProgramUser &user, bool tumu)
@@ -35,6 +26,15 @@ SepetKapsami SepetKapsami::kullanicidan(const TProgramUser &user, bool tumu)
 }
 
 namespace SepetIslemleri {
+
+ProcedureCall &kapsamiBagla(ProcedureCall &cagri, const SepetKapsami &kapsam)
+{
+    return cagri.input(QStringLiteral("CARIKOD"), kapsam.cariKodu)
+        .input(QStringLiteral("PLASIYERMI"), metin(kapsam.plasiyermi))
+        .input(QStringLiteral("PLASIYERKODU"), metin(kapsam.plasiyerKodu))
+        .input(QStringLiteral("TERMINALNO"), kapsam.terminalNo)
+        .input(QStringLiteral("TUMU"), kapsam.tumu);
+}
 
 SepetDurumu ac(Database &db, const SepetKapsami &kapsam)
 {

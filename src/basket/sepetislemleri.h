@@ -9,6 +9,7 @@
 namespace b2b {
 
 class Database;
+class ProcedureCall;
 class TProgramUser;
 
 /**
@@ -56,6 +57,9 @@ struct SepetDurumu
 
 /** The basket page's statements. Every failure escapes as DbError. */
 namespace SepetIslemleri {
+
+/** Binds a scope as CARIKOD, PLASIYERMI, PLASIYERKODU, TERMINALNO and TUMU. */
+ProcedureCall &kapsamiBagla(ProcedureCall &cagri, const SepetKapsami &kapsam);
 
 SepetDurumu ac(Database &db, const SepetKapsami &kapsam);
 KarsilanabilirToplam karsilanabilir(Database &db, const SepetKapsami &kapsam);

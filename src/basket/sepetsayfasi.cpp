@@ -18,6 +18,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QFormLayout>
@@ -109,8 +110,14 @@ void SepetSayfasi::olustur()
     mTumunuSec->setChecked(true);
     tumu->addWidget(mTumunuSec);
     connect(mTumunuSec, &QCheckBox::clicked, this, &SepetSayfasi::tumunuIsaretle);
+    mSevkiyatYeri = new QGroupBox(QStringLiteral("Sevkiyat Yeri"));
+    mSevkiyatYeri->setObjectName(QStringLiteral("rdoSevkiyatYeri"));
+    new QHBoxLayout(mSevkiyatYeri);
+    mSevkiyatYeri->hide();
+    mSevkYerleri = new QButtonGroup(this);
     ust->addWidget(rdoSepet);
     ust->addWidget(mTumuGrubu);
+    ust->addWidget(mSevkiyatYeri);
     ust->addStretch();
     duzen->addLayout(ust);
 
@@ -234,6 +241,13 @@ QWidget *SepetSayfasi::altPanel()
     mSepetiSil = new QPushButton(QStringLiteral("Tüm Sepeti Sil"));
     mSepetiSil->setObjectName(QStringLiteral("btnSepetSil"));
     connect(mSepetiSil, &QPushButton::clicked, this, &SepetSayfasi::sepetiSil);
+    mSiparisGonder = new QAction(QStringLiteral("Sipariş Gönder"), this);
+    mSiparisGonder->setObjectName(QStringLiteral("actHemenSiparis"));
+    auto *gonder = new QPushButton(mSiparisGonder->text());
+    gonder->setObjectName(QStringLiteral("btnSiparisGonder"));
+    gonder->setMinimumHeight(36);
+    connect(gonder, &QPushButton::clicked, mSiparisGonder, &QAction::trigger);
+    islemDuzeni->addWidget(gonder);
     islemDuzeni->addWidget(mSepetiSil);
     islemDuzeni->addStretch();
     alt->addWidget(islem);
@@ -310,7 +324,7 @@ void SepetSayfasi::toplamlariYaz(const SepetToplamlari &t)
     tutarYaz(mAraToplam, t.araToplam());
     tutarYaz(mKdv, t.kdv);
     tutarYaz(mGenelToplam, t.genelToplam());
-    mSatirIskTutar = t.satirIsk;
+    mToplamlar = t;
 }
 
 void SepetSayfasi::karsilanabilirYaz(const KarsilanabilirToplam &k)
@@ -442,6 +456,35 @@ QString SepetSayfasi::notMetni() const
     return mNot->toPlainText();
 }
 
+void SepetSayfasi::notuTemizle()
+{
+    mNot->clear();
+}
+
+bool SepetSayfasi::tumSepet() const
+{
+    return mTumSepet->isChecked();
+}
+
+void SepetSayfasi::sevkYerleriniDoldur(const QList<SevkSubesi> &yerler)
+{
+    for (QAbstractButton *dugme : mSevkYerleri->buttons())
+        delete dugme;
+    mYerler = yerler;
+    for (int i = 0; i < yerler.size(); ++i) {
+        auto *dugme = new QRadioButton(yerler.at(i).caption);
+        dugme->setChecked(i == 0);
+        mSevkYerleri->addButton(dugme, i);
+        mSevkiyatYeri->layout()->addWidget(dugme);
+    }
+}
+
+SevkSubesi SepetSayfasi::sevkYeri() const
+{
+    const int secilen = mSevkYerleri->checkedId();
+    return secilen >= 0 ? mYerler.at(secilen) : SevkSubesi{};
+}
+
 void SepetSayfasi::gosterildi()
 {
     ac();
@@ -457,6 +500,9 @@ bool SepetSayfasi::cariDegisti(bool gorunur)
 void SepetSayfasi::ayarlariUygula(const AyarEtkileri &etkiler)
 {
     mKarsilanabilir->setVisible(etkiler.SEPET_KARSILANABILIR);
+    // The order takes its branch and warehouse from here also when the choice is not shown.
+    sevkYerleriniDoldur(SevkSubeleri(mBaglam.db, mBaglam.props.IsCokluSube));
+    mSevkiyatYeri->setVisible(mBaglam.props.IsCokluSube);
     SepetRenkleri renkler;
     renkler.kampanya = ShellTheme::fromBgr(mBaglam.props.P_GridKmpColor);
     const std::array<std::optional<quint32>, 3> ayarlar = {etkiler.RENK1, etkiler.RENK2, etkiler.RENK3};

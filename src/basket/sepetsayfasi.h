@@ -3,6 +3,7 @@
 #include "sepetislemleri.h"
 
 #include "core/rehberkatalogu.h"
+#include "core/sunucuayarlari.h"
 #include "ui/common/kabuksayfasi.h"
 #include "ui/common/kolongenislikleri.h"
 
@@ -12,6 +13,7 @@
 #include <memory>
 
 class QAction;
+class QButtonGroup;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -81,6 +83,16 @@ public:
     QTableView &izgara() const { return *mIzgara; }
     SepetModeli &model() const { return *mModel; }
     QString notMetni() const;
+    void notuTemizle();
+    bool tumSepet() const;
+    /** The totals on the page: the server's, from the last opening. */
+    const SepetToplamlari &toplamlar() const { return mToplamlar; }
+    /** "Sipariş Gönder" (actHemenSiparis); the order area carries it out. */
+    QAction &siparisEylemi() const { return *mSiparisGonder; }
+    /** The shipping places of "Sevkiyat Yeri"; the first one is chosen. */
+    void sevkYerleriniDoldur(const QList<SevkSubesi> &yerler);
+    /** The chosen shipping place; an empty one when there is none. */
+    SevkSubesi sevkYeri() const;
 
     void gosterildi() override;
     bool cariDegisti(bool gorunur) override;
@@ -124,12 +136,16 @@ private:
     QLineEdit *mAraToplam = nullptr;
     QLineEdit *mKdv = nullptr;
     QLineEdit *mGenelToplam = nullptr;
-    double mSatirIskTutar = 0;
+    SepetToplamlari mToplamlar;
     QGroupBox *mKarsilanabilir = nullptr;
     QLineEdit *mKToplam = nullptr;
     QLineEdit *mKKdv = nullptr;
     QLineEdit *mKGenelToplam = nullptr;
     QPushButton *mSepetiSil = nullptr;
+    QAction *mSiparisGonder = nullptr;
+    QGroupBox *mSevkiyatYeri = nullptr;
+    QButtonGroup *mSevkYerleri = nullptr;
+    QList<SevkSubesi> mYerler;
     QMenu *mMenu = nullptr;
     QAction *mExcel = nullptr;
     QAction *mCariDegistir = nullptr;

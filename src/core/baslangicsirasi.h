@@ -26,7 +26,7 @@ public:
     virtual void sayfalariHazirla() = 0;
     /** The user's grid settings and the window title. */
     virtual void izgaraAyarlariniYukle() = 0;
-    /** The tenant's layout profile over the whole window. */
+    /** The tenant's layout profile over the whole window, then the overdue-debt warning. */
     virtual void firmaAyarlari() = 0;
     virtual void kullaniciIzinleriVeKilitler() = 0;
     virtual void ozelYaslandirmaGoster() = 0;

@@ -66,7 +66,8 @@ private slots:
 
     void init()
     {
-        Query(mAdmin, QStringLiteral("UPDATE tb_ayarlar SET PROGRAMMUSTERI_ISPASSIVE = false")).exec();
+        // The overdue-debt warning has a test of its own; here it would stand among the login's messages.
+        Query(mAdmin, QStringLiteral("UPDATE tb_ayarlar SET PROGRAMMUSTERI_ISPASSIVE = false, VADE_UYARI = false")).exec();
     }
 
     void musteriGirer()

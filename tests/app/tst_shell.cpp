@@ -23,6 +23,7 @@
 #include <QListView>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QSharedMemory>
 #include <QSignalSpy>
@@ -250,6 +251,30 @@ private slots:
         QVERIFY(!k.pencere.isVisible());
         QCOMPARE(k.mesajlar.questions(), QStringList());
         QCOMPARE(k.mesajlar.messageTexts(), QStringList());
+    }
+
+    /** The overdue-debt warning at start-up, with the demo customer owing 1,234.50 for 90 days. */
+    void vadeUyarisiAcilistaGelir()
+    {
+        Database admin;
+        admin.open(mDb->yonetici());
+        Query(admin, QStringLiteral(
+                         "UPDATE tb_ayarlar SET VADE_UYARI = true, VADE_ALTLIMIT = 1000, VADE_GECMISGUN = 30, "
+                         "VADE_MESAJ = ' Lütfen ödeyiniz.'; "
+                         "DELETE FROM TBLCAHAR WHERE CARI_KOD = '120.01.0001'; "
+                         "INSERT INTO TBLCAHAR (CARI_KOD, TARIH, VADE_TARIHI, BELGE_NO, BORC, ALACAK, HAREKET_TURU) "
+                         "VALUES ('120.01.0001', CURRENT_DATE - 100, CURRENT_DATE - 90, 'TSF000000000001', 1234.50, 0, 'B')"))
+            .exec();
+        const QLocale yerel;
+        const auto geriAl = qScopeGuard([&admin, yerel] {
+            Query(admin, QStringLiteral("UPDATE tb_ayarlar SET VADE_UYARI = false")).exec();
+            QLocale::setDefault(yerel);
+        });
+        QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
+        Kabuk k(Kabuk::kurulum(*mDb, 1, 1));
+        QVERIFY(k.musteriOlarakAc());
+        QVERIFY(k.mesajlar.messageTexts().contains(
+            QStringLiteral("Vadesi Geçmiş Ödenmeyen Borç Tutarınız 1.234,50 TL Dir. Lütfen ödeyiniz.")));
     }
 
     void tekerlek_data()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/tprogramuser.h"
 #include "db/query.h"
 
 #include <QString>
@@ -58,6 +59,24 @@ inline const QString kSepetSatirlari = QStringLiteral(R"(
     INSERT INTO tb_stoktakiplistesi (CARI_KODU, STOK_KODU, MIKTAR) VALUES
      ('120.01.0001', 'TS-A', 3), ('120.01.0001', 'TS-C', 2), ('TS.0002', 'TS-D', 1), ('TS.0003', 'TS-B', 2);
 )");
+
+/**
+ * The basket tests' user on db: the demo customer on terminal 1, or representative P01 with
+ * the demo customer current. False when the customer could not be made current.
+ */
+inline bool sepetKullanicisi(TProgramUser &user, Database &db, bool plasiyer)
+{
+    const QString hesap = plasiyer ? QStringLiteral("P01") : QStringLiteral("120.01.0001");
+    user = TProgramUser();
+    user.KullaniciKodu = hesap;
+    user.TerninalNo = 1;
+    if (plasiyer) {
+        user.KullaniciTipi = 1;
+        user.Plasiyermi = QStringLiteral("E");
+        user.PlasiyerKodu = hesap;
+    }
+    return user.MusteriYukle(db, QStringLiteral("120.01.0001"));
+}
 
 /** A customer's basket as "product:quantity:mark", by product, read by the administrator. */
 inline QStringList sepetSatirlari(Database &yonetici, const QString &cari)

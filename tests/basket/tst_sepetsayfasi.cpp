@@ -155,17 +155,8 @@ void TestSepetSayfasi::cleanupTestCase()
 
 void TestSepetSayfasi::sayfaAc(bool plasiyer)
 {
-    const QString hesap = plasiyer ? QStringLiteral("P01") : kMusteri;
-    Database &db = mOturumlar->baglanti(hesap, plasiyer);
-    mUser = TProgramUser();
-    mUser.KullaniciKodu = hesap;
-    mUser.TerninalNo = 1;
-    if (plasiyer) {
-        mUser.KullaniciTipi = 1;
-        mUser.Plasiyermi = QStringLiteral("E");
-        mUser.PlasiyerKodu = hesap;
-    }
-    QVERIFY(mUser.MusteriYukle(db, kMusteri));
+    Database &db = mOturumlar->baglanti(plasiyer ? QStringLiteral("P01") : kMusteri, plasiyer);
+    QVERIFY(test::sepetKullanicisi(mUser, db, plasiyer));
     mSayfa = std::make_unique<SepetSayfasi>(SepetBaglami{
         .db = db,
         .props = *mProps,

@@ -94,7 +94,8 @@ inline ModalSenaryo::Is girisYap(const QString &kod, const QString &sifre, bool 
 
 /**
  * A copy of the demo database for tests of the whole window: the server's marquee and
- * banners off, so that only the start-up's own timers run. Windows close one after another
+ * banners off, so that only the start-up's own timers run, and the overdue-debt warning off,
+ * so that only the messages a test is about come. Windows close one after another
  * in such tests, so the application stays when the last one closes.
  */
 inline std::unique_ptr<TestDatabase> pencereTestiVeritabani()
@@ -104,7 +105,7 @@ inline std::unique_ptr<TestDatabase> pencereTestiVeritabani()
     auto db = std::make_unique<TestDatabase>();
     Database admin;
     admin.open(db->yonetici());
-    Query(admin, QStringLiteral("UPDATE tb_ayarlar SET YURUYENYAZI = 'H', USTBANNER = 'H', ALTBANNER = 'H'")).exec();
+    Query(admin, QStringLiteral("UPDATE tb_ayarlar SET YURUYENYAZI = 'H', USTBANNER = 'H', ALTBANNER = 'H', VADE_UYARI = false")).exec();
     return db;
 }
 

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+namespace b2b {
+
+class Database;
+class TProperties;
+
+/**
+ * VadeKontrol: with the overdue warning switched on, tells the user how much of the customer's
+ * debt is overdue when it is above the settings' lower limit. It only informs; a failing
+ * statement escapes as DbError.
+ */
+void VadeKontrol(Database &db, const TProperties &props, const QString &cariKodu);
+
+} // namespace b2b
