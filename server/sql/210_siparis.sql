@@ -382,6 +382,20 @@ BEGIN
 END
 $$;
 
+-- "Tekrar Dene": an order whose transfer failed (X) waits for the next transfer again (H).
+-- GERIALINDI tells whether it was such an order; a locked one stays as it is.
+CREATE OR REPLACE FUNCTION dbo.ap_SiparisTekrarDene(SIPARISNO integer)
+RETURNS TABLE (GERIALINDI boolean)
+LANGUAGE plpgsql VOLATILE
+AS $$
+#variable_conflict use_variable
+BEGIN
+  PERFORM dbo.af_PersonelDenetle();
+  UPDATE dbo.tb_siparis s SET onaylanmis = 'H' WHERE s.siparis_no = SIPARISNO AND s.onaylanmis = 'X';
+  RETURN QUERY SELECT FOUND;
+END
+$$;
+
 -- The detail window's lines with the order's general discounts, the net line amount and the
 -- footer's sums per line (gross, discounted, VAT), and the first location's balance.
 CREATE OR REPLACE FUNCTION dbo.ap_SiparisDetayKalem(siparis_no integer)

@@ -15,10 +15,12 @@
 #include "content/icerikalani.h"
 #include "content/yuruyenyazibandi.h"
 #include "content/plasiyerbildirimsayfasi.h"
+#include "content/popupmessage.h"
 #include "customer/carisorgulari.h"
 #include "customer/hizlicaripaneli.h"
 #include "customer/onlinemusterisayfasi.h"
 #include "order/siparisgonderici.h"
+#include "order/siparisonaysayfasi.h"
 #include "order/siparistakipsayfasi.h"
 #include "product/oemsayfasi.h"
 #include "product/tfrmstokresim.h"
@@ -144,6 +146,10 @@ void AlanKayitlari::siparisAlani(TfrmListeMain &pencere)
         alan.ekle(sayfa, takip, takip);
     }
     new SiparisGonderici(*mSepet, pencere.db(), pencere.props(), pencere.user());
+    auto *onay = new SiparisOnaySayfasi(pencere.db(), pencere.siparisOnayZamanlayicisi());
+    QObject::connect(onay, &SiparisOnaySayfasi::uyari, onay,
+                     [](const QString &metin, const QString &sayi) { (new PopupMessage(metin, sayi))->goster(); });
+    alan.ekle(QStringLiteral("tabSiparisOnay"), onay, onay);
 }
 
 } // namespace b2b

@@ -63,6 +63,8 @@ public:
     CalismaAlani &calismaAlani() { return *mAlan; }
     /** The hourly follow-list check's timer; the shell starts and stops it with the session. */
     QTimer &takipListesiZamanlayicisi() { return *mTmrTakipListesi; }
+    /** The approval list's one-minute refresh, started for office users who want order alerts. */
+    QTimer &siparisOnayZamanlayicisi() { return *mTmrSiparisOnay; }
     /** The toolbar button "Takip Listesi Denetle": the follow-list check at once. */
     QAction &takipDenetleEylemi() const { return *eylem(QStringLiteral("btnTakipDenetle")); }
 

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "ui/common/kabuksayfasi.h"
+
+#include <QWidget>
+
+class QCheckBox;
+class QLabel;
+class QSoundEffect;
+class QTableView;
+class QTimer;
+
+namespace b2b {
+
+class Database;
+class SorguListesiModeli;
+
+/**
+ * "Sipariş Onay" for office staff: the waiting orders and failed transfers, refreshed by the
+ * minute; a new list alerts with a sound and the desktop pop-up unless the user is looking at
+ * it. Orders are locked and unlocked with a password, failed transfers retried.
+ */
+class SiparisOnaySayfasi : public QWidget, public KabukSayfasi
+{
+    Q_OBJECT
+
+public:
+    /** zamanlayici: the shell's one-minute timer, started for the office users who want alerts. */
+    SiparisOnaySayfasi(Database &db, QTimer &zamanlayici, QWidget *parent = nullptr);
+
+    /** Reads the list again; a failure leaves it as it was, the next refresh tries again. */
+    void yenile();
+    /** "Kilitle / Aç" for the current order. */
+    void kilitle();
+    /** "Hata  Göster": the reason of a failed transfer, with "Tekrar Dene". */
+    void hataGoster();
+    void cariKoduKopyala();
+
+    QTableView &izgara() const { return *mIzgara; }
+    SorguListesiModeli &model() const { return *mModel; }
+    QCheckBox &sesKutusu() const { return *mSes; }
+    QCheckBox &mesajKutusu() const { return *mMesaj; }
+
+    void gosterildi() override;
+
+signals:
+    /** A refresh found orders while the user was elsewhere: the last one's customer and the count. */
+    void uyari(const QString &metin, const QString &sayi);
+
+private:
+    QAction *menuEylemi(const QString &metin, const QString &ad, void (SiparisOnaySayfasi::*eylem)());
+    int gecerliSatir() const;
+    void altBilgiYaz();
+    void uyar();
+
+    Database &mDb;
+    SorguListesiModeli *mModel;
+    QTableView *mIzgara;
+    QLabel *mAltBilgi;
+    QCheckBox *mSes;
+    QCheckBox *mMesaj;
+    QCheckBox *mKilitliler;
+    QSoundEffect *mSesEfekti;
+    bool mYenileniyor = false;
+};
+
+} // namespace b2b

@@ -1,0 +1,267 @@
+#include "prosedurcagrisi.h"
+#include "scriptedmessages.h"
+#include "testdatabase.h"
+
+#include "db/database.h"
+#include "db/query.h"
+#include "order/siparisonaysayfasi.h"
+#include "ui/common/sorgulistesimodeli.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTableView>
+#include <QTimer>
+#include <QtTest>
+
+#include <memory>
+
+using namespace b2b;
+
+namespace {
+
+/**
+ * The only orders on the list: 990011 waiting (100.50, Güneşli's), 990012 waiting and locked
+ * with "Fiyat kontrolü" (password "Gizli1"), 990013 failed with its reason (200.50, TS.0002's),
+ * 990014 transferred. The demo's own waiting orders are set aside as deleted.
+ */
+const QString kSiparisler = QStringLiteral(R"(
+    INSERT INTO tb_carisabit (cari_kod, cari_isim, plasiyer_kodu, aynicari) VALUES ('TS.0002', 'Deneme Bayi İki', 'P01', '')
+      ON CONFLICT DO NOTHING;
+    DELETE FROM tb_siparis WHERE siparis_no BETWEEN 990011 AND 990014;
+    ALTER TABLE tb_siparis DISABLE TRIGGER tr_siparis_kilit;
+    UPDATE tb_siparis SET onaylanmis = 'S' WHERE onaylanmis IN ('H', 'X');
+    ALTER TABLE tb_siparis ENABLE TRIGGER tr_siparis_kilit;
+    INSERT INTO tb_siparis (siparis_no, cari_kodu, kayit_carikodu, tarih, siparis_not, genel_toplam, onaylanmis, kilitli,
+                            kilit_sifre, kilit_aciklama, HATAACK) VALUES
+     (990011, '120.01.0001', '120.01.0001', '2099-12-01 10:00', 'Acele', 100.50, 'H', 'H', '', NULL, NULL),
+     (990012, '120.01.0001', '120.01.0001', '2099-12-01 11:00', '', 50, 'H', 'E', crypt('Gizli1', gen_salt('bf', 4)),
+      'Fiyat kontrolü', NULL),
+     (990013, 'TS.0002', 'TS.0002', '2099-12-02 09:30', '', 200.50, 'X', 'H', '', NULL, 'Stok kartı bulunamadı: TS-Z'),
+     (990014, 'TS.0002', 'TS.0002', '2099-12-02 10:00', '', 75, 'E', 'H', '', NULL, NULL);
+)");
+
+} // namespace
+
+/**
+ * The office's approval list against a real server: which orders it shows, the lock column,
+ * the footer, locking from the list, retrying a failed transfer, the alert and a failing poll.
+ */
+class TestSiparisOnaySayfasi : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
+        mTestDb = std::make_unique<test::TestDatabase>();
+        mYonetici.open(mTestDb->yonetici());
+        mOturumlar = std::make_unique<test::Oturumlar>(*mTestDb);
+    }
+
+    void init()
+    {
+        Query(mYonetici, kSiparisler).exec();
+        mMesajlar = std::make_unique<test::ScriptedMessages>();
+        mSayfa = std::make_unique<SiparisOnaySayfasi>(mOturumlar->baglanti(QStringLiteral("OFIS"), true), mZamanlayici);
+        mSayfa->resize(1400, 500);
+    }
+
+    void cleanup()
+    {
+        mSayfa.reset();
+        mMesajlar.reset();
+    }
+
+    void cleanupTestCase()
+    {
+        mOturumlar.reset();
+        mYonetici.close();
+        mTestDb.reset();
+    }
+
+    void showsWaitingAndFailedOrders()
+    {
+        goster();
+        QCOMPARE(satirlar(), (QStringList{"990011|Beklemede|120.01.0001", "990013|Hata Aktarılamadı|TS.0002"}));
+        QCOMPARE(mSayfa->findChild<QLabel *>(QStringLiteral("lblSiparisOnayAltBilgi"))->text(),
+                 QStringLiteral("Sipariş: 2    Toplam: 301,00"));
+
+        // With the locked ones: a lock icon and, as its hint, the reason.
+        QTest::mouseClick(mSayfa->findChild<QCheckBox *>(QStringLiteral("chkKilitliler")), Qt::LeftButton);
+        QTest::mouseClick(mSayfa->findChild<QPushButton *>(QStringLiteral("btnYenile")), Qt::LeftButton);
+        QCOMPARE(satirlar(), (QStringList{"990011|Beklemede|120.01.0001", "990012|Beklemede|120.01.0001",
+                                          "990013|Hata Aktarılamadı|TS.0002"}));
+        const QAbstractItemModel *model = mSayfa->izgara().model();
+        const int kilit = mSayfa->model().sutun(QStringLiteral("kilitli"));
+        QVERIFY(!model->index(1, kilit).data(Qt::DecorationRole).value<QIcon>().isNull());
+        QCOMPARE(model->index(1, kilit).data(Qt::ToolTipRole).toString(), QStringLiteral("Fiyat kontrolü"));
+        QCOMPARE(model->index(0, kilit).data(Qt::DecorationRole), QVariant());
+        QCOMPARE(model->index(0, kilit).data(Qt::ToolTipRole), QVariant());
+    }
+
+    void lockingFromTheList()
+    {
+        goster();
+        satiraGit(990011);
+        modaldaYap([](QDialog &dialog) {
+            QCOMPARE(dialog.windowTitle(), QStringLiteral("Sipariş Kilitle"));
+            dialog.findChild<QLineEdit *>(QStringLiteral("edtSifre"))->setText(QStringLiteral("Sifre9"));
+            QTest::mouseClick(dialog.findChild<QPushButton *>(QStringLiteral("btnTamam")), Qt::LeftButton);
+        });
+        QTest::mouseClick(mSayfa->findChild<QPushButton *>(QStringLiteral("btnKilitle")), Qt::LeftButton);
+        QCOMPARE(mMesajlar->messageTexts(), QStringList{"Sipariş İşleme Kilitlenmiştir.."});
+        // Refreshed at once: the locked order has left the list.
+        QCOMPARE(satirlar(), QStringList{"990013|Hata Aktarılamadı|TS.0002"});
+    }
+
+    void retryingAFailedTransfer()
+    {
+        goster();
+        // A waiting order has no failure to show.
+        satiraGit(990011);
+        hataGoster();
+        QCOMPARE(mDialogBasligi, QString());
+
+        satiraGit(990013);
+        modaldaYap([this](QDialog &dialog) {
+            mDialogBasligi = dialog.windowTitle();
+            QCOMPARE(dialog.findChild<QPlainTextEdit *>(QStringLiteral("memHata"))->toPlainText(),
+                     QStringLiteral("Stok kartı bulunamadı: TS-Z"));
+            QTest::mouseClick(dialog.findChild<QPushButton *>(QStringLiteral("btnTekrarDene")), Qt::LeftButton);
+        });
+        hataGoster();
+        QCOMPARE(mDialogBasligi, QStringLiteral("Hata Açıklama Ekranı"));
+        QCOMPARE(durum(990013), QStringLiteral("H"));
+        QTest::mouseClick(mSayfa->findChild<QPushButton *>(QStringLiteral("btnYenile")), Qt::LeftButton);
+        QCOMPARE(satirlar(), (QStringList{"990011|Beklemede|120.01.0001", "990013|Beklemede|TS.0002"}));
+    }
+
+    void alertWhileTheUserIsElsewhere_data()
+    {
+        QTest::addColumn<bool>("mesaj");
+        QTest::addColumn<QList<QVariantList>>("uyarilar");
+        QTest::newRow("message ticked") << true << QList<QVariantList>{{QStringLiteral("TS.0002 Deneme Bayi İki"), QStringLiteral("2")}};
+        QTest::newRow("message cleared") << false << QList<QVariantList>{};
+    }
+
+    void alertWhileTheUserIsElsewhere()
+    {
+        QFETCH(bool, mesaj);
+        QFETCH(QList<QVariantList>, uyarilar);
+        mSayfa->mesajKutusu().setChecked(mesaj);
+        QSignalSpy uyari(mSayfa.get(), &SiparisOnaySayfasi::uyari);
+        // The page is not shown: the minute's refresh alerts with the last order and the count.
+        tikla();
+        QCOMPARE(QList<QVariantList>(uyari.begin(), uyari.end()), uyarilar);
+        QCOMPARE(mSayfa->model().rowCount(), 2);
+    }
+
+    void noAlertWhileTheUserLooksAtTheList()
+    {
+        goster();
+        mSayfa->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(mSayfa.get()));
+        QSignalSpy uyari(mSayfa.get(), &SiparisOnaySayfasi::uyari);
+        tikla();
+        QCOMPARE(uyari.count(), 0);
+        // On another page the same list alerts.
+        mSayfa->hide();
+        tikla();
+        QCOMPARE(uyari.count(), 1);
+    }
+
+    void aFailingPollIsSwallowed()
+    {
+        // A customer's connection may not read the list: nothing is said, nothing shown.
+        SiparisOnaySayfasi sayfa(mOturumlar->baglanti(QStringLiteral("120.01.0001")), mZamanlayici);
+        QSignalSpy uyari(&sayfa, &SiparisOnaySayfasi::uyari);
+        tikla();
+        QCOMPARE(sayfa.model().rowCount(), 0);
+        QCOMPARE(uyari.count(), 0);
+        QCOMPARE(mMesajlar->messageTexts(), QStringList());
+    }
+
+    void copiesTheCustomerCode()
+    {
+        goster();
+        satiraGit(990013);
+        mSayfa->findChild<QAction *>(QStringLiteral("Cari1"))->trigger();
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("TS.0002"));
+    }
+
+private:
+    void goster()
+    {
+        mSayfa->show();
+        QVERIFY(QTest::qWaitForWindowExposed(mSayfa.get()));
+        mSayfa->gosterildi();
+    }
+
+    /** Each row as "order|state as shown|customer". */
+    QStringList satirlar() const
+    {
+        const QAbstractItemModel *model = mSayfa->izgara().model();
+        const SorguListesiModeli &kaynak = mSayfa->model();
+        QStringList sonuc;
+        for (int r = 0; r < model->rowCount(); ++r)
+            sonuc << QStringLiteral("%1|%2|%3")
+                         .arg(kaynak.deger(r, QStringLiteral("siparis_no")).toString(),
+                              model->index(r, kaynak.sutun(QStringLiteral("ONAYLANMIS"))).data().toString(),
+                              kaynak.deger(r, QStringLiteral("cari_kodu")).toString());
+        return sonuc;
+    }
+
+    void satiraGit(int siparisNo)
+    {
+        for (int r = 0; r < mSayfa->model().rowCount(); ++r)
+            if (mSayfa->model().deger(r, QStringLiteral("siparis_no")).toInt() == siparisNo)
+                mSayfa->izgara().setCurrentIndex(mSayfa->izgara().model()->index(r, 1));
+    }
+
+    /** The minute passes. */
+    void tikla()
+    {
+        QSignalSpy tik(&mZamanlayici, &QTimer::timeout);
+        mZamanlayici.start(0);
+        QVERIFY(tik.wait(1000));
+        mZamanlayici.stop();
+    }
+
+    void hataGoster() { mSayfa->findChild<QAction *>(QStringLiteral("HataGster1"))->trigger(); }
+
+    /** Runs f on the next modal window. */
+    static void modaldaYap(std::function<void(QDialog &)> f)
+    {
+        QTimer::singleShot(0, qApp, [f = std::move(f)] {
+            auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            f(*dialog);
+        });
+    }
+
+    QString durum(int siparisNo)
+    {
+        Query q(mYonetici, QStringLiteral("SELECT onaylanmis FROM tb_siparis WHERE siparis_no = :NO"));
+        q.bind(QStringLiteral("NO"), siparisNo).exec();
+        return q.next() ? q.text(QStringLiteral("onaylanmis")) : QString();
+    }
+
+    std::unique_ptr<test::TestDatabase> mTestDb;
+    std::unique_ptr<test::Oturumlar> mOturumlar;
+    Database mYonetici;
+    std::unique_ptr<test::ScriptedMessages> mMesajlar;
+    QTimer mZamanlayici;
+    std::unique_ptr<SiparisOnaySayfasi> mSayfa;
+    QString mDialogBasligi;
+};
+
+QTEST_MAIN(TestSiparisOnaySayfasi)
+#include "tst_siparisonaysayfasi.moc"
