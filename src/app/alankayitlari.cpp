@@ -146,7 +146,7 @@ void AlanKayitlari::siparisAlani(TfrmListeMain &pencere)
         alan.ekle(sayfa, takip, takip);
     }
     new SiparisGonderici(*mSepet, pencere.db(), pencere.props(), pencere.user());
-    auto *onay = new SiparisOnaySayfasi(pencere.db(), pencere.siparisOnayZamanlayicisi());
+    auto *onay = new SiparisOnaySayfasi(pencere.db(), pencere.props(), pencere.siparisOnayZamanlayicisi());
     QObject::connect(onay, &SiparisOnaySayfasi::uyari, onay,
                      [](const QString &metin, const QString &sayi) { (new PopupMessage(metin, sayi))->goster(); });
     alan.ekle(QStringLiteral("tabSiparisOnay"), onay, onay);

@@ -1,5 +1,7 @@
 #include "dberror.h"
 
+#include <QRegularExpression>
+
 namespace b2b {
 
 DbError::DbError(Kind kind, const QString &text, const QString &sqlState)
@@ -8,6 +10,12 @@ DbError::DbError(Kind kind, const QString &text, const QString &sqlState)
     , mText(text)
     , mSqlState(sqlState)
 {}
+
+QString DbError::cumle() const
+{
+    static const QRegularExpression seviye(QStringLiteral("^\\p{Lu}+:\\s*"));
+    return mText.section(QLatin1Char('\n'), 0, 0).trimmed().remove(seviye);
+}
 
 QString hataMetni(const std::exception &error)
 {

@@ -24,6 +24,8 @@ public:
 
     Kind kind() const { return mKind; }
     QString text() const { return mText; }
+    /** The server's sentence for the user: the first line, without its level ("ERROR:") or context. */
+    QString cumle() const;
     QString sqlState() const { return mSqlState; }
     bool connectionLost() const { return mKind == Kind::ConnectionLost; }
 

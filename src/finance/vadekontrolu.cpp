@@ -8,13 +8,18 @@
 
 namespace b2b {
 
+double VadesiGecmisBorc(Database &db, const QString &cariKodu, int gun)
+{
+    ProcedureCall cagri(db, QStringLiteral("ap_VadeKontrolSistemi"), CommandTimeout::RunTime);
+    Query &sonuc = cagri.input(QStringLiteral("CARIKOD"), cariKodu).input(QStringLiteral("VADE"), gun).exec().rows();
+    return sonuc.next() ? sonuc.real(QStringLiteral("S1")) : 0;
+}
+
 void VadeKontrol(Database &db, const TProperties &props, const QString &cariKodu)
 {
     if (!props.Vade_UyariSistemi)
         return;
-    ProcedureCall cagri(db, QStringLiteral("ap_VadeKontrolSistemi"), CommandTimeout::RunTime);
-    Query &sonuc = cagri.input(QStringLiteral("CARIKOD"), cariKodu).input(QStringLiteral("VADE"), props.Vade_GecmisGun).exec().rows();
-    const double borc = sonuc.next() ? sonuc.real(QStringLiteral("S1")) : 0;
+    const double borc = VadesiGecmisBorc(db, cariKodu, props.Vade_GecmisGun);
     if (borc > props.Vade_AltLimit)
         MesajGoster(QStringLiteral("Vadesi Geçmiş Ödenmeyen Borç Tutarınız ") + QLocale().toString(borc, 'f', 2)
                         + QStringLiteral(" TL Dir.") + props.Vade_Mesaj,

@@ -103,7 +103,7 @@ void SiparisGonderici::gonder()
     try {
         mesaj = SiparisGonderimi::kaydet(mDb, talep);
     } catch (const DbError &e) {
-        MesajGoster(QStringLiteral("Sipariş Kaydedilemedi ") + e.text(), MesajTuru::Uyari);
+        MesajGoster(QStringLiteral("Sipariş Kaydedilemedi ") + e.cumle(), MesajTuru::Uyari);
         return;
     }
     MesajGoster(QStringLiteral("Sipariş Başarıyla Kaydedildi .") + mesaj);

@@ -3,7 +3,9 @@
 #include "siparisonayi.h"
 #include "tfrmhataaciklama.h"
 #include "tfrmsipariskilit.h"
+#include "tfrmsiparisdetay.h"
 
+#include "core/messageservice.h"
 #include "db/dberror.h"
 #include "ui/common/sorgulistesimodeli.h"
 
@@ -108,9 +110,10 @@ QCheckBox *secim(const QString &metin, const QString &ad)
 
 } // namespace
 
-SiparisOnaySayfasi::SiparisOnaySayfasi(Database &db, QTimer &zamanlayici, QWidget *parent)
+SiparisOnaySayfasi::SiparisOnaySayfasi(Database &db, const TProperties &props, QTimer &zamanlayici, QWidget *parent)
     : QWidget(parent)
     , mDb(db)
+    , mProps(props)
     , mModel(new SorguListesiModeli(kolonlar(), this))
     , mIzgara(new QTableView)
     , mAltBilgi(new QLabel)
@@ -122,6 +125,9 @@ SiparisOnaySayfasi::SiparisOnaySayfasi(Database &db, QTimer &zamanlayici, QWidge
     setObjectName(QStringLiteral("SiparisOnaySayfasi"));
     mSesEfekti->setSource(QUrl(QStringLiteral("qrc:/siparis/siparis.wav")));
 
+    auto *ac = new QPushButton(QStringLiteral("Sipariş Aç"));
+    ac->setObjectName(QStringLiteral("btnSiparisAc"));
+    connect(ac, &QPushButton::clicked, this, &SiparisOnaySayfasi::siparisAc);
     auto *yenile = new QPushButton(QStringLiteral("Yenile"));
     yenile->setObjectName(QStringLiteral("btnYenile"));
     connect(yenile, &QPushButton::clicked, this, &SiparisOnaySayfasi::yenile);
@@ -129,6 +135,7 @@ SiparisOnaySayfasi::SiparisOnaySayfasi(Database &db, QTimer &zamanlayici, QWidge
     kilitle->setObjectName(QStringLiteral("btnKilitle"));
     connect(kilitle, &QPushButton::clicked, this, &SiparisOnaySayfasi::kilitle);
     auto *ust = new QHBoxLayout;
+    ust->addWidget(ac);
     ust->addWidget(yenile);
     ust->addWidget(kilitle);
     ust->addSpacing(20);
@@ -149,6 +156,7 @@ SiparisOnaySayfasi::SiparisOnaySayfasi(Database &db, QTimer &zamanlayici, QWidge
         mIzgara->setColumnWidth(i, liste.at(i).genislik);
         mIzgara->setColumnHidden(i, liste.at(i).gizli);
     }
+    connect(mIzgara, &QTableView::doubleClicked, this, &SiparisOnaySayfasi::siparisAc);
     menuEylemi(QStringLiteral("Hata  Göster"), QStringLiteral("HataGster1"), &SiparisOnaySayfasi::hataGoster);
     menuEylemi(QStringLiteral("Cari Kodu kopyala"), QStringLiteral("Cari1"), &SiparisOnaySayfasi::cariKoduKopyala);
 
@@ -230,6 +238,21 @@ void SiparisOnaySayfasi::altBilgiYaz()
     mAltBilgi->setText(QStringLiteral("Sipariş: %1    Toplam: %2")
                            .arg(mModel->rowCount())
                            .arg(QLocale().toString(mModel->toplam(mModel->sutun(QStringLiteral("genel_toplam"))), 'f', 2)));
+}
+
+void SiparisOnaySayfasi::siparisAc()
+{
+    const int satir = gecerliSatir();
+    if (satir < 0)
+        return;
+    if (mModel->deger(satir, kKilitli).toString() != QLatin1String("H")) {
+        MesajGoster(QStringLiteral("Sipariş Kilitlenmiş işlem yapamazsınız..."), MesajTuru::Uyari);
+        return;
+    }
+    TFrmSiparisDetay pencere(mDb, mProps, mModel->deger(satir, QStringLiteral("siparis_no")).toInt(), window());
+    pencere.setWindowState(Qt::WindowMaximized);
+    pencere.exec();
+    yenile();
 }
 
 void SiparisOnaySayfasi::kilitle()

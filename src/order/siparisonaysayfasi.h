@@ -14,11 +14,13 @@ namespace b2b {
 
 class Database;
 class SorguListesiModeli;
+class TProperties;
 
 /**
  * "Sipariş Onay" for office staff: the waiting orders and failed transfers, refreshed by the
  * minute; a new list alerts with a sound and the desktop pop-up unless the user is looking at
- * it. Orders are locked and unlocked with a password, failed transfers retried.
+ * it. Orders open in the detail window unless locked; they are locked and unlocked with a
+ * password, failed transfers retried.
  */
 class SiparisOnaySayfasi : public QWidget, public KabukSayfasi
 {
@@ -26,10 +28,12 @@ class SiparisOnaySayfasi : public QWidget, public KabukSayfasi
 
 public:
     /** zamanlayici: the shell's one-minute timer, started for the office users who want alerts. */
-    SiparisOnaySayfasi(Database &db, QTimer &zamanlayici, QWidget *parent = nullptr);
+    SiparisOnaySayfasi(Database &db, const TProperties &props, QTimer &zamanlayici, QWidget *parent = nullptr);
 
     /** Reads the list again; a failure leaves it as it was, the next refresh tries again. */
     void yenile();
+    /** "Sipariş Aç": the current order in the detail window, unless it is locked. */
+    void siparisAc();
     /** "Kilitle / Aç" for the current order. */
     void kilitle();
     /** "Hata  Göster": the reason of a failed transfer, with "Tekrar Dene". */
@@ -54,6 +58,7 @@ private:
     void uyar();
 
     Database &mDb;
+    const TProperties &mProps;
     SorguListesiModeli *mModel;
     QTableView *mIzgara;
     QLabel *mAltBilgi;

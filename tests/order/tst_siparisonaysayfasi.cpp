@@ -2,6 +2,7 @@
 #include "scriptedmessages.h"
 #include "testdatabase.h"
 
+#include "core/tproperties.h"
 #include "db/database.h"
 #include "db/query.h"
 #include "order/siparisonaysayfasi.h"
@@ -70,7 +71,7 @@ private slots:
     {
         Query(mYonetici, kSiparisler).exec();
         mMesajlar = std::make_unique<test::ScriptedMessages>();
-        mSayfa = std::make_unique<SiparisOnaySayfasi>(mOturumlar->baglanti(QStringLiteral("OFIS"), true), mZamanlayici);
+        mSayfa = std::make_unique<SiparisOnaySayfasi>(mOturumlar->baglanti(QStringLiteral("OFIS"), true), mProps, mZamanlayici);
         mSayfa->resize(1400, 500);
     }
 
@@ -120,6 +121,27 @@ private slots:
         QCOMPARE(mMesajlar->messageTexts(), QStringList{"Sipariş İşleme Kilitlenmiştir.."});
         // Refreshed at once: the locked order has left the list.
         QCOMPARE(satirlar(), QStringList{"990013|Hata Aktarılamadı|TS.0002"});
+    }
+
+    void openingAnOrder()
+    {
+        goster();
+        QTest::mouseClick(mSayfa->findChild<QCheckBox *>(QStringLiteral("chkKilitliler")), Qt::LeftButton);
+        QTest::mouseClick(mSayfa->findChild<QPushButton *>(QStringLiteral("btnYenile")), Qt::LeftButton);
+        // A locked order does not open.
+        satiraGit(990012);
+        QTest::mouseClick(mSayfa->findChild<QPushButton *>(QStringLiteral("btnSiparisAc")), Qt::LeftButton);
+        QCOMPARE(mMesajlar->messageTexts(), QStringList{"Sipariş Kilitlenmiş işlem yapamazsınız..."});
+
+        satiraGit(990011);
+        QString acilan;
+        modaldaYap([&acilan](QDialog &dialog) {
+            acilan = dialog.windowTitle() + QLatin1Char(' ') + dialog.findChild<QLineEdit *>(QStringLiteral("edtsiparis_no"))->text();
+            dialog.reject();
+        });
+        QTest::mouseClick(mSayfa->findChild<QPushButton *>(QStringLiteral("btnSiparisAc")), Qt::LeftButton);
+        QCOMPARE(acilan, QStringLiteral("Sipariş Detay 990011"));
+        QCOMPARE(mMesajlar->messageTexts().size(), 1);
     }
 
     void retryingAFailedTransfer()
@@ -181,7 +203,7 @@ private slots:
     void aFailingPollIsSwallowed()
     {
         // A customer's connection may not read the list: nothing is said, nothing shown.
-        SiparisOnaySayfasi sayfa(mOturumlar->baglanti(QStringLiteral("120.01.0001")), mZamanlayici);
+        SiparisOnaySayfasi sayfa(mOturumlar->baglanti(QStringLiteral("120.01.0001")), mProps, mZamanlayici);
         QSignalSpy uyari(&sayfa, &SiparisOnaySayfasi::uyari);
         tikla();
         QCOMPARE(sayfa.model().rowCount(), 0);
@@ -258,6 +280,7 @@ private:
     std::unique_ptr<test::Oturumlar> mOturumlar;
     Database mYonetici;
     std::unique_ptr<test::ScriptedMessages> mMesajlar;
+    TProperties mProps;
     QTimer mZamanlayici;
     std::unique_ptr<SiparisOnaySayfasi> mSayfa;
     QString mDialogBasligi;

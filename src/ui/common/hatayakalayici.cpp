@@ -8,7 +8,6 @@
 #include "db/dberror.h"
 
 #include <QApplication>
-#include <QRegularExpression>
 
 #include <typeinfo>
 
@@ -55,9 +54,7 @@ void HataYakalayici::yakala(QObject *sender, const std::exception &e)
     // A limit the server sets on typed text (SQLSTATE 54000): the user can correct it, so the
     // server's sentence is shown as a warning, not as a program error.
     if (const auto *db = dynamic_cast<const DbError *>(&e); db && db->sqlState() == QLatin1String("54000")) {
-        QString cumle = db->text().section(QLatin1Char('\n'), 0, 0).trimmed();
-        cumle.remove(QRegularExpression(QStringLiteral("^\\p{Lu}+:\\s*")));
-        MesajGoster(cumle, MesajTuru::Dikkat);
+        MesajGoster(db->cumle(), MesajTuru::Dikkat);
         return;
     }
 

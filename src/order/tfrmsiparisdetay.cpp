@@ -1,0 +1,321 @@
+#include "tfrmsiparisdetay.h"
+
+#include "siparisdetayi.h"
+#include "tfrmsepetstokguncel.h"
+
+#include "core/messageservice.h"
+#include "core/tproperties.h"
+#include "db/dberror.h"
+#include "finance/vadekontrolu.h"
+#include "ui/common/pencereparcalari.h"
+#include "ui/common/sorgulistesimodeli.h"
+
+#include <QAction>
+#include <QColor>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QIdentityProxyModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace b2b {
+
+namespace {
+
+/** Designated tenants may not delete an order here. */
+const QString kSiparisSilGizliFirmalar = QStringLiteral("SiparisSilGizli");
+
+QList<ListeKolonu> kalemKolonlari()
+{
+    QList<ListeKolonu> kolonlar = {
+        {.baslik = QStringLiteral("Sira"), .alan = QStringLiteral("SIRA"), .bicim = ListeBicimi::Ham, .genislik = 40},
+        {.baslik = QStringLiteral("Stok Kodu"), .alan = QStringLiteral("stok_kodu"), .genislik = 120},
+        {.baslik = QStringLiteral("Ürün Adı"), .alan = QStringLiteral("stok_adi"), .genislik = 240},
+        {.baslik = QStringLiteral("Not"), .alan = QStringLiteral("sp_not"), .genislik = 100},
+        {.baslik = QStringLiteral("Marka"), .alan = QStringLiteral("marka"), .genislik = 90},
+        {.baslik = QStringLiteral("Üretici Kodu"), .alan = QStringLiteral("URETICI_KODU"), .genislik = 110},
+        {.baslik = QStringLiteral("Raf Kodu"), .alan = QStringLiteral("RAF_KODU"), .genislik = 70},
+        {.baslik = QStringLiteral("Brüt Fiyatı"), .alan = QStringLiteral("brutfiyat"), .bicim = ListeBicimi::Tutar, .genislik = 85},
+        {.baslik = QStringLiteral("Miktar"), .alan = QStringLiteral("miktar"), .bicim = ListeBicimi::Adet, .genislik = 55}};
+    for (int i = 1; i <= 3; ++i)
+        kolonlar << ListeKolonu{.baslik = QStringLiteral("Genel %1 %").arg(i), .alan = QStringLiteral("genel_isk%1").arg(i),
+                                .bicim = ListeBicimi::Adet, .genislik = 65};
+    for (int i = 1; i <= 6; ++i)
+        kolonlar << ListeKolonu{.baslik = QStringLiteral("İsk%1 %").arg(i), .alan = QStringLiteral("isk%1").arg(i),
+                                .bicim = ListeBicimi::Adet, .genislik = 50};
+    kolonlar << ListeKolonu{.baslik = QStringLiteral("Net Fiyat"), .alan = QStringLiteral("netfiyat"), .bicim = ListeBicimi::Fiyat,
+                            .genislik = 85}
+             << ListeKolonu{.baslik = QStringLiteral("Net Toplam"), .alan = QStringLiteral("nettoplam"), .bicim = ListeBicimi::Tutar,
+                            .genislik = 90}
+             << ListeKolonu{.baslik = QStringLiteral("Stok Bakiye"), .alan = QStringLiteral("stok_bakiye"), .bicim = ListeBicimi::Adet,
+                            .genislik = 75};
+    return kolonlar;
+}
+
+/** A line with a fourth discount stands out in light red. */
+class KalemGorunumu : public QIdentityProxyModel
+{
+public:
+    explicit KalemGorunumu(SorguListesiModeli *kaynak)
+        : QIdentityProxyModel(kaynak)
+        , mKaynak(kaynak)
+    {
+        setSourceModel(kaynak);
+    }
+
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (role == Qt::BackgroundRole && mKaynak->deger(index.row(), QStringLiteral("isk4")).toDouble() > 0)
+            return QColor(255, 138, 138);
+        return QIdentityProxyModel::data(index, role);
+    }
+
+private:
+    SorguListesiModeli *mKaynak;
+};
+
+QString tutar(double deger)
+{
+    return QLocale().toString(deger, 'f', 2);
+}
+
+/** A field summed over the lines, shown or not. */
+double toplam(const SorguListesiModeli &model, const QString &alan)
+{
+    double sonuc = 0;
+    for (int satir = 0; satir < model.rowCount(); ++satir)
+        sonuc += model.deger(satir, alan).toDouble();
+    return sonuc;
+}
+
+} // namespace
+
+TFrmSiparisDetay::TFrmSiparisDetay(Database &db, const TProperties &props, int siparisNo, QWidget *parent)
+    : QDialog(parent)
+    , mDb(db)
+    , mProps(props)
+    , mSiparisNo(siparisNo)
+    , mKalemModeli(new SorguListesiModeli(kalemKolonlari(), this))
+    , mKalemler(new QTableView)
+    , mKalemToplamlari(new QLabel)
+    , mSil(new QPushButton(QStringLiteral("Siparişi Sil")))
+    , mMuhasebeOnay(new QPushButton(QStringLiteral("Muhasebe Onay")))
+{
+    setObjectName(QStringLiteral("FrmSiparisDetay"));
+    setWindowTitle(QStringLiteral("Sipariş Detay"));
+    setModal(true);
+
+    mKalemler->setObjectName(QStringLiteral("grdSiparisDetay"));
+    mKalemler->setModel(new KalemGorunumu(mKalemModeli));
+    mKalemler->setSelectionBehavior(QAbstractItemView::SelectRows);
+    mKalemler->setSelectionMode(QAbstractItemView::SingleSelection);
+    mKalemler->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    mKalemler->verticalHeader()->setDefaultSectionSize(22);
+    mKalemler->setContextMenuPolicy(Qt::ActionsContextMenu);
+    for (int i = 0; i < mKalemModeli->columnCount(); ++i)
+        mKalemler->setColumnWidth(i, mKalemModeli->kolonlar().at(i).genislik);
+    auto *satirSil = new QAction(QStringLiteral("Satir Sil"), this);
+    satirSil->setObjectName(QStringLiteral("mnSatirSil"));
+    connect(satirSil, &QAction::triggered, this, &TFrmSiparisDetay::satirSil);
+    mKalemler->addAction(satirSil);
+    connect(mKalemler, &QTableView::doubleClicked, this, &TFrmSiparisDetay::satirDegistir);
+    mKalemToplamlari->setObjectName(QStringLiteral("lblKalemToplamlari"));
+
+    mSil->setObjectName(QStringLiteral("btnSiparisSil"));
+    connect(mSil, &QPushButton::clicked, this, &TFrmSiparisDetay::siparisiSil);
+    mMuhasebeOnay->setObjectName(QStringLiteral("btnMuhasebeOnay"));
+    connect(mMuhasebeOnay, &QPushButton::clicked, this, &TFrmSiparisDetay::muhasebeOnayla);
+
+    auto *ust = new QHBoxLayout;
+    ust->addWidget(baslikGrubu(), 3);
+    ust->addWidget(finansGrubu(), 1);
+    auto *alt = new QHBoxLayout;
+    alt->addWidget(altToplamlar());
+    auto *dugmeler = new QVBoxLayout;
+    dugmeler->addWidget(mSil);
+    dugmeler->addWidget(mMuhasebeOnay);
+    dugmeler->addStretch();
+    alt->addLayout(dugmeler);
+    // The transfer into the ERP takes the room on the right.
+    alt->addStretch(1);
+    auto *duzen = new QVBoxLayout(this);
+    duzen->addLayout(ust);
+    duzen->addWidget(mKalemler, 1);
+    duzen->addWidget(mKalemToplamlari);
+    duzen->addLayout(alt);
+    resize(1280, 760);
+    ac();
+}
+
+QLineEdit *TFrmSiparisDetay::alan(const QString &ad)
+{
+    return findChild<QLineEdit *>(QStringLiteral("edt") + ad);
+}
+
+QWidget *TFrmSiparisDetay::baslikGrubu()
+{
+    auto *grup = new QGroupBox(QStringLiteral("Sipariş Bilgileri"));
+    auto *form = new QFormLayout(grup);
+    const std::pair<const char16_t *, const char16_t *> alanlar[] = {
+        {u"Sipariş No", u"siparis_no"}, {u"Cari Kodu", u"cari_kodu"}, {u"Cari İsim", u"cari_isim"},
+        {u"Tarih", u"tarih"},           {u"Plasiyer", u"plasiyermi"}, {u"Plasiyer Kodu", u"plasiyer_kodu"},
+        {u"Not:", u"siparis_not"},      {u"Sevkiyat Tipi", u"SEVKTIPI"}, {u"Sevk", u"SEVKFIRMA"},
+        {u"Şube / Depo ", u"SubeDepo"}, {u"Firma", u"Firma"}};
+    for (const auto &[baslik, ad] : alanlar)
+        form->addRow(QString::fromUtf16(baslik), saltOkunurAlan(QStringLiteral("edt") + QString::fromUtf16(ad), {}, grup));
+    return grup;
+}
+
+QWidget *TFrmSiparisDetay::finansGrubu()
+{
+    auto *grup = new QGroupBox(QStringLiteral("Finans"));
+    auto *form = new QFormLayout(grup);
+    for (const char16_t *ad : {u"Borç", u"Alacak", u"Bakiye", u"PUAN"}) {
+        QLineEdit *kutu = saltOkunurAlan(QStringLiteral("edt") + QString::fromUtf16(ad), {}, grup);
+        kutu->setAlignment(Qt::AlignRight);
+        form->addRow(QString::fromUtf16(ad), kutu);
+    }
+    return grup;
+}
+
+QWidget *TFrmSiparisDetay::altToplamlar()
+{
+    auto *grup = new QGroupBox(QStringLiteral("Alt Toplamlar"));
+    auto *form = new QFormLayout(grup);
+    const std::pair<const char16_t *, const char16_t *> alanlar[] = {{u"Brüt Tutar", u"brut_toplam"},
+                                                                     {u"İskonto", u"iskonto"},
+                                                                     {u"Ara Toplam", u"aratoplam"},
+                                                                     {u"KDV", u"kdv"},
+                                                                     {u"Genel Toplam", u"genel_toplam"}};
+    for (const auto &[baslik, ad] : alanlar) {
+        QLineEdit *kutu = saltOkunurAlan(QStringLiteral("edt") + QString::fromUtf16(ad), {}, grup);
+        kutu->setAlignment(Qt::AlignRight);
+        kutu->setMinimumWidth(120);
+        form->addRow(QString::fromUtf16(baslik), kutu);
+    }
+    return grup;
+}
+
+void TFrmSiparisDetay::ac()
+{
+    try {
+        baslikYaz();
+        kalemleriOku();
+        if (mKalemModeli->rowCount() == 0)
+            return;
+        finansYaz();
+    } catch (const DbError &e) {
+        MesajGoster(QStringLiteral("Sipariş Açılamadı : ") + e.text(), MesajTuru::Uyari);
+        return;
+    }
+    mSil->setVisible(!mProps.ozelFirma(kSiparisSilGizliFirmalar));
+    mMuhasebeOnay->setVisible(mProps.MuhasebeOnay);
+}
+
+void TFrmSiparisDetay::baslikYaz()
+{
+    const RowSet b = SiparisDetayi::baslik(mDb, mSiparisNo);
+    const auto metin = [&b](const char *ad) { return b.text(0, QString::fromLatin1(ad)); };
+    mKayitCariKodu = metin("kayit_carikodu");
+    mMuhasebeOnay->setEnabled(metin("muhasebe_onay") == QLatin1String("H"));
+    mMuhasebeOnayDurumu = metin("muhasebe_onay");
+    for (const char *ad : {"siparis_no", "cari_kodu", "cari_isim", "plasiyermi", "plasiyer_kodu", "siparis_not", "SEVKTIPI", "SEVKFIRMA"})
+        alan(QString::fromLatin1(ad))->setText(metin(ad));
+    alan(QStringLiteral("tarih"))->setText(listeMetni(ListeBicimi::TarihSaat, b.value(0, QStringLiteral("tarih"))));
+    alan(QStringLiteral("SubeDepo"))->setText(b.isEmpty() ? QString() : metin("SUBE_KODU") + QStringLiteral(" / ") + metin("DEPO_KODU"));
+    alan(QStringLiteral("Firma"))->setText(QStringList{metin("ADRES1"), metin("ILCE"), metin("IL")}.join(QLatin1Char(' ')).trimmed());
+    for (const char *ad : {"brut_toplam", "iskonto", "aratoplam", "kdv", "genel_toplam"})
+        alan(QString::fromLatin1(ad))->setText(b.isEmpty() ? QString() : tutar(b.value(0, QString::fromLatin1(ad)).toDouble()));
+}
+
+void TFrmSiparisDetay::kalemleriOku()
+{
+    const int onceki = mKalemler->currentIndex().row();
+    mKalemModeli->doldur(SiparisDetayi::kalemler(mDb, mSiparisNo));
+    mKalemToplamlari->setText(QStringLiteral("Tutar: %1    İskontolu Tutar: %2    KDV: %3")
+                                  .arg(tutar(toplam(*mKalemModeli, QStringLiteral("tutar"))),
+                                       tutar(toplam(*mKalemModeli, QStringLiteral("iskonto_yapilmis_tutar"))),
+                                       tutar(toplam(*mKalemModeli, QStringLiteral("kdv_tutar")))));
+    if (mKalemModeli->rowCount() > 0)
+        mKalemler->setCurrentIndex(mKalemler->model()->index(std::clamp(onceki, 0, mKalemModeli->rowCount() - 1), 1));
+}
+
+void TFrmSiparisDetay::finansYaz()
+{
+    const CariBakiyesi bakiye = SiparisDetayi::bakiye(mDb, mKayitCariKodu);
+    alan(QStringLiteral("Borç"))->setText(tutar(bakiye.borc));
+    alan(QStringLiteral("Alacak"))->setText(tutar(bakiye.alacak));
+    alan(QStringLiteral("Bakiye"))->setText(tutar(bakiye.bakiye()));
+    alan(QStringLiteral("PUAN"))->setText(SiparisDetayi::karSinifi(mDb, mSiparisNo));
+}
+
+void TFrmSiparisDetay::satirDegistir()
+{
+    const int satir = mKalemler->currentIndex().row();
+    if (!mProps.SiparisDegisim || satir < 0)
+        return;
+    const auto deger = [this, satir](const QString &ad) { return mKalemModeli->deger(satir, ad); };
+    SiparisKalemi kalem{.inckeyno = deger(QStringLiteral("inckeyno")).toInt(),
+                        .stokKodu = deger(QStringLiteral("stok_kodu")).toString(),
+                        .stokAdi = deger(QStringLiteral("stok_adi")).toString(),
+                        .brutFiyat = deger(QStringLiteral("brutfiyat")).toDouble(),
+                        .stokBakiye = deger(QStringLiteral("stok_bakiye")).toDouble(),
+                        .koliAdedi = deger(QStringLiteral("br1_payda")).toDouble(),
+                        .miktar = deger(QStringLiteral("miktar")).toDouble()};
+    for (std::size_t i = 0; i < kalem.iskontolar.size(); ++i)
+        kalem.iskontolar[i] = deger(QStringLiteral("isk%1").arg(i + 1)).toDouble();
+    TfrmSepetStokGuncel(mDb, kalem, mProps.SiparisIskontoDegistiremesin, this).exec();
+    baslikYaz();
+    kalemleriOku();
+    finansYaz();
+}
+
+void TFrmSiparisDetay::satirSil()
+{
+    const int satir = mKalemler->currentIndex().row();
+    if (satir < 0 || !OnayAl(QStringLiteral("Satır silinecek eminmisiniz...")))
+        return;
+    // The window shows the server's lines and totals afterwards, also when the delete failed.
+    struct Yeniden
+    {
+        TFrmSiparisDetay *pencere;
+        ~Yeniden()
+        {
+            pencere->kalemleriOku();
+            pencere->baslikYaz();
+            pencere->finansYaz();
+        }
+    } yeniden{this};
+    SiparisDetayi::kalemSil(mDb, mKalemModeli->deger(satir, QStringLiteral("inckeyno")).toInt());
+}
+
+void TFrmSiparisDetay::muhasebeOnayla()
+{
+    if (mMuhasebeOnayDurumu != QLatin1String("H"))
+        return;
+    // Until the aging report comes, its total: the customer's overdue debt.
+    if (mProps.Yaslandirma)
+        MesajGoster(QStringLiteral("Borç Yaşlandırma: vadesi geçmiş borç ")
+                        + tutar(VadesiGecmisBorc(mDb, mKayitCariKodu, mProps.Vade_GecmisGun)) + QStringLiteral(" TL"),
+                    MesajTuru::Dikkat);
+    if (!OnayAl(QStringLiteral("Sipariş Carinin Muhasebe problemi yoksa onaylanacak eminmisiniz...")))
+        return;
+    SiparisDetayi::muhasebeOnayi(mDb, mSiparisNo);
+    accept();
+}
+
+void TFrmSiparisDetay::siparisiSil()
+{
+    if (!OnayAl(QStringLiteral("Sipariş Silinecek Eminmisiniz")))
+        return;
+    SiparisDetayi::sil(mDb, mSiparisNo);
+    accept();
+}
+
+} // namespace b2b
