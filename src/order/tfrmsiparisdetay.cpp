@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QColor>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -45,7 +46,7 @@ QList<ListeKolonu> kalemKolonlari()
         {.baslik = QStringLiteral("Miktar"), .alan = QStringLiteral("miktar"), .bicim = ListeBicimi::Adet, .genislik = 55}};
     for (int i = 1; i <= 3; ++i)
         kolonlar << ListeKolonu{.baslik = QStringLiteral("Genel %1 %").arg(i), .alan = QStringLiteral("genel_isk%1").arg(i),
-                                .bicim = ListeBicimi::Adet, .genislik = 65};
+                                .bicim = ListeBicimi::Adet, .genislik = 72};
     for (int i = 1; i <= 6; ++i)
         kolonlar << ListeKolonu{.baslik = QStringLiteral("İsk%1 %").arg(i), .alan = QStringLiteral("isk%1").arg(i),
                                 .bicim = ListeBicimi::Adet, .genislik = 50};
@@ -161,14 +162,23 @@ QLineEdit *TFrmSiparisDetay::alan(const QString &ad)
 QWidget *TFrmSiparisDetay::baslikGrubu()
 {
     auto *grup = new QGroupBox(QStringLiteral("Sipariş Bilgileri"));
-    auto *form = new QFormLayout(grup);
+    auto *izgara = new QGridLayout(grup);
     const std::pair<const char16_t *, const char16_t *> alanlar[] = {
         {u"Sipariş No", u"siparis_no"}, {u"Cari Kodu", u"cari_kodu"}, {u"Cari İsim", u"cari_isim"},
         {u"Tarih", u"tarih"},           {u"Plasiyer", u"plasiyermi"}, {u"Plasiyer Kodu", u"plasiyer_kodu"},
         {u"Not:", u"siparis_not"},      {u"Sevkiyat Tipi", u"SEVKTIPI"}, {u"Sevk", u"SEVKFIRMA"},
         {u"Şube / Depo ", u"SubeDepo"}, {u"Firma", u"Firma"}};
-    for (const auto &[baslik, ad] : alanlar)
-        form->addRow(QString::fromUtf16(baslik), saltOkunurAlan(QStringLiteral("edt") + QString::fromUtf16(ad), {}, grup));
+    // Two columns of fields, so that the lines keep the room.
+    constexpr int kSatir = 6;
+    int i = 0;
+    for (const auto &[baslik, ad] : alanlar) {
+        const int sutun = i / kSatir * 2;
+        izgara->addWidget(new QLabel(QString::fromUtf16(baslik)), i % kSatir, sutun);
+        izgara->addWidget(saltOkunurAlan(QStringLiteral("edt") + QString::fromUtf16(ad), {}, grup), i % kSatir, sutun + 1);
+        ++i;
+    }
+    izgara->setColumnStretch(1, 1);
+    izgara->setColumnStretch(3, 2);
     return grup;
 }
 
