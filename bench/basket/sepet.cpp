@@ -3,56 +3,19 @@
 // computes the same per line, one round trip each. Prints medians, p95 and ratios naive / page.
 //   b2b_bench_basket CUSTOMER   (connection from PGHOST, PGPORT, B2B_ISTEMCI_USER, B2B_ISTEMCI_PASSWORD, PGDATABASE)
 
+#include "../ortak/olcum.h"
+
 #include "basket/sepetislemleri.h"
-#include "core/textcodec.h"
-#include "db/connectioninfo.h"
-#include "db/database.h"
-#include "db/procedurecall.h"
 #include "db/query.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QTextStream>
 
-#include <algorithm>
 #include <cstdio>
-#include <functional>
-#include <vector>
 
 using namespace b2b;
+using namespace b2b::bench;
 
 namespace {
-
-constexpr int kTekrar = 21;
-
-struct Olcum
-{
-    double medyan = 0;
-    double p95 = 0;
-};
-
-/** Runs f once untimed (cache), then kTekrar times; hazirla runs untimed before each. */
-Olcum olc(const std::function<void()> &f, const std::function<void()> &hazirla = {})
-{
-    std::vector<double> sureler;
-    for (int i = 0; i <= kTekrar; ++i) {
-        if (hazirla)
-            hazirla();
-        QElapsedTimer saat;
-        saat.start();
-        f();
-        if (i > 0)
-            sureler.push_back(double(saat.nsecsElapsed()) / 1e6);
-    }
-    std::sort(sureler.begin(), sureler.end());
-    return {sureler[sureler.size() / 2], sureler[std::min(sureler.size() - 1, sureler.size() * 95 / 100)]};
-}
-
-QString env(const char *ad, const char *varsayilan = "")
-{
-    const QByteArray deger = qgetenv(ad);
-    return QString::fromLocal8Bit(deger.isEmpty() ? QByteArray(varsayilan) : deger);
-}
 
 /** The listing and totals worked out by a naive client: the lines, then one pricing query per line. */
 SepetToplamlari satirSatir(Database &db, const SepetKapsami &kapsam)
@@ -91,20 +54,6 @@ void satirSatirIsaretle(Database &db, const QList<int> &anahtarlar, bool onay)
         SepetIslemleri::isaretle(db, anahtar, onay);
 }
 
-void satir(QTextStream &out, const char *islem, const Olcum &o, const Olcum *saf)
-{
-    out << QStringLiteral("| %1 | %2 | %3 | ").arg(QString::fromLatin1(islem), -28).arg(o.medyan, 7, 'f', 1).arg(o.p95, 7, 'f', 1);
-    if (saf)
-        out << QStringLiteral("%1 | %2 | %3 / %4 |")
-                   .arg(saf->medyan, 7, 'f', 1)
-                   .arg(saf->p95, 7, 'f', 1)
-                   .arg(saf->medyan / o.medyan, 5, 'f', 1)
-                   .arg(saf->p95 / o.p95, 5, 'f', 1);
-    else
-        out << QStringLiteral("      – |       – |           – |");
-    out << Qt::endl;
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
@@ -114,31 +63,9 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "usage: b2b_bench_basket CUSTOMER\n");
         return 2;
     }
-    ConnectionInfo info;
-    info.host = env("PGHOST", "localhost");
-    info.port = env("PGPORT", "5432").toInt();
-    info.userName = env("B2B_ISTEMCI_USER", "b2b_istemci");
-    info.password = env("B2B_ISTEMCI_PASSWORD", "b2b");
-    info.database = env("PGDATABASE", "b2b_bench_search");
-    info.applicationName = QStringLiteral("bench.t1.v0");
     Database db;
-    db.open(info);
-
-    // The demo's office user may act for every customer.
-    ProcedureCall giris(db, QStringLiteral("ap_LoginKontrolNew"));
-    Query &sonuc = giris.input(QStringLiteral("GIRISKODU"), QStringLiteral("OFIS"))
-                       .input(QStringLiteral("PASS"), Md5Hex(QStringLiteral("demo123")))
-                       .input(QStringLiteral("TERMINALNO"), 1)
-                       .input(QStringLiteral("ISPLASIYER"), true)
-                       .input(QStringLiteral("ISKONTROL"), true)
-                       .input(QStringLiteral("HDDID"), QString())
-                       .input(QStringLiteral("CPUID"), QString())
-                       .input(QStringLiteral("PRODUCTID"), QString())
-                       .input(QStringLiteral("WANIP"), QString())
-                       .input(QStringLiteral("LANIP"), QString())
-                       .exec()
-                       .rows();
-    if (!sonuc.next() || sonuc.integer(QStringLiteral("SONUC")) != 0) {
+    db.open(baglanti(false));
+    if (!ofisGirisi(db)) {
         std::fprintf(stderr, "the demo office login was refused\n");
         return 1;
     }
@@ -195,9 +122,7 @@ int main(int argc, char *argv[])
     });
     geriKoy();
 
-    out << Qt::endl
-        << "| operation                    |  median |     p95 | naive median | naive p95 | ratio median / p95 |" << Qt::endl
-        << "|------------------------------|--------:|--------:|-------------:|----------:|-------------------:|" << Qt::endl;
+    tabloBasligi(out);
     satir(out, "open (ap_Sepet with totals)", ac, &acSaf);
     satir(out, "mark all / unmark all", isaretle, &isaretleSaf);
     satir(out, "delete one line", sil, nullptr);
