@@ -111,3 +111,26 @@ BEGIN
   END IF;
 END
 $$;
+
+-- The customer's open ERP order lines (customer orders, kind 6, not closed) dated between the
+-- two days: ordered, delivered and remaining quantity with the product's stock state.
+CREATE OR REPLACE FUNCTION dbo.ap_MSiparisBak(CARKODS text, ILKTARIH date, SONTARIH date)
+RETURNS TABLE (FISNO varchar, sthar_tarih date, STOK_KODU varchar, stok_Adi varchar, URETICI_KODU varchar,
+               MARKA varchar, muadil integer, MUADIL_KOD varchar, STOK_DURUM varchar, STOK_BAKIYE numeric,
+               STHAR_GCMIK numeric, TESLIMMIK numeric, KALANMIK numeric)
+LANGUAGE plpgsql STABLE
+AS $$
+#variable_conflict use_variable
+BEGIN
+  PERFORM dbo.af_CariDenetle(CARKODS);
+  RETURN QUERY
+  SELECT t.FISNO, t.STHAR_TARIH, t.STOK_KODU, l.STOK_ADI, l.URETICI_KODU, l.MARKA, l.MUADIL, l.MUADIL_KOD,
+         l.STOK_DURUM, l.STOK_BAKIYE, t.STHAR_GCMIK, t.FIRMA_DOVTUT, t.STHAR_GCMIK - t.FIRMA_DOVTUT
+    FROM dbo.TBLSIPATRA t
+    LEFT JOIN dbo.vw_liste l ON l.STOK_KODU = t.STOK_KODU
+   WHERE t.STHAR_CARIKOD = CARKODS AND t.STHAR_FTIRSIP = '6' AND t.STHAR_HTUR = 'H'
+     AND t.STHAR_GCMIK > t.FIRMA_DOVTUT
+     AND t.STHAR_TARIH BETWEEN coalesce(ILKTARIH, '1900-01-01') AND coalesce(SONTARIH, '2050-12-31')
+   ORDER BY t.STHAR_TARIH, t.FISNO, t.INCKEYNO;
+END
+$$;

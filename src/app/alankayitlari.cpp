@@ -19,6 +19,7 @@
 #include "customer/carisorgulari.h"
 #include "customer/hizlicaripaneli.h"
 #include "customer/onlinemusterisayfasi.h"
+#include "order/siparisbakiyesayfasi.h"
 #include "order/siparisgonderici.h"
 #include "order/siparisonaysayfasi.h"
 #include "order/siparistakipsayfasi.h"
@@ -145,6 +146,9 @@ void AlanKayitlari::siparisAlani(TfrmListeMain &pencere)
         auto *takip = new SiparisTakipSayfasi(durum, pencere.db(), pencere.user());
         alan.ekle(sayfa, takip, takip);
     }
+    auto *bakiyeler = new SiparisBakiyeSayfasi(pencere.db(), pencere.user(),
+                                               [this](const QString &muadilKod) { mArama->muadilPenceresi(muadilKod); });
+    alan.ekle(QStringLiteral("tabSiparisBakiyeleri"), bakiyeler, bakiyeler);
     new SiparisGonderici(*mSepet, pencere.db(), pencere.props(), pencere.user());
     auto *onay = new SiparisOnaySayfasi(pencere.db(), pencere.props(), pencere.siparisOnayZamanlayicisi());
     QObject::connect(onay, &SiparisOnaySayfasi::uyari, onay,
