@@ -88,6 +88,7 @@ void AlanKayitlari::aramaAlani(TfrmListeMain &pencere)
             [&pencere](const QString &stokKodu, const QString &stokAdi) {
                 TfrmTakipListesiEkle(pencere.db(), pencere.user(), stokKodu, stokAdi, &pencere).exec();
             },
+        .cariSiparisBakiyeleri = [&pencere] { TfrmMusteriSiparisCari(pencere.db(), pencere.user().CariKodu, &pencere).exec(); },
     });
     // The criteria stand above the inner pages "Stok Listesi" and "OEM Numaraları".
     alan.ekle(QStringLiteral("tabArama"), &mArama->panel());

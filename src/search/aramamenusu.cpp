@@ -72,6 +72,8 @@ AramaMenusu::AramaMenusu(AramaSayfasi &sayfa, const AramaBaglami &baglam)
     eylem(QStringLiteral("Takip Listesine Ekle"), "akipListesineEkle1", &AramaMenusu::takipListesineEkle);
     mPlasiyerEylemleri = {eylem(QStringLiteral("Stok Bazında Sipariş Bakiyelerini Göster"), "mnStokSiparisBakiyeleri",
                                 &AramaMenusu::siparisBakiyeleri),
+                          eylem(QStringLiteral("Cari Bazında Sipariş Bakiyelerini Göster"), "mmSiparisBakiyeCari",
+                                &AramaMenusu::cariSiparisBakiyeleri),
                           eylem(QStringLiteral("Ürün Sepet Müşteri Listesi"), "mnUrunSepetListesi",
                                 &AramaMenusu::sepetListesi)};
     kullaniciyaGore();
@@ -271,6 +273,11 @@ void AramaMenusu::siparisBakiyeleri()
     const int s = satir();
     if (s >= 0)
         TfrmMusteriSiparisBakiye(mBaglam.db, alan(s, QStringLiteral("STOK_KODU")), mSayfa.window()).exec();
+}
+
+void AramaMenusu::cariSiparisBakiyeleri()
+{
+    mBaglam.cariSiparisBakiyeleri();
 }
 
 void AramaMenusu::sepetListesi()

@@ -54,6 +54,7 @@ private:
     void stokHareket();
     void kopyala();
     void siparisBakiyeleri();
+    void cariSiparisBakiyeleri();
     void sepetListesi();
     void takipListesineEkle();
 

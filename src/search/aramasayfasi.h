@@ -49,6 +49,8 @@ struct AramaBaglami
     std::function<void(const QString &stokKodu)> sepeteEkle;
     /** "Takip Listesine Ekle" for a product of the result. */
     std::function<void(const QString &stokKodu, const QString &stokAdi)> takibeEkle;
+    /** "Cari Bazında Sipariş Bakiyelerini Göster": the current customer's open order lines. */
+    std::function<void()> cariSiparisBakiyeleri;
 };
 
 /**

@@ -513,6 +513,7 @@ void TestAramaMenusu::kullaniciyaGoreMenu_data()
     const QStringList hareket = {QStringLiteral("Cari Bazda Stok Hareket"), QStringLiteral("Stok Kodu Kopyala"),
                                  QStringLiteral("Takip Listesine Ekle")};
     const QStringList plasiyer = {QStringLiteral("Stok Bazında Sipariş Bakiyelerini Göster"),
+                                  QStringLiteral("Cari Bazında Sipariş Bakiyelerini Göster"),
                                   QStringLiteral("Ürün Sepet Müşteri Listesi")};
     QTest::newRow("customer") << kMusteri << herkes + hareket;
     QTest::newRow("sales representative") << QStringLiteral("P01") << herkes + hareket + plasiyer;
@@ -544,6 +545,9 @@ void TestAramaMenusu::kullaniciyaGoreMenu()
     QCOMPARE(acilan.basliklar(), QStringList{QStringLiteral("Stok SepetListesi")});
     e.menudenSec(e.hucre(kStokAdi), QStringLiteral("Stok Bazında Sipariş Bakiyelerini Göster"));
     QCOMPARE(acilan.basliklar(), QStringList{QStringLiteral("Müşteri Sipariş Bakiyeleri")});
+    // The current customer's, whichever product is focused.
+    e.menudenSec(e.hucre(kStokAdi), QStringLiteral("Cari Bazında Sipariş Bakiyelerini Göster"));
+    QCOMPARE(acilan.basliklar(), QStringList{QStringLiteral("Müşteri bazında sipariş bakiyeleri")});
 }
 
 void TestAramaMenusu::bosSonuctaHicbirSey()

@@ -162,8 +162,9 @@ AramaSayfasi &TestAramaSayfasi::yeniSayfa()
         .aktifSure = [] { return QTime(1, 25); },
         .loginId = [] { return 4711; },
         .sepeteEkle = [this](const QString &stokKodu) { mSiparisEkleme->SiparisEkle(stokKodu, QStringLiteral("liste")); },
-        // The follow list is not part of these cases.
+        // The follow list and the order balances are not part of these cases.
         .takibeEkle = {},
+        .cariSiparisBakiyeleri = {},
     };
     mSayfa = new AramaSayfasi(std::move(baglam));
     auto *duzen = new QVBoxLayout(stokListesi);
