@@ -785,6 +785,11 @@ INSERT INTO tb_carisabit (cari_kod, cari_isim, adres1, il, ilce, plasiyer_kodu, 
 VALUES ('120.09.0001', 'Kapanan Oto Yedek Parça Ltd. Şti.', 'Sanayi Sitesi 4. Blok No: 12', 'İzmir', 'Bornova',
         'P02', 'C', 'H', :'anchor'::timestamp - interval '3000 days', dbo.af_SifreOzeti('abc'));
 
+-- Shipping methods of their own for a few customers; the rest are offered every method.
+INSERT INTO tb_carisevktipi (cari_kod, SEVK_TIPI)
+SELECT cu.kod, m.sevk FROM cu, (VALUES ('KENDİ ARACIMIZ'), ('MÜŞTERİ TESLİM ALACAK')) m(sevk)
+ WHERE cu.c % 10 = 2;
+
 -- Permissions: a row for the demo customer (everything allowed) and restrictions for some.
 INSERT INTO tb_cariyetki (cari_kod, terminal_no, SIPARIS_GECME, ARAMA_YAPSIN, HAREKET_GORME, YASLANDIRMA_GORME,
        POS_KULLANIM, BEKLEMEVRAK_GORME, ENCOKSATAN_GORME, REPXPERT_GORME, RESIM_GOSTER, MUADIL_GOSTER, MIKTAR_GOSTERME)

@@ -155,3 +155,10 @@ COMMENT ON TABLE dbo.tb_arama IS 'Search log: one row per executed search with i
 CREATE INDEX tb_arama_zamani_idx ON dbo.tb_arama (ZAMANI);
 CREATE INDEX tb_arama_kullid_idx ON dbo.tb_arama (KULLID, ZAMANI);
 CREATE INDEX tb_arama_loginid_idx ON dbo.tb_arama (LOGINID);
+
+CREATE TABLE dbo.tb_carisevktipi (
+    cari_kod    varchar(35) NOT NULL REFERENCES dbo.tb_carisabit ON DELETE CASCADE,
+    SEVK_TIPI   varchar(50) NOT NULL REFERENCES dbo.tb_sevktipi ON UPDATE CASCADE ON DELETE CASCADE,
+    PRIMARY KEY (cari_kod, SEVK_TIPI)
+);
+COMMENT ON TABLE dbo.tb_carisevktipi IS 'The shipping methods a customer is limited to when its orders are sent; a customer without rows is offered every general method.';

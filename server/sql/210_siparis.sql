@@ -439,8 +439,10 @@ BEGIN
 END
 $$;
 
--- Shipping methods offered when an order is sent, in the office's order; the representatives'
--- own methods only when TIP (the caller is a representative) is true.
+-- Shipping methods offered when an order is sent, in the office's order: the customer's own
+-- when it has some (tb_carisevktipi), else every general one, the prompt entry (SIRA 0)
+-- always first; the representatives' own methods, whatever the customer, only when TIP
+-- (the caller is a representative) is true.
 CREATE OR REPLACE FUNCTION dbo.ap_CariSepetSevkTipiGetir(CARIKOD text, TIP boolean)
 RETURNS TABLE (SEVK_TIPI varchar, SEVK_ACIKLAMA varchar, SEVK_DETAY varchar)
 LANGUAGE plpgsql STABLE
@@ -450,7 +452,11 @@ BEGIN
   PERFORM dbo.af_CariDenetle(CARIKOD);
   RETURN QUERY
   SELECT t.SEVK_TIPI, t.SEVK_ACIKLAMA, t.SEVK_DETAY FROM dbo.tb_sevktipi t
-   WHERE NOT t.PLASIYER_OZEL OR (coalesce(TIP, false) AND (dbo.af_Oturum()).KULLANICITIPI <> 0)
+   WHERE CASE WHEN t.PLASIYER_OZEL THEN coalesce(TIP, false) AND (dbo.af_Oturum()).KULLANICITIPI <> 0
+              ELSE t.SIRA = 0
+                   OR NOT EXISTS (SELECT 1 FROM dbo.tb_carisevktipi k WHERE k.cari_kod = CARIKOD)
+                   OR EXISTS (SELECT 1 FROM dbo.tb_carisevktipi k WHERE k.cari_kod = CARIKOD AND k.SEVK_TIPI = t.SEVK_TIPI)
+         END
    ORDER BY t.SIRA, t.SEVK_TIPI;
 END
 $$;

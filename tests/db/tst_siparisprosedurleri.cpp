@@ -531,24 +531,34 @@ void TestSiparisProsedurleri::shippingMethods_data()
 {
     QTest::addColumn<QString>("hesapKodu");
     QTest::addColumn<bool>("tip");
-    QTest::addColumn<bool>("plasiyerTeslim");
+    QTest::addColumn<bool>("kendi");
+    QTest::addColumn<QStringList>("beklenen");
 
-    QTest::newRow("customer") << kMusteri << false << false;
-    QTest::newRow("a customer claiming to be a representative") << kMusteri << true << false;
-    QTest::newRow("representative") << kPlasiyer << true << true;
-    QTest::newRow("representative asking as a customer") << kPlasiyer << false << false;
+    const QStringList genel = {"SEÇİNİZ", "HIZIR KARGO", "KANAT KARGO", "ŞİMŞEK LOJİSTİK", "KENDİ ARACIMIZ",
+                               "MÜŞTERİ TESLİM ALACAK"};
+    QTest::newRow("customer") << kMusteri << false << false << genel;
+    QTest::newRow("a customer claiming to be a representative") << kMusteri << true << false << genel;
+    QTest::newRow("representative") << kPlasiyer << true << false << genel + QStringList{"PLASİYER TESLİM"};
+    QTest::newRow("representative asking as a customer") << kPlasiyer << false << false << genel;
+    // The customer is limited to its own two; the prompt stays first.
+    QTest::newRow("customer with methods of its own")
+        << kMusteri << false << true << QStringList{"SEÇİNİZ", "KANAT KARGO", "MÜŞTERİ TESLİM ALACAK"};
+    QTest::newRow("representative for that customer")
+        << kPlasiyer << true << true << QStringList{"SEÇİNİZ", "KANAT KARGO", "MÜŞTERİ TESLİM ALACAK", "PLASİYER TESLİM"};
 }
 
 void TestSiparisProsedurleri::shippingMethods()
 {
     QFETCH(QString, hesapKodu);
     QFETCH(bool, tip);
-    QFETCH(bool, plasiyerTeslim);
+    QFETCH(bool, kendi);
+    QFETCH(QStringList, beklenen);
 
-    QStringList beklenen = {"SEÇİNİZ", "HIZIR KARGO", "KANAT KARGO", "ŞİMŞEK LOJİSTİK", "KENDİ ARACIMIZ",
-                            "MÜŞTERİ TESLİM ALACAK"};
-    if (plasiyerTeslim)
-        beklenen << QStringLiteral("PLASİYER TESLİM");
+    Query(mYonetici, QStringLiteral("DELETE FROM tb_carisevktipi WHERE cari_kod = :CARI")).bind(QStringLiteral("CARI"), kMusteri).exec();
+    if (kendi)
+        Query(mYonetici, QStringLiteral("INSERT INTO tb_carisevktipi VALUES (:CARI, 'KANAT KARGO'), (:CARI, 'MÜŞTERİ TESLİM ALACAK')"))
+            .bind(QStringLiteral("CARI"), kMusteri)
+            .exec();
     QCOMPARE(sutun(test::cagir(hesap(hesapKodu), QStringLiteral("ap_CariSepetSevkTipiGetir"),
                                {{QStringLiteral("CARIKOD"), kMusteri}, {QStringLiteral("TIP"), tip}}),
                    QStringLiteral("SEVK_TIPI")),
