@@ -7,6 +7,7 @@
 
 #include "core/messageservice.h"
 #include "db/dberror.h"
+#include "ui/common/modalwatcher.h"
 #include "ui/common/sorgulistesimodeli.h"
 
 #include <QAction>
@@ -249,9 +250,13 @@ void SiparisOnaySayfasi::siparisAc()
         MesajGoster(QStringLiteral("Sipariş Kilitlenmiş işlem yapamazsınız..."), MesajTuru::Uyari);
         return;
     }
-    TFrmSiparisDetay pencere(mDb, mProps, mModel->deger(satir, QStringLiteral("siparis_no")).toInt(), window());
-    pencere.setWindowState(Qt::WindowMaximized);
-    pencere.exec();
+    {
+        // The window fills the screen: nothing is dimmed behind it or its own dialogs.
+        ModalWatcher::Askiya askiya;
+        TFrmSiparisDetay pencere(mDb, mProps, mModel->deger(satir, QStringLiteral("siparis_no")).toInt(), window());
+        pencere.setWindowState(Qt::WindowMaximized);
+        pencere.exec();
+    }
     yenile();
 }
 

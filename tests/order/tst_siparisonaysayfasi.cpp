@@ -6,6 +6,7 @@
 #include "db/database.h"
 #include "db/query.h"
 #include "order/siparisonaysayfasi.h"
+#include "ui/common/modalwatcher.h"
 #include "ui/common/sorgulistesimodeli.h"
 
 #include <QAction>
@@ -133,6 +134,9 @@ private slots:
         QTest::mouseClick(mSayfa->findChild<QPushButton *>(QStringLiteral("btnSiparisAc")), Qt::LeftButton);
         QCOMPARE(mMesajlar->messageTexts(), QStringList{"Sipariş Kilitlenmiş işlem yapamazsınız..."});
 
+        // The full-screen detail window dims nothing behind it; the lock dialog does.
+        ModalWatcher izleyici;
+        QSignalSpy karartma(&izleyici, &ModalWatcher::modalBegin);
         satiraGit(990011);
         QString acilan;
         modaldaYap([&acilan](QDialog &dialog) {
@@ -142,6 +146,10 @@ private slots:
         QTest::mouseClick(mSayfa->findChild<QPushButton *>(QStringLiteral("btnSiparisAc")), Qt::LeftButton);
         QCOMPARE(acilan, QStringLiteral("Sipariş Detay 990011"));
         QCOMPARE(mMesajlar->messageTexts().size(), 1);
+        QCOMPARE(karartma.count(), 0);
+        modaldaYap([](QDialog &dialog) { dialog.reject(); });
+        QTest::mouseClick(mSayfa->findChild<QPushButton *>(QStringLiteral("btnKilitle")), Qt::LeftButton);
+        QCOMPARE(karartma.count(), 1);
     }
 
     void retryingAFailedTransfer()

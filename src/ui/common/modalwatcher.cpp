@@ -6,6 +6,22 @@
 
 namespace b2b {
 
+namespace {
+
+int askidaSayisi = 0;
+
+} // namespace
+
+ModalWatcher::Askiya::Askiya()
+{
+    ++askidaSayisi;
+}
+
+ModalWatcher::Askiya::~Askiya()
+{
+    --askidaSayisi;
+}
+
 ModalWatcher::ModalWatcher(QObject *parent)
     : QObject(parent)
 {
@@ -26,7 +42,7 @@ bool ModalWatcher::eventFilter(QObject *watched, QEvent *event)
     if (!widget || !widget->isWindow())
         return false;
 
-    if (type == QEvent::Show && widget->isModal() && !mAcik.contains(watched)) {
+    if (type == QEvent::Show && widget->isModal() && !mAcik.contains(watched) && askidaSayisi == 0) {
         mAcik.insert(watched);
         // A window deleted while shown sends no hide event.
         connect(watched, &QObject::destroyed, this, &ModalWatcher::kapandi);

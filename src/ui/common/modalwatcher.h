@@ -16,6 +16,16 @@ public:
     explicit ModalWatcher(QObject *parent = nullptr);
     ~ModalWatcher() override;
 
+    /** While one lives, modal windows that show are not reported (a window that fills the screen). */
+    class Askiya
+    {
+    public:
+        Askiya();
+        ~Askiya();
+        Askiya(const Askiya &) = delete;
+        Askiya &operator=(const Askiya &) = delete;
+    };
+
 signals:
     void modalBegin();
     void modalEnd();
