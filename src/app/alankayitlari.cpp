@@ -136,6 +136,11 @@ void AlanKayitlari::sepetAlani(TfrmListeMain &pencere)
               new TakipListesiSayfasi(TakipListesiSayfasi::Tur::Kontrol, pencere.db(), pencere.user()));
     auto *denetim = new TakipDenetimi(pencere.db(), pencere.user(), pencere.takipListesiZamanlayicisi(), &pencere);
     QObject::connect(&pencere.takipDenetleEylemi(), &QAction::triggered, denetim, &TakipDenetimi::denetle);
+    // A basket on screen shows what the arrivals window put into it.
+    QObject::connect(denetim, &TakipDenetimi::sepetDegisebilir, sepet, [sepet] {
+        if (sepet->isVisible())
+            sepet->ac();
+    });
     alan.olaylariEkle(denetim);
 }
 

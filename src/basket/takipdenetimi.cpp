@@ -21,8 +21,10 @@ void TakipDenetimi::denetle()
     mZamanlayici.stop();
     try {
         TfrmTakipListesi pencere(mDb, mUser, mPencere);
-        if (pencere.ac())
+        if (pencere.ac()) {
             pencere.exec();
+            emit sepetDegisebilir();
+        }
     } catch (const std::exception &) {
         // A check that fails says nothing; the next one from the toolbar starts the timer again.
         return;

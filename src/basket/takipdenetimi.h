@@ -26,6 +26,10 @@ public:
 
     void denetle();
 
+signals:
+    /** The arrivals window closed: lines may have gone into the basket. */
+    void sepetDegisebilir();
+
 private:
     Database &mDb;
     const TProgramUser &mUser;

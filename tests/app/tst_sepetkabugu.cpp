@@ -166,6 +166,10 @@ private slots:
         QTimer &saatlik = k.pencere.takipListesiZamanlayicisi();
         QVERIFY(saatlik.isActive());
         QCOMPARE(saatlik.interval(), 3600 * 1000);
+        // The basket is on screen while the check runs.
+        k.eylem(QStringLiteral("ackSepet"))->trigger();
+        auto *sepet = k.pencere.findChild<SepetSayfasi *>();
+        QVERIFY(sepet);
 
         ModalSenaryo senaryo;
         senaryo.sonra("b2b::TfrmTakipListesi", gelenlerde(QStringLiteral("TS-A"), "btnEvet"));
@@ -175,6 +179,10 @@ private slots:
         const qsizetype mesajlar = k.mesajlar.messageTexts().size();
         QCOMPARE(test::sepetSatirlari(mYonetici, QStringLiteral("120.01.0001")),
                  (QStringList{"TS-A:5:1", "TS-B:4:1", "TS-C:1:1", "TS-D:1:0"}));
+        // ... and shows the line as it is now.
+        const int tsA = sepet->model().satirBul(9001);
+        QVERIFY(tsA >= 0);
+        QCOMPARE(sepet->model().deger(tsA, QStringLiteral("miktar")).toDouble(), 5.0);
         QVERIFY(saatlik.isActive());
 
         // Nothing else arrived: the next hour shows no window. Then TS-C comes into stock.
