@@ -186,7 +186,7 @@ SepetModeli::HucreStili SepetModeli::stil(int satir, const QString &alan) const
     case SatirStili::Renk1:
     case SatirStili::Renk2:
     case SatirStili::Renk3:
-        return {mRenkler.renk[int(satirStil) - int(SatirStili::Renk1)]};
+        return {mRenkler.renk[int(satirStil) - int(SatirStili::Renk1)], {}, false};
     case SatirStili::Duz:
         break;
     }
