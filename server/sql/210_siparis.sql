@@ -185,6 +185,23 @@ AS $$
          END;
 $$;
 
+-- Staff acting on an order: a representative only on his customers' orders (office staff on
+-- all), as af_CariDenetle rules. An unknown order passes: the caller then finds nothing.
+CREATE OR REPLACE FUNCTION dbo.af_SiparisDenetle(p_siparis integer)
+RETURNS void
+LANGUAGE plpgsql STABLE
+AS $$
+DECLARE
+  cari varchar;
+BEGIN
+  PERFORM dbo.af_PersonelDenetle();
+  SELECT s.cari_kodu INTO cari FROM dbo.tb_siparis s WHERE s.siparis_no = p_siparis;
+  IF FOUND THEN
+    PERFORM dbo.af_CariDenetle(cari);
+  END IF;
+END
+$$;
+
 -- The order's profit class for office staff: the purchase prices it is worked from stay on
 -- the server.
 CREATE OR REPLACE FUNCTION dbo.ap_SiparisPuan(SIPARISNO integer)
@@ -193,7 +210,7 @@ LANGUAGE plpgsql STABLE
 AS $$
 #variable_conflict use_variable
 BEGIN
-  PERFORM dbo.af_PersonelDenetle();
+  PERFORM dbo.af_SiparisDenetle(SIPARISNO);
   RETURN QUERY
   SELECT dbo.af_KarSinifi(sum(d.netfiyat * d.miktar), sum(s.ALIS_FIAT1 * d.miktar))
     FROM dbo.tb_siparisdetay d
@@ -209,7 +226,7 @@ LANGUAGE plpgsql VOLATILE
 AS $$
 #variable_conflict use_variable
 BEGIN
-  PERFORM dbo.af_PersonelDenetle();
+  PERFORM dbo.af_SiparisDenetle(SIPARISNO);
   PERFORM dbo.af_SiparisToplamla(SIPARISNO);
 END
 $$;
@@ -247,7 +264,7 @@ LANGUAGE plpgsql VOLATILE
 AS $$
 #variable_conflict use_variable
 BEGIN
-  PERFORM dbo.af_PersonelDenetle();
+  PERFORM dbo.af_SiparisDenetle(SIPARISNO);
   PERFORM dbo.af_MetinSiniri('Kilit sebebi', ACIKLAMA, 150);
   PERFORM dbo.af_MetinSiniri('Şifre', SIFRE, 72);
   IF coalesce(SIFRE, '') = '' THEN
@@ -270,7 +287,7 @@ LANGUAGE plpgsql VOLATILE
 AS $$
 #variable_conflict use_variable
 BEGIN
-  PERFORM dbo.af_PersonelDenetle();
+  PERFORM dbo.af_SiparisDenetle(SIPARISNO);
   UPDATE dbo.tb_siparis s SET kilitli = 'H', kilit_sifre = ''
    WHERE s.siparis_no = SIPARISNO AND s.kilitli = 'E' AND s.kilit_sifre <> ''
      AND s.kilit_sifre = public.crypt(coalesce(SIFRE, ''), s.kilit_sifre);
@@ -378,19 +395,20 @@ BEGIN
     LEFT JOIN dbo.tb_carisabit c ON c.cari_kod = s.cari_kodu
     LEFT JOIN dbo.tb_subeler sb ON sb.SUBE_KODU = s.SUBE_KODU
    WHERE s.onaylanmis IN ('H', 'X') AND (coalesce(KILIT, '') <> 'H' OR s.kilitli = 'H')
+     AND ((SELECT dbo.af_OturumTumCariler()) OR s.cari_kodu IN (SELECT k FROM dbo.af_OturumCarileri() k))
    ORDER BY s.siparis_no;
 END
 $$;
 
 -- "Tekrar Dene": an order whose transfer failed (X) waits for the next transfer again (H).
--- GERIALINDI tells whether it was such an order; a locked one stays as it is.
+-- GERIALINDI tells whether it was such an order; a locked one is refused by its lock.
 CREATE OR REPLACE FUNCTION dbo.ap_SiparisTekrarDene(SIPARISNO integer)
 RETURNS TABLE (GERIALINDI boolean)
 LANGUAGE plpgsql VOLATILE
 AS $$
 #variable_conflict use_variable
 BEGIN
-  PERFORM dbo.af_PersonelDenetle();
+  PERFORM dbo.af_SiparisDenetle(SIPARISNO);
   UPDATE dbo.tb_siparis s SET onaylanmis = 'H' WHERE s.siparis_no = SIPARISNO AND s.onaylanmis = 'X';
   RETURN QUERY SELECT FOUND;
 END
@@ -410,7 +428,7 @@ AS $$
 DECLARE
   no constant integer := siparis_no;
 BEGIN
-  PERFORM dbo.af_PersonelDenetle();
+  PERFORM dbo.af_SiparisDenetle(no);
   RETURN QUERY
   SELECT d.sira, d.stok_kodu, p.STOK_ADI, d.sp_not, p.MARKA, p.URETICI_KODU, p.RAF_KODU, d.brutfiyat, d.miktar,
          s.genel_isk1o, s.genel_isk2o, s.genel_isk3o, d.isk1, d.isk2, d.isk3, d.isk4, d.isk5, d.isk6, d.netfiyat,

@@ -18,7 +18,7 @@ LANGUAGE plpgsql STABLE
 AS $$
 #variable_conflict use_variable
 BEGIN
-  PERFORM dbo.af_PersonelDenetle();
+  PERFORM dbo.af_SiparisDenetle(SIPARISNO);
   RETURN QUERY
   SELECT coalesce(c.kosul_kodu, '') <> '', s.siparis_no, s.cari_kodu, c.cari_isim, s.tarih, s.plasiyermi, s.plasiyer_kodu,
          s.muhasebe_onay, s.kosul_kodu, s.ISNAKLIYE, c.plasiyer_kodu, s.siparis_not, s.brut_toplam, s.iskonto,
@@ -29,6 +29,31 @@ BEGIN
     FROM dbo.tb_siparis s
     JOIN dbo.tb_carisabit c ON c.cari_kod = s.cari_kodu
    WHERE s.siparis_no = SIPARISNO;
+END
+$$;
+
+-- The order of a line the detail window changes, once the session may act on it: an unknown
+-- line and an order no longer waiting (transferred or deleted) are refused.
+CREATE OR REPLACE FUNCTION dbo.af_KalemSiparisi(p_inckeyno integer)
+RETURNS integer
+LANGUAGE plpgsql STABLE
+AS $$
+DECLARE
+  no integer;
+  durum char(1);
+BEGIN
+  PERFORM dbo.af_PersonelDenetle();
+  SELECT d.siparis_no, s.onaylanmis INTO no, durum
+    FROM dbo.tb_siparisdetay d JOIN dbo.tb_siparis s ON s.siparis_no = d.siparis_no
+   WHERE d.inckeyno = p_inckeyno;
+  IF NOT FOUND THEN
+    RAISE EXCEPTION 'Sipariş satırı bulunamadı.' USING ERRCODE = 'no_data_found';
+  END IF;
+  PERFORM dbo.af_SiparisDenetle(no);
+  IF durum NOT IN ('H', 'X') THEN
+    RAISE EXCEPTION '% numaralı sipariş bekleyen bir sipariş değil; değiştirilemez.', no USING ERRCODE = 'object_in_use';
+  END IF;
+  RETURN no;
 END
 $$;
 
@@ -44,8 +69,8 @@ AS $$
 DECLARE
   no integer;
 BEGIN
-  PERFORM dbo.af_PersonelDenetle();
-  IF MIKTAR IS NULL OR MIKTAR < 0 THEN
+  no := dbo.af_KalemSiparisi(INCKEYNO);
+  IF MIKTAR IS NULL OR MIKTAR < 0 OR MIKTAR = 'NaN' THEN
     RAISE EXCEPTION 'Miktar sıfırdan küçük olamaz.' USING ERRCODE = 'invalid_parameter_value';
   END IF;
   IF EXISTS (SELECT 1 FROM unnest(ARRAY[ISK1, ISK2, ISK3, ISK4, ISK5, ISK6]) i WHERE i IS NULL OR i < 0 OR i > 100) THEN
@@ -56,11 +81,7 @@ BEGIN
          netfiyat = CASE WHEN (d.isk1, d.isk2, d.isk3, d.isk4, d.isk5, d.isk6) IS NOT DISTINCT FROM (ISK1, ISK2, ISK3, ISK4, ISK5, ISK6)
                          THEN d.netfiyat
                          ELSE round(d.brutfiyat * dbo.af_IskontoZinciri(ISK1, ISK2, ISK3, ISK4, ISK5, ISK6), 4) END
-   WHERE d.inckeyno = INCKEYNO
-  RETURNING d.siparis_no INTO no;
-  IF no IS NULL THEN
-    RAISE EXCEPTION 'Sipariş satırı bulunamadı.' USING ERRCODE = 'no_data_found';
-  END IF;
+   WHERE d.inckeyno = INCKEYNO;
   PERFORM dbo.af_SiparisToplamla(no);
 END
 $$;
@@ -74,11 +95,9 @@ AS $$
 DECLARE
   no integer;
 BEGIN
-  PERFORM dbo.af_PersonelDenetle();
-  DELETE FROM dbo.tb_siparisdetay d WHERE d.inckeyno = INCKEYNO RETURNING d.siparis_no INTO no;
-  IF no IS NOT NULL THEN
-    PERFORM dbo.af_SiparisToplamla(no);
-  END IF;
+  no := dbo.af_KalemSiparisi(INCKEYNO);
+  DELETE FROM dbo.tb_siparisdetay d WHERE d.inckeyno = INCKEYNO;
+  PERFORM dbo.af_SiparisToplamla(no);
 END
 $$;
 
@@ -89,7 +108,7 @@ LANGUAGE plpgsql VOLATILE
 AS $$
 #variable_conflict use_variable
 BEGIN
-  PERFORM dbo.af_PersonelDenetle();
+  PERFORM dbo.af_SiparisDenetle(SIPARISNO);
   UPDATE dbo.tb_siparis s SET muhasebe_onay = 'E', onaylayan = (dbo.af_Oturum()).GIRISKODU
    WHERE s.siparis_no = SIPARISNO AND s.muhasebe_onay = 'H';
 END
@@ -103,7 +122,7 @@ LANGUAGE plpgsql VOLATILE
 AS $$
 #variable_conflict use_variable
 BEGIN
-  PERFORM dbo.af_PersonelDenetle();
+  PERFORM dbo.af_SiparisDenetle(SIPARISNO);
   UPDATE dbo.tb_siparis s SET onaylanmis = 'S', onaylayan = (dbo.af_Oturum()).GIRISKODU, ONAY_TARIH = CURRENT_TIMESTAMP
    WHERE s.siparis_no = SIPARISNO AND s.onaylanmis IN ('H', 'X');
   IF NOT FOUND THEN

@@ -2,6 +2,7 @@
 
 #include "core/messageservice.h"
 #include "core/tproperties.h"
+#include "db/dberror.h"
 #include "db/procedurecall.h"
 
 #include <QLocale>
@@ -19,7 +20,15 @@ void VadeKontrol(Database &db, const TProperties &props, const QString &cariKodu
 {
     if (!props.Vade_UyariSistemi)
         return;
-    const double borc = VadesiGecmisBorc(db, cariKodu, props.Vade_GecmisGun);
+    double borc = 0;
+    try {
+        borc = VadesiGecmisBorc(db, cariKodu, props.Vade_GecmisGun);
+    } catch (const DbError &e) {
+        // The warning only informs: without its figure the caller goes on.
+        if (e.connectionLost())
+            throw;
+        return;
+    }
     if (borc > props.Vade_AltLimit)
         MesajGoster(QStringLiteral("Vadesi Geçmiş Ödenmeyen Borç Tutarınız ") + QLocale().toString(borc, 'f', 2)
                         + QStringLiteral(" TL Dir.") + props.Vade_Mesaj,

@@ -12,8 +12,8 @@ double VadesiGecmisBorc(Database &db, const QString &cariKodu, int gun);
 
 /**
  * VadeKontrol: with the overdue warning switched on, tells the user how much of the customer's
- * debt is overdue when it is above the settings' lower limit. It only informs; a failing
- * statement escapes as DbError.
+ * debt is overdue when it is above the settings' lower limit. It only informs: when the figure
+ * cannot be read the caller goes on (a lost connection still escapes as DbError).
  */
 void VadeKontrol(Database &db, const TProperties &props, const QString &cariKodu);
 

@@ -103,6 +103,9 @@ void SiparisGonderici::gonder()
     try {
         mesaj = SiparisGonderimi::kaydet(mDb, talep);
     } catch (const DbError &e) {
+        // A lost connection is the program's to handle.
+        if (e.connectionLost())
+            throw;
         MesajGoster(QStringLiteral("Sipariş Kaydedilemedi ") + e.cumle(), MesajTuru::Uyari);
         return;
     }

@@ -1,5 +1,6 @@
 #include "siparisgonderimi.h"
 
+#include "db/dberror.h"
 #include "db/procedurecall.h"
 
 namespace b2b::SiparisGonderimi {
@@ -47,7 +48,11 @@ int odemeIstegiKaydet(Database &db, const SiparisTalebi &talep, double tutar)
         .input(QStringLiteral("TUTAR"), tutar)
         .output(QStringLiteral("ODEMENO"))
         .exec();
-    return cagri.outputValue(QStringLiteral("ODEMENO")).toInt();
+    const QVariant odemeNo = cagri.outputValue(QStringLiteral("ODEMENO"));
+    // Without a request number there is no payment page to go to.
+    if (odemeNo.isNull() || odemeNo.toInt() <= 0)
+        throw DbError(DbError::Kind::Statement, QStringLiteral("Ödeme isteği kaydedilemedi."));
+    return odemeNo.toInt();
 }
 
 QString kaydet(Database &db, const SiparisTalebi &talep)

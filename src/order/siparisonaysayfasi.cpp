@@ -226,6 +226,7 @@ void SiparisOnaySayfasi::uyar()
     const int son = mModel->rowCount() - 1;
     if (son < 0)
         return;
+    mIzgara->setCurrentIndex(mIzgara->model()->index(son, 1));
     if (mSes->isChecked())
         mSesEfekti->play();
     if (mMesaj->isChecked())

@@ -20,13 +20,19 @@ QString sayi(double deger, int basamak)
     return QLocale().toString(deger, 'f', basamak);
 }
 
+/** A value to edit, whole numbers without decimals, fractions as stored: confirming writes it back unchanged. */
+QString duzenlenecek(double deger)
+{
+    return QLocale().toString(deger, 'f', QLocale::FloatingPointShortest);
+}
+
 } // namespace
 
 TfrmSepetStokGuncel::TfrmSepetStokGuncel(Database &db, const SiparisKalemi &kalem, bool iskontoKilitli, QWidget *parent)
     : QDialog(parent)
     , mDb(db)
     , mIncKeyNo(kalem.inckeyno)
-    , mMiktar(new QLineEdit(sayi(kalem.miktar, 0)))
+    , mMiktar(new QLineEdit(duzenlenecek(kalem.miktar)))
 {
     setObjectName(QStringLiteral("frmSepetStokGuncel"));
     setWindowTitle(QStringLiteral("Stok Güncelleme"));
@@ -40,7 +46,7 @@ TfrmSepetStokGuncel::TfrmSepetStokGuncel(Database &db, const SiparisKalemi &kale
     mMiktar->setObjectName(QStringLiteral("edtMiktar"));
     form->addRow(QStringLiteral("Miktar"), mMiktar);
     for (std::size_t i = 0; i < kalem.iskontolar.size(); ++i) {
-        auto *iskonto = new QLineEdit(sayi(kalem.iskontolar[i], 0));
+        auto *iskonto = new QLineEdit(duzenlenecek(kalem.iskontolar[i]));
         iskonto->setObjectName(QStringLiteral("edtIsk%1").arg(i + 1));
         iskonto->setEnabled(!iskontoKilitli);
         form->addRow(QStringLiteral("İsk %1").arg(i + 1), iskonto);
@@ -75,6 +81,8 @@ void TfrmSepetStokGuncel::guncelle()
     try {
         SiparisDetayi::kalemGuncelle(mDb, degisiklik);
     } catch (const DbError &e) {
+        if (e.connectionLost())
+            throw;
         MesajGoster(QStringLiteral("İşlem Tamamlanamadı..\n") + e.cumle(), MesajTuru::Uyari);
         // A value the server refuses can be put right here; anything else ends the edit.
         if (e.sqlState() == QLatin1String("22023"))

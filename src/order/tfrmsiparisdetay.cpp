@@ -281,6 +281,11 @@ void TFrmSiparisDetay::satirDegistir()
     for (std::size_t i = 0; i < kalem.iskontolar.size(); ++i)
         kalem.iskontolar[i] = deger(QStringLiteral("isk%1").arg(i + 1)).toDouble();
     TfrmSepetStokGuncel(mDb, kalem, mProps.SiparisIskontoDegistiremesin, this).exec();
+    yenidenOku();
+}
+
+void TFrmSiparisDetay::yenidenOku()
+{
     baslikYaz();
     kalemleriOku();
     finansYaz();
@@ -292,17 +297,13 @@ void TFrmSiparisDetay::satirSil()
     if (satir < 0 || !OnayAl(QStringLiteral("Satır silinecek eminmisiniz...")))
         return;
     // The window shows the server's lines and totals afterwards, also when the delete failed.
-    struct Yeniden
-    {
-        TFrmSiparisDetay *pencere;
-        ~Yeniden()
-        {
-            pencere->kalemleriOku();
-            pencere->baslikYaz();
-            pencere->finansYaz();
-        }
-    } yeniden{this};
-    SiparisDetayi::kalemSil(mDb, mKalemModeli->deger(satir, QStringLiteral("inckeyno")).toInt());
+    try {
+        SiparisDetayi::kalemSil(mDb, mKalemModeli->deger(satir, QStringLiteral("inckeyno")).toInt());
+    } catch (...) {
+        yenidenOku();
+        throw;
+    }
+    yenidenOku();
 }
 
 void TFrmSiparisDetay::muhasebeOnayla()

@@ -44,6 +44,8 @@ private:
     void baslikYaz();
     void kalemleriOku();
     void finansYaz();
+    /** Header, lines and class as the server has them now. */
+    void yenidenOku();
     QLineEdit *alan(const QString &ad);
 
     Database &mDb;

@@ -261,13 +261,17 @@ private slots:
         Query(admin, QStringLiteral(
                          "UPDATE tb_ayarlar SET VADE_UYARI = true, VADE_ALTLIMIT = 1000, VADE_GECMISGUN = 30, "
                          "VADE_MESAJ = ' Lütfen ödeyiniz.'; "
+                         "CREATE TEMP TABLE cahar_yedek AS SELECT * FROM TBLCAHAR WHERE CARI_KOD = '120.01.0001'; "
                          "DELETE FROM TBLCAHAR WHERE CARI_KOD = '120.01.0001'; "
                          "INSERT INTO TBLCAHAR (CARI_KOD, TARIH, VADE_TARIHI, BELGE_NO, BORC, ALACAK, HAREKET_TURU) "
                          "VALUES ('120.01.0001', CURRENT_DATE - 100, CURRENT_DATE - 90, 'TSF000000000001', 1234.50, 0, 'B')"))
             .exec();
         const QLocale yerel;
         const auto geriAl = qScopeGuard([&admin, yerel] {
-            Query(admin, QStringLiteral("UPDATE tb_ayarlar SET VADE_UYARI = false")).exec();
+            Query(admin, QStringLiteral("UPDATE tb_ayarlar SET VADE_UYARI = false; "
+                                        "DELETE FROM TBLCAHAR WHERE CARI_KOD = '120.01.0001'; "
+                                        "INSERT INTO TBLCAHAR SELECT * FROM cahar_yedek; DROP TABLE cahar_yedek"))
+                .exec();
             QLocale::setDefault(yerel);
         });
         QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));

@@ -78,6 +78,8 @@ private slots:
     void placing();
     void refusals_data();
     void refusals();
+    void onlyTheOrdersOfOnesCustomers_data();
+    void onlyTheOrdersOfOnesCustomers();
     void twoTerminalsSendOneBasket();
     void totalsWorkedExample();
     void profitClasses_data();
@@ -263,6 +265,63 @@ void TestSiparisProsedurleri::refusals()
     }
     QCOMPARE(test::sepetSatirlari(mYonetici, gonderim.cari), once);
     QCOMPARE(siparisSayisi(), sayi);
+}
+
+void TestSiparisProsedurleri::onlyTheOrdersOfOnesCustomers_data()
+{
+    QTest::addColumn<QString>("hesapKodu");
+    QTest::addColumn<QString>("prosedur");
+    QTest::addColumn<QString>("hata");
+
+    const char *prosedurler[] = {"ap_SiparisBaslik", "ap_SiparisDetayKalem", "ap_SiparisPuan", "ap_SiparisKalemGuncelle",
+                                 "ap_SiparisKalemSil", "ap_SiparisMuhasebeOnay", "ap_SiparisSil", "ap_SiparisTekrarDene",
+                                 "ap_SiparisKilitle", "ap_SiparisToplamHesapla"};
+    for (const char *prosedur : prosedurler) {
+        QTest::addRow("%s by a customer", prosedur) << kMusteri << QString::fromLatin1(prosedur)
+                                                    << QStringLiteral("yalnızca plasiyer ve ofis");
+        QTest::addRow("%s outside the representative's restriction", prosedur)
+            << kPlasiyer << QString::fromLatin1(prosedur) << QStringLiteral("işlem yetkiniz yok");
+    }
+}
+
+void TestSiparisProsedurleri::onlyTheOrdersOfOnesCustomers()
+{
+    QFETCH(QString, hesapKodu);
+    QFETCH(QString, prosedur);
+    QFETCH(QString, hata);
+
+    // A failed transfer of TS.0003, a customer outside P01's restriction, with one line.
+    Query(mYonetici, QStringLiteral(R"(
+        DELETE FROM tb_siparis WHERE siparis_no = 990031;
+        INSERT INTO tb_siparis (siparis_no, cari_kodu, kayit_carikodu, onaylanmis, HATAACK)
+        VALUES (990031, 'TS.0003', 'TS.0003', 'X', 'Deneme');
+        INSERT INTO tb_siparisdetay (inckeyno, siparis_no, sira, cari_kodu, stok_kodu, miktar, brutfiyat, kdv_orani, netfiyat)
+        VALUES (990031, 990031, 1, 'TS.0003', 'TS-B', 1, 50, 10, 50);
+    )")).exec();
+    const QList<test::Girdi> girdiler = [&prosedur]() -> QList<test::Girdi> {
+        if (prosedur == QLatin1String("ap_SiparisKalemGuncelle"))
+            return {{"INCKEYNO", 990031}, {"MIKTAR", 9}, {"ISK1", 0}, {"ISK2", 0}, {"ISK3", 0},
+                    {"ISK4", 0}, {"ISK5", 0}, {"ISK6", 0}};
+        if (prosedur == QLatin1String("ap_SiparisKalemSil"))
+            return {{"INCKEYNO", 990031}};
+        if (prosedur == QLatin1String("ap_SiparisDetayKalem"))
+            return {{"siparis_no", 990031}};
+        if (prosedur == QLatin1String("ap_SiparisKilitle"))
+            return {{"SIPARISNO", 990031}, {"SIFRE", QStringLiteral("x")}, {"ACIKLAMA", QString()}};
+        return {{"SIPARISNO", 990031}};
+    }();
+    try {
+        test::cagir(hesap(hesapKodu), prosedur, girdiler);
+        QFAIL("the call was let through");
+    } catch (const DbError &e) {
+        QVERIFY2(e.text().contains(hata), qPrintable(e.text()));
+    }
+    Query durum(mYonetici, QStringLiteral("SELECT concat_ws('|', s.onaylanmis, s.muhasebe_onay, s.kilitli, d.miktar::float8) AS d "
+                                          "FROM tb_siparis s LEFT JOIN tb_siparisdetay d ON d.siparis_no = s.siparis_no "
+                                          "WHERE s.siparis_no = 990031"));
+    durum.exec();
+    QVERIFY(durum.next());
+    QCOMPARE(durum.text(QStringLiteral("d")), QStringLiteral("X|H|H|1"));
 }
 
 void TestSiparisProsedurleri::twoTerminalsSendOneBasket()

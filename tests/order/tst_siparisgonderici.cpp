@@ -400,8 +400,12 @@ void TestSiparisGonderici::shippingMethodDialog()
 
 void TestSiparisGonderici::noShippingMethodsMeansTypingOne()
 {
-    yonetici(QStringLiteral("CREATE TEMP TABLE sevk_yedek AS SELECT * FROM tb_sevktipi; DELETE FROM tb_sevktipi"));
-    const auto geriKoy = qScopeGuard([this] { yonetici(QStringLiteral("INSERT INTO tb_sevktipi SELECT * FROM sevk_yedek; DROP TABLE sevk_yedek")); });
+    yonetici(QStringLiteral("CREATE TEMP TABLE sevk_yedek AS SELECT * FROM tb_sevktipi; "
+                            "CREATE TEMP TABLE cari_sevk_yedek AS SELECT * FROM tb_carisevktipi; DELETE FROM tb_sevktipi"));
+    const auto geriKoy = qScopeGuard([this] {
+        yonetici(QStringLiteral("INSERT INTO tb_sevktipi SELECT * FROM sevk_yedek; INSERT INTO tb_carisevktipi SELECT * FROM "
+                                "cari_sevk_yedek; DROP TABLE sevk_yedek; DROP TABLE cari_sevk_yedek"));
+    });
     sayfaAc();
     gonder([](QDialog &dialog) {
         auto *liste = dialog.findChild<QComboBox *>(QStringLiteral("cmbSevkSekli"));
@@ -436,18 +440,24 @@ void TestSiparisGonderici::tenantStartsOnTheSecondMethodAndBalanceFollowUp()
 
 void TestSiparisGonderici::paymentFirstRegistersARequestAndOpensThePos()
 {
-    yonetici(QStringLiteral("UPDATE tb_carisabit SET odeme_yonlendir = true WHERE cari_kod = '120.01.0001'"));
+    // Below the cargo limit, answered yes: the request carries the cargo flag.
+    yonetici(QStringLiteral("UPDATE tb_carisabit SET odeme_yonlendir = true, is_kargolimit = true WHERE cari_kod = '120.01.0001'"));
+    mProps->KargoLimitTutar = 1000;
+    mProps->KargoLimitMesaj = kKargoSorusu;
     mProps->SanalPosUrl = QStringLiteral("https://pos.example.test/");
     sayfaAc();
+    mMesajlar->answer(true);
     gonder([](QDialog &dialog) { sevkSec(dialog, 1); });
 
-    Query istek(mYonetici, QStringLiteral("SELECT ODEMENO, TUTAR, SIPARIS_NOT FROM tb_snlps_odemeistek WHERE CARI_KOD = :CARI "
+    Query istek(mYonetici, QStringLiteral("SELECT ODEMENO, TUTAR, SIPARIS_NOT, NAKLIYE FROM tb_snlps_odemeistek WHERE CARI_KOD = :CARI "
                                           "ORDER BY ODEMENO DESC LIMIT 1"));
     istek.bind(QStringLiteral("CARI"), kMusteri).exec();
     QVERIFY(istek.next());
     const int odemeNo = istek.integer(QStringLiteral("ODEMENO"));
     QCOMPARE(istek.real(QStringLiteral("TUTAR")), kGenelToplam);
     QCOMPARE(istek.text(QStringLiteral("SIPARIS_NOT")), QStringLiteral("Öğleden önce gelsin"));
+    QVERIFY(istek.bit(QStringLiteral("NAKLIYE")));
+    QCOMPARE(mMesajlar->questions(), QStringList{kKargoSorusu});
     QCOMPARE(mMesajlar->messageTexts(), QStringList{"Ödeme için Sanal pos'a yönlendiriliyorsunuz."});
     QCOMPARE(mTarayici.acilanlar, QList<QUrl>{QUrl(QStringLiteral("https://pos.example.test/Home/IndexNewLite?SiparisOnNo=%1").arg(odemeNo))});
     // No order and no dialog: the payment goes on on the web; the basket waits for it.

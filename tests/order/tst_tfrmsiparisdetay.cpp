@@ -157,6 +157,37 @@ private slots:
         QCOMPARE(satirlar(), QStringLiteral("2|100|10|0;1|40|0|10"));
     }
 
+    void confirmingUnchangedWritesBackWhatWasStored()
+    {
+        // A fractional quantity and discount, and a special net price the discounts do not explain.
+        Query(mYonetici, QStringLiteral("UPDATE tb_siparisdetay SET miktar = 2.5, isk4 = 12.5, netfiyat = 30 "
+                                        "WHERE siparis_no = 990021 AND sira = 2"))
+            .exec();
+        ac();
+        duzenle(1, [](QDialog &editor) {
+            QCOMPARE(editor.findChild<QLineEdit *>(QStringLiteral("edtMiktar"))->text(), QStringLiteral("2,5"));
+            QCOMPARE(editor.findChild<QLineEdit *>(QStringLiteral("edtIsk4"))->text(), QStringLiteral("12,5"));
+            QTest::mouseClick(editor.findChild<QPushButton *>(QStringLiteral("btnGuncelle")), Qt::LeftButton);
+        });
+        QCOMPARE(mMesajlar->messageTexts(), QStringList());
+        QCOMPARE(satirlar(), QStringLiteral("2|100|10|0;2.5|40|0|12.5"));
+        QCOMPARE(oku(QStringLiteral("SELECT netfiyat::float8 AS deger FROM tb_siparisdetay WHERE siparis_no = 990021 AND sira = 2")),
+                 QStringLiteral("30"));
+    }
+
+    void aTransferredOrderKeepsItsLines()
+    {
+        ac();
+        Query(mYonetici, QStringLiteral("UPDATE tb_siparis SET onaylanmis = 'E' WHERE siparis_no = 990021")).exec();
+        duzenle(0, [](QDialog &editor) {
+            editor.findChild<QLineEdit *>(QStringLiteral("edtMiktar"))->setText(QStringLiteral("7"));
+            QTest::mouseClick(editor.findChild<QPushButton *>(QStringLiteral("btnGuncelle")), Qt::LeftButton);
+        });
+        QCOMPARE(mMesajlar->messageTexts(),
+                 QStringList{"İşlem Tamamlanamadı..\n990021 numaralı sipariş bekleyen bir sipariş değil; değiştirilemez."});
+        QCOMPARE(satirlar(), QStringLiteral("2|100|10|0;1|40|0|10"));
+    }
+
     void editingNeedsTheSetting()
     {
         mProps->SiparisDegisim = false;
