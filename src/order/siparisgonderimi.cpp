@@ -63,7 +63,6 @@ QString kaydet(Database &db, const SiparisTalebi &talep)
         .input(QStringLiteral("SEVKFIRMA"), talep.sevkFirma)
         .input(QStringLiteral("NAKLIYE"), talep.nakliye)
         .output(QStringLiteral("MESAJ"))
-        .output(QStringLiteral("SIPARISNO"))
         .exec();
     return cagri.outputValue(QStringLiteral("MESAJ")).toString();
 }

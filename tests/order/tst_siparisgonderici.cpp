@@ -224,6 +224,9 @@ void TestSiparisGonderici::gonder(std::function<void(QDialog &)> islem)
             islem(*dialog);
         else
             dialog->reject();
+        // A check that failed inside leaves the dialog open: close it so that the test ends.
+        if (QTest::currentTestFailed() && dialog->isVisible())
+            dialog->reject();
     });
     bekci.start();
     QTest::mouseClick(mSayfa->findChild<QPushButton *>(QStringLiteral("btnSiparisGonder")), Qt::LeftButton);

@@ -274,6 +274,9 @@ private:
             auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
             QVERIFY(dialog);
             f(*dialog);
+            // A check that failed inside leaves the dialog open: close it so that the test ends.
+            if (QTest::currentTestFailed() && dialog->isVisible())
+                dialog->reject();
         });
     }
 

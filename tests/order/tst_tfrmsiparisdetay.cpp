@@ -271,8 +271,12 @@ private:
     {
         QTimer::singleShot(0, qApp, [f = std::move(f)] {
             auto *editor = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-            if (editor && editor->objectName() == QLatin1String("frmSepetStokGuncel"))
-                f(*editor);
+            if (!editor || editor->objectName() != QLatin1String("frmSepetStokGuncel"))
+                return;
+            f(*editor);
+            // A check that failed inside leaves the editor open: close it so that the test ends.
+            if (QTest::currentTestFailed() && editor->isVisible())
+                editor->reject();
         });
         QTableView &izgara = mPencere->kalemIzgarasi();
         const QRect hucre = izgara.visualRect(izgara.model()->index(satir, 2));
