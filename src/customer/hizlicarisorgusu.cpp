@@ -47,8 +47,9 @@ QList<HizliCari> HizliCariSorgusu::oku(Database &db, const QString &dbFilter) co
     q.exec();
     QList<HizliCari> cariler;
     while (q.next())
+        // The figures are read later, for the cards in sight.
         cariler.append({q.text(QStringLiteral("CARI_KOD")), q.text(QStringLiteral("CARI_ISIM")),
-                        q.text(QStringLiteral("KOSUL_KODU"))});
+                        q.text(QStringLiteral("KOSUL_KODU")), std::nullopt});
     return cariler;
 }
 

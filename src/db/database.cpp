@@ -90,6 +90,13 @@ std::function<void()> Database::iptalEdici() const
     return mDialect->iptalEdici(handle());
 }
 
+void Database::betik(const QString &sql)
+{
+    requireOwnThread();
+    if (const std::optional<SqlDialect::BetikHatasi> hata = mDialect->betik(handle(), sql))
+        throw DbError(DbError::Kind::Statement, hata->metin, hata->sqlState);
+}
+
 void Database::close()
 {
     if (QSqlDatabase::contains(mName))

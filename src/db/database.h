@@ -67,6 +67,13 @@ public:
     /** Cancels, from any thread, whatever statement this open connection runs at that moment. */
     std::function<void()> iptalEdici() const;
 
+    /**
+     * Runs a script of several statements without parameters (set-up and maintenance), all or
+     * nothing; the first statement that fails raises DbError with the server's text. A plain
+     * statement text reports only its first statement's outcome.
+     */
+    void betik(const QString &sql);
+
     /** The exception for a failed operation, sorted by the dialect. */
     DbError error(const QSqlError &error) const;
 

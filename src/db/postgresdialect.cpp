@@ -35,6 +35,17 @@ void requireName(const QString &name, bool qualified)
         throw DbError(DbError::Kind::Usage, QStringLiteral("Geçersiz ad: %1").arg(name));
 }
 
+/** libpq's connection behind an open Qt connection; null for another driver. */
+PGconn *libpqBaglantisi(const QSqlDatabase &db)
+{
+    const QVariant baglanti = db.driver()->handle();
+    // Qt names the handle by the struct behind libpq's typedef.
+    if (!baglanti.isValid()
+        || (qstrcmp(baglanti.typeName(), "PGconn*") != 0 && qstrcmp(baglanti.typeName(), "pg_conn*") != 0))
+        return nullptr;
+    return *static_cast<PGconn *const *>(baglanti.constData());
+}
+
 /**
  * PostgreSQL has no procedures with output parameters that Qt's driver can call, so every
  * ap_... procedure is a function:
@@ -52,20 +63,32 @@ public:
 
     std::function<void()> iptalEdici(const QSqlDatabase &db) const override
     {
-        const QVariant baglanti = db.driver()->handle();
-        // Qt names the handle by the struct behind libpq's typedef.
-        if (!baglanti.isValid()
-            || (qstrcmp(baglanti.typeName(), "PGconn*") != 0 && qstrcmp(baglanti.typeName(), "pg_conn*") != 0))
+        PGconn *baglanti = libpqBaglantisi(db);
+        if (!baglanti)
             return [] {};
         // The cancel request carries the server's address and key, not the connection itself.
-        std::shared_ptr<PGcancel> iptal(PQgetCancel(*static_cast<PGconn *const *>(baglanti.constData())),
-                                        [](PGcancel *p) { PQfreeCancel(p); });
+        std::shared_ptr<PGcancel> iptal(PQgetCancel(baglanti), [](PGcancel *p) { PQfreeCancel(p); });
         if (!iptal)
             return [] {};
         return [iptal] {
             char hata[256];
             PQcancel(iptal.get(), hata, sizeof hata);
         };
+    }
+
+    std::optional<BetikHatasi> betik(const QSqlDatabase &db, const QString &sql) const override
+    {
+        PGconn *baglanti = libpqBaglantisi(db);
+        if (!baglanti)
+            return BetikHatasi{QStringLiteral("Bağlantı bir PostgreSQL bağlantısı değil."), {}};
+        // The driver reports only a text's first result; libpq's simple query stops at the
+        // failing statement and returns its error, the others rolled back with it.
+        std::unique_ptr<PGresult, void (*)(PGresult *)> sonuc(PQexec(baglanti, sql.toUtf8().constData()), PQclear);
+        const ExecStatusType durum = sonuc ? PQresultStatus(sonuc.get()) : PGRES_FATAL_ERROR;
+        if (durum == PGRES_COMMAND_OK || durum == PGRES_TUPLES_OK || durum == PGRES_EMPTY_QUERY)
+            return std::nullopt;
+        return BetikHatasi{QString::fromUtf8(sonuc ? PQresultErrorMessage(sonuc.get()) : PQerrorMessage(baglanti)).trimmed(),
+                           QString::fromLatin1(sonuc ? PQresultErrorField(sonuc.get(), PG_DIAG_SQLSTATE) : nullptr)};
     }
 
     QString connectOptions(const ConnectionInfo &info, int connectTimeoutSeconds) const override

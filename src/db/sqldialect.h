@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 class QSqlDatabase;
 class QSqlError;
@@ -54,6 +55,14 @@ public:
      * any thread, also after the connection is gone (then it does nothing).
      */
     virtual std::function<void()> iptalEdici(const QSqlDatabase &db) const = 0;
+
+    struct BetikHatasi
+    {
+        QString metin;
+        QString sqlState;
+    };
+    /** Runs several statements as one script on the open connection; the failure, if any. */
+    virtual std::optional<BetikHatasi> betik(const QSqlDatabase &db, const QString &sql) const = 0;
 
     static const SqlDialect &postgres();
 };

@@ -70,10 +70,10 @@ private slots:
     {
         mDb = test::pencereTestiVeritabani();
         mYonetici.open(mDb->yonetici());
-        Query(mYonetici, test::kSepetUrunleri).exec();
+        mYonetici.betik(test::kSepetUrunleri);
     }
 
-    void init() { Query(mYonetici, test::kSepetSatirlari).exec(); }
+    void init() { mYonetici.betik(test::kSepetSatirlari); }
 
     void cleanupTestCase()
     {
@@ -206,11 +206,11 @@ private slots:
     void aRepresentativeMovesTwoLinesOfAnOpenBasket()
     {
         // TS.0002 holds P01's TS-A x3 and TS-B x2, both marked, and TS-D x1 unmarked.
-        Query(mYonetici, QStringLiteral(R"(
+        mYonetici.betik(QStringLiteral(R"(
             INSERT INTO tb_sepet (inckeyno, cari_kodu, stok_kodu, miktar, plasiyermi, plasiyer_kodu, terminal_no, cep_isk,
                                   kayit_id, sp_onay) VALUES
              (9007, 'TS.0002', 'TS-B', 2, 'E', 'P01', 1, 0, 'P01', 1),
-             (9008, 'TS.0002', 'TS-D', 1, 'E', 'P01', 1, 0, 'P01', 0))")).exec();
+             (9008, 'TS.0002', 'TS-D', 1, 'E', 'P01', 1, 0, 'P01', 0))"));
         test::Kabuk k(test::Kabuk::kurulum(*mDb, 0, 1));
         ModalSenaryo giris;
         giris.sonra(test::kGiris, test::girisYap(QStringLiteral("P01"), QStringLiteral("demo123")))

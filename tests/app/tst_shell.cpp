@@ -258,20 +258,18 @@ private slots:
     {
         Database admin;
         admin.open(mDb->yonetici());
-        Query(admin, QStringLiteral(
+        admin.betik(QStringLiteral(
                          "UPDATE tb_ayarlar SET VADE_UYARI = true, VADE_ALTLIMIT = 1000, VADE_GECMISGUN = 30, "
                          "VADE_MESAJ = ' Lütfen ödeyiniz.'; "
                          "CREATE TEMP TABLE cahar_yedek AS SELECT * FROM TBLCAHAR WHERE CARI_KOD = '120.01.0001'; "
                          "DELETE FROM TBLCAHAR WHERE CARI_KOD = '120.01.0001'; "
                          "INSERT INTO TBLCAHAR (CARI_KOD, TARIH, VADE_TARIHI, BELGE_NO, BORC, ALACAK, HAREKET_TURU) "
-                         "VALUES ('120.01.0001', CURRENT_DATE - 100, CURRENT_DATE - 90, 'TSF000000000001', 1234.50, 0, 'B')"))
-            .exec();
+                         "VALUES ('120.01.0001', CURRENT_DATE - 100, CURRENT_DATE - 90, 'TSF000000000001', 1234.50, 0, 'B')"));
         const QLocale yerel;
         const auto geriAl = qScopeGuard([&admin, yerel] {
-            Query(admin, QStringLiteral("UPDATE tb_ayarlar SET VADE_UYARI = false; "
-                                        "DELETE FROM TBLCAHAR WHERE CARI_KOD = '120.01.0001'; "
-                                        "INSERT INTO TBLCAHAR SELECT * FROM cahar_yedek; DROP TABLE cahar_yedek"))
-                .exec();
+            admin.betik(QStringLiteral("UPDATE tb_ayarlar SET VADE_UYARI = false; "
+                                       "DELETE FROM TBLCAHAR WHERE CARI_KOD = '120.01.0001'; "
+                                       "INSERT INTO TBLCAHAR SELECT * FROM cahar_yedek; DROP TABLE cahar_yedek"));
             QLocale::setDefault(yerel);
         });
         QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));

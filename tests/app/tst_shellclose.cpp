@@ -25,7 +25,7 @@ private slots:
         mDb = test::pencereTestiVeritabani();
         Database admin;
         admin.open(mDb->yonetici());
-        Query(admin, QStringLiteral(R"(
+        admin.betik(QStringLiteral(R"(
             CREATE TABLE dbo.cikislar (id int);
             GRANT SELECT, INSERT ON dbo.cikislar TO b2b_istemci;
             -- Logs out a session; a negative id stands for a server that refuses, zero for
@@ -36,7 +36,7 @@ private slots:
               IF id = 0 THEN PERFORM pg_terminate_backend(pg_backend_pid()); END IF;
               INSERT INTO dbo.cikislar VALUES (id);
             END $$ LANGUAGE plpgsql;
-        )")).exec();
+        )"));
     }
 
     void logout_data()

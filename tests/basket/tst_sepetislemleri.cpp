@@ -82,13 +82,13 @@ void TestSepetIslemleri::initTestCase()
 {
     mTestDb = std::make_unique<test::TestDatabase>();
     mYonetici.open(mTestDb->yonetici());
-    Query(mYonetici, test::kSepetUrunleri).exec();
+    mYonetici.betik(test::kSepetUrunleri);
     mOturumlar = std::make_unique<test::Oturumlar>(*mTestDb);
 }
 
 void TestSepetIslemleri::init()
 {
-    Query(mYonetici, test::kSepetSatirlari).exec();
+    mYonetici.betik(test::kSepetSatirlari);
 }
 
 void TestSepetIslemleri::cleanupTestCase()

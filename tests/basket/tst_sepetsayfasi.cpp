@@ -126,7 +126,7 @@ void TestSepetSayfasi::initTestCase()
     mDir = std::make_unique<QTemporaryDir>();
     mTestDb = std::make_unique<test::TestDatabase>();
     mYonetici.open(mTestDb->yonetici());
-    Query(mYonetici, test::kSepetUrunleri).exec();
+    mYonetici.betik(test::kSepetUrunleri);
     mOturumlar = std::make_unique<test::Oturumlar>(*mTestDb);
     mProps = std::make_unique<TProperties>(mDir->path());
     mHata = std::make_unique<test::HataYakalayiciKurulumu>(*mProps, mDir->filePath(QStringLiteral("b2b.log")), QSize(900, 600));
@@ -134,7 +134,7 @@ void TestSepetSayfasi::initTestCase()
 
 void TestSepetSayfasi::init()
 {
-    Query(mYonetici, test::kSepetSatirlari).exec();
+    mYonetici.betik(test::kSepetSatirlari);
     mMesajlar = std::make_unique<test::ScriptedMessages>();
     mDegisenler.clear();
 }
@@ -598,13 +598,13 @@ void TestSepetSayfasi::permissionsOverTheSwitches()
 void TestSepetSayfasi::hintsAndColours()
 {
     // TS-C: no stock, factory stock 4; TS-D: factory stock 0, colour class 3.
-    Query(mYonetici, QStringLiteral(R"(
+    mYonetici.betik(QStringLiteral(R"(
         INSERT INTO tb_tedarikcistok (STOK_KODU, MIKTAR, TERMIN_GUN) VALUES ('TS-C', 4, 3), ('TS-D', 0, NULL);
-        UPDATE tb_stoksabit SET RENK1 = 3 WHERE STOK_KODU = 'TS-D')")).exec();
+        UPDATE tb_stoksabit SET RENK1 = 3 WHERE STOK_KODU = 'TS-D')"));
     const auto geriAl = qScopeGuard([this] {
-        Query(mYonetici, QStringLiteral(R"(
+        mYonetici.betik(QStringLiteral(R"(
             DELETE FROM tb_tedarikcistok WHERE STOK_KODU IN ('TS-C', 'TS-D');
-            UPDATE tb_stoksabit SET RENK1 = NULL WHERE STOK_KODU = 'TS-D')")).exec();
+            UPDATE tb_stoksabit SET RENK1 = NULL WHERE STOK_KODU = 'TS-D')"));
     });
     sayfaAc();
     AyarEtkileri etkiler;

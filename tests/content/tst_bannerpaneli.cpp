@@ -63,7 +63,7 @@ private slots:
 
     void init()
     {
-        Query(mDb, QStringLiteral("DELETE FROM dbo.tb_banner; DELETE FROM dbo.tb_footer")).exec();
+        mDb.betik(QStringLiteral("DELETE FROM dbo.tb_banner; DELETE FROM dbo.tb_footer"));
         mBaglantilar = 0;
         mBaglanamayanlar.clear();
     }

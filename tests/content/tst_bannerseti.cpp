@@ -67,7 +67,7 @@ private slots:
 
     void init()
     {
-        Query(mDb, QStringLiteral("DELETE FROM dbo.tb_banner; DELETE FROM dbo.tb_footer; DELETE FROM test_ipos")).exec();
+        mDb.betik(QStringLiteral("DELETE FROM dbo.tb_banner; DELETE FROM dbo.tb_footer; DELETE FROM test_ipos"));
     }
 
     void sayfalama_data()

@@ -60,7 +60,7 @@ private slots:
         QVERIFY(mKlasor.isValid());
         mDb = std::make_unique<test::TestDatabase>();
         mBaglanti.open(mDb->yonetici());
-        Query(mBaglanti, QStringLiteral(R"(
+        mBaglanti.betik(QStringLiteral(R"(
             DELETE FROM dbo.tb_sepet;
             INSERT INTO dbo.tb_sepet (cari_kodu, stok_kodu, miktar) VALUES
               ('120.01.0004', 'A-1', 1), ('120.01.0004', 'A-2', 2), ('120.01.0017', 'B-1', 1);
@@ -71,7 +71,7 @@ private slots:
               ('120.99.0001', CURRENT_DATE, CURRENT_DATE + 30, 500, 'F');
             INSERT INTO dbo.tb_plskayit (KOD, ACIKLAMA, CEPTEL, EMAIL)
               VALUES ('PT1', 'Deniz Şahin', '0555 111 22 33', 'deniz.sahin@ornek.example');
-        )")).exec();
+        )"));
         // The pickers are office staff's; the online customer is logged in on a connection of its own,
         // by address as an installation connects, so that the server knows where it comes from.
         test::istemciOl(mBaglanti, QStringLiteral("OFIS"), true);

@@ -128,7 +128,7 @@ void TestAramaProsedurleri::initTestCase()
     // Codes are chosen so that one typed code "ZR0986452041" hits each relevance class:
     // urunA the stock code, urunC the producer code, urunB a code prefix, urunD and urunE a code part (urunE by its
     // OEM number), urunF only a name word. urunH and urunI tell a literal %, _ apart from a wildcard.
-    Query(mDb, QStringLiteral(R"(
+    mDb.betik(QStringLiteral(R"(
         INSERT INTO tb_marka (MARKA, ACIKLAMA) VALUES ('ZRMARKA', 'Deneme'), ('ZRİKİNCİ', 'Öteki');
         INSERT INTO tb_kosul VALUES ('TK1', 'Deneme koşulu'), ('TK2', 'Öteki koşul');
         INSERT INTO tb_kosuliskonto (KOSUL_KODU, MARKA, ORAN1, ORAN2, ORAN3, ORAN4, ORAN5, ORAN6, ORAN7) VALUES
@@ -162,9 +162,9 @@ void TestAramaProsedurleri::initTestCase()
          ('ZR-0986452041-B', date_trunc('year', CURRENT_DATE)::date - 100, 1, 'C', '3', 'T.0001');
         INSERT INTO TBLEVRAK (KOD, DOSYAADI, BILGI) VALUES
          ('ZR 0986.452-041', 'A.bmp', '\x424d00'), ('ZR 0986.452-041', 'A.jpg', '\xffd8ffe0');
-    )")).exec();
+    )"));
     // Rows of the later cases.
-    Query(mDb, QStringLiteral(R"(
+    mDb.betik(QStringLiteral(R"(
         INSERT INTO tb_carisabit (cari_kod, cari_isim, kosul_kodu, kl_carpan, kl_iskcarpan) VALUES
          ('T.0003', 'Sıfır Çarpanlı Bayi', 'TK1', 0, 0);
         INSERT INTO tb_plasiyer (plasiyer_giris_kodu, sifre, kl_carpan, kl_iskcarpan) VALUES
@@ -191,7 +191,7 @@ void TestAramaProsedurleri::initTestCase()
          ('ZQ-AL-5', (date_trunc('year', CURRENT_DATE) - interval '1 year')::date - 1, 1, 'C', '1', 'T.0001'),
          ('ZQ-AL-6', date_trunc('year', CURRENT_DATE)::date, 1, 'C', '3', 'T.0001'),
          ('ZQ-AL-6', (date_trunc('year', CURRENT_DATE) - interval '1 year')::date, 1, 'C', '1', 'T.0001');
-    )")).exec();
+    )"));
     // The searches run as the program does; office staff may price any customer.
     test::istemciOl(mDb, QStringLiteral("OFIS"), true);
     mUrunSayisi = urunSayisi();
@@ -1020,8 +1020,8 @@ void TestAramaProsedurleri::stockStateOfConcurrentChanges()
 
     const int farkli = farkliDurumlar();
     const bool yolda = durumdakiler(QStringLiteral("S3")).contains(urunA);
-    Query(mDb, QStringLiteral("DELETE FROM TBLSIPATRA WHERE FISNO = 'ZRS2';"
-                              " UPDATE tb_stokdepo SET BAKIYE = 50 WHERE STOK_KODU = 'ZR 0986.452-041'")).exec();
+    mDb.betik(QStringLiteral("DELETE FROM TBLSIPATRA WHERE FISNO = 'ZRS2';"
+                             " UPDATE tb_stokdepo SET BAKIYE = 50 WHERE STOK_KODU = 'ZR 0986.452-041'"));
     Query(mDb, QStringLiteral("SET ROLE b2b_istemci")).exec();
     QCOMPARE(farkli, 0);
     QVERIFY(yolda);

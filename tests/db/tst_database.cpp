@@ -36,6 +36,7 @@ private slots:
     void commandTimeout();
     void longerTimeoutLetsSlowStatementsFinish();
     void runningStatementIsCancelledFromAnotherThread();
+    void scriptStopsAtItsFailingStatement();
     void nestedTransactions();
     void timeoutSurvivesRollback();
     void usageMistakes();
@@ -57,7 +58,7 @@ void TestDatabaseLayer::initTestCase()
     mTestDb = std::make_unique<test::TestDatabase>(true);
     // The layer's own schema, made by the database's administrator.
     mDb.open(mTestDb->yonetici());
-    Query(mDb, QStringLiteral(R"(
+    mDb.betik(QStringLiteral(R"(
         CREATE SCHEMA dbo;
         CREATE TABLE dbo.tb_deneme (kod varchar(20) PRIMARY KEY, ad text, fiyat numeric(18,4), aktif boolean, durum char(1));
         INSERT INTO dbo.tb_deneme VALUES ('A-1', 'Fren balatası', 12.5, true, 'E'), ('B 2', 'Şanzıman yağı', 7, false, 'H');
@@ -71,7 +72,7 @@ void TestDatabaseLayer::initTestCase()
         CREATE FUNCTION dbo.ap_DenemeListe("user" text, durum char(1)) RETURNS TABLE (kod varchar, sahibi text) AS $$
           SELECT d.kod, "user" FROM dbo.tb_deneme d WHERE d.durum = ap_DenemeListe.durum ORDER BY d.kod
         $$ LANGUAGE sql;
-    )")).exec();
+    )"));
 }
 
 void TestDatabaseLayer::bindsByNameInAnyCase()
@@ -264,6 +265,26 @@ void TestDatabaseLayer::longerTimeoutLetsSlowStatementsFinish()
     QVERIFY(slow.next());
     // And the next default statement is limited again.
     QVERIFY_THROWS_EXCEPTION(DbError, Query(mDb, QStringLiteral("SELECT pg_sleep(6)")).exec());
+}
+
+void TestDatabaseLayer::scriptStopsAtItsFailingStatement()
+{
+    // The third statement breaks a NOT NULL: the script says so, and the first two are undone.
+    try {
+        mDb.betik(QStringLiteral("INSERT INTO dbo.tb_deneme (kod, ad) VALUES ('S-1', 'Betik'); "
+                                 "UPDATE dbo.tb_deneme SET ad = 'Değişti' WHERE kod = 'A-1'; "
+                                 "CREATE TEMP TABLE betik_deneme (x int NOT NULL); INSERT INTO betik_deneme VALUES (NULL);"));
+        QFAIL("the failing statement went unnoticed");
+    } catch (const DbError &e) {
+        QCOMPARE(e.sqlState(), QStringLiteral("23502"));
+        QVERIFY2(e.text().contains(QStringLiteral("betik_deneme")), qPrintable(e.text()));
+    }
+    Query q(mDb, QStringLiteral("SELECT string_agg(kod || '=' || ad, ',' ORDER BY kod) AS s FROM dbo.tb_deneme"));
+    q.exec();
+    QVERIFY(q.next());
+    QCOMPARE(q.text(QStringLiteral("s")), QStringLiteral("A-1=Fren balatası,B 2=Şanzıman yağı"));
+
+    mDb.betik(QStringLiteral("INSERT INTO dbo.tb_deneme (kod, ad) VALUES ('S-1', 'Betik'); DELETE FROM dbo.tb_deneme WHERE kod = 'S-1';"));
 }
 
 void TestDatabaseLayer::runningStatementIsCancelledFromAnotherThread()

@@ -82,7 +82,7 @@ void TestGirisProsedurleri::initTestCase()
     // Accounts of the test's own: a customer set up on terminal 2 only, a closed one, a
     // representative, an office user without a representative code and one who has left.
     // The settings' initial password is changed so that its use is visible.
-    Query(mDb, QStringLiteral(R"(
+    mDb.betik(QStringLiteral(R"(
         UPDATE tb_ayarlar SET ILK_SIFRE = 'qwe';
         INSERT INTO tb_plskayit (KOD, ACIKLAMA) VALUES ('T01', 'Deneme Temsilci');
         INSERT INTO tb_carisabit (cari_kod, cari_isim, plasiyer_kodu, cari_durumu, is_kargolimit, iadeyetki, aktif, sifre2)
@@ -97,7 +97,7 @@ void TestGirisProsedurleri::initTestCase()
                ('TESKI', dbo.af_SifreOzeti('gizli'), 'T01', 1, 'H', 'netsis3', 'x3', '', 'PLASIYER');
         INSERT INTO tb_cariyetki (cari_kod, terminal_no, SIPARIS_GECME, ARAMA_YAPSIN, MIKTAR_GOSTERME)
         VALUES ('T.0001', 2, false, true, true), ('T.0001', 0, true, false, false);
-    )")).exec();
+    )"));
 }
 
 void TestGirisProsedurleri::cleanupTestCase()

@@ -70,7 +70,7 @@ void TestMesajProsedurleri::initTestCase()
     mDb.open(mTestDb->info());
     // The demo's messages go; the fixture's own make every case visible. Two representatives
     // (TPLS logs in for T01), a customer of each. Dates are relative to now; keys name the case.
-    Query(mYonetici, QStringLiteral(R"(
+    mYonetici.betik(QStringLiteral(R"(
         DELETE FROM tb_reklamdetay; DELETE FROM tb_reklam; DELETE FROM tb_yuruyenyazi; DELETE FROM tb_plasiyerbildirim;
         INSERT INTO tb_plskayit (KOD, ACIKLAMA) VALUES ('T01', 'Deneme Temsilci'), ('T02', 'Öteki Temsilci');
         INSERT INTO tb_plasiyer (plasiyer_giris_kodu, plasiyer_kodu) VALUES ('TPLS', 'T01'), ('TPL2', 'T02');
@@ -101,7 +101,7 @@ void TestMesajProsedurleri::initTestCase()
          ('T01', 'yalnız T01', 'T01', now() - interval '1 day', now() + interval '1 day'),
          ('T02', 'yalnız T02', 'T02', now() - interval '2 days', now() + interval '1 day'),
          ('Eski', 'süresi geçmiş', NULL, now() - interval '3 days', now() - interval '1 day');
-    )")).exec();
+    )"));
 }
 
 void TestMesajProsedurleri::cleanupTestCase()

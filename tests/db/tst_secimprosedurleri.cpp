@@ -73,7 +73,7 @@ void TestSecimProsedurleri::initTestCase()
     mTestDb = std::make_unique<test::TestDatabase>();
     mDb.open(mTestDb->yonetici());
     // The demo suppliers have SIRA 1 and up, so the fixture's (0 and below) come first.
-    Query(mDb, QStringLiteral(R"(
+    mDb.betik(QStringLiteral(R"(
         INSERT INTO tb_marka (MARKA, ACIKLAMA, SIRA) VALUES
          ('ÖZGÜR', '', 0), ('OLCAY', '', 0), ('DEMİR', '', 0), ('ÇAĞDAŞ', '', 0), ('CEYLAN', '', 0), ('ZAFER', '', -1),
          ('BOŞ', '', -2), ('', '', -3);
@@ -87,7 +87,7 @@ void TestSecimProsedurleri::initTestCase()
          ('Z1_A', 'Alt çizgi', 2, 0), ('Z1XA', 'Harf', 2, 0), ('Z1%B', 'Yüzde', 2, 0), ('Z10A', 'Rakam', 2, 0),
          ('Z1\C', 'Ters bölü', 2, 0), ('Z2A', 'Öteki', 2, 0), ('Ç1A', 'Çamurluk iç davlumbazı', 2, 0),
          ('ZS2', 'Grup iki', 3, -1), ('ZS1', 'Grup bir', 3, -2);
-    )")).exec();
+    )"));
     // The calls run as the program does; office staff may name any customer or representative.
     test::istemciOl(mDb, QStringLiteral("OFIS"), true);
 }

@@ -109,13 +109,13 @@ void TestSiparisProsedurleri::initTestCase()
 {
     mTestDb = std::make_unique<test::TestDatabase>();
     mYonetici.open(mTestDb->yonetici());
-    Query(mYonetici, test::kSepetUrunleri).exec();
+    mYonetici.betik(test::kSepetUrunleri);
     mOturumlar = std::make_unique<test::Oturumlar>(*mTestDb);
 }
 
 void TestSiparisProsedurleri::init()
 {
-    Query(mYonetici, test::kSepetSatirlari).exec();
+    mYonetici.betik(test::kSepetSatirlari);
 }
 
 void TestSiparisProsedurleri::cleanupTestCase()
@@ -291,13 +291,13 @@ void TestSiparisProsedurleri::onlyTheOrdersOfOnesCustomers()
     QFETCH(QString, hata);
 
     // A failed transfer of TS.0003, a customer outside P01's restriction, with one line.
-    Query(mYonetici, QStringLiteral(R"(
+    mYonetici.betik(QStringLiteral(R"(
         DELETE FROM tb_siparis WHERE siparis_no = 990031;
         INSERT INTO tb_siparis (siparis_no, cari_kodu, kayit_carikodu, onaylanmis, HATAACK)
         VALUES (990031, 'TS.0003', 'TS.0003', 'X', 'Deneme');
         INSERT INTO tb_siparisdetay (inckeyno, siparis_no, sira, cari_kodu, stok_kodu, miktar, brutfiyat, kdv_orani, netfiyat)
         VALUES (990031, 990031, 1, 'TS.0003', 'TS-B', 1, 50, 10, 50);
-    )")).exec();
+    )"));
     const QList<test::Girdi> girdiler = [&prosedur]() -> QList<test::Girdi> {
         if (prosedur == QLatin1String("ap_SiparisKalemGuncelle"))
             return {{"INCKEYNO", 990031}, {"MIKTAR", 9}, {"ISK1", 0}, {"ISK2", 0}, {"ISK3", 0},

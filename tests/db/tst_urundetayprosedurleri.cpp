@@ -95,7 +95,7 @@ void TestUrunDetayProsedurleri::initTestCase()
     // UD-4 moves across the year boundaries (2029-12-31, 2030-01-01, 2030-12-31, 2031-01-01),
     // in two branches and for customers of three representatives; U.0003 and U.0004 are
     // linked accounts of different representatives. UD-4-ESKI is UD-4's previous code.
-    Query(mDb, QStringLiteral(R"(
+    mDb.betik(QStringLiteral(R"(
         INSERT INTO tb_marka (MARKA, ACIKLAMA) VALUES ('UDMARKA', 'Deneme'), ('UDİKİNCİ', 'Öteki');
         INSERT INTO tb_kosul VALUES ('UK1', 'Deneme koşulu'), ('UK2', 'Öteki koşul');
         INSERT INTO tb_kosuliskonto (KOSUL_KODU, MARKA, ORAN1, ORAN2, ORAN3, ORAN4, ORAN5, ORAN6, ORAN7) VALUES
@@ -151,7 +151,7 @@ void TestUrunDetayProsedurleri::initTestCase()
         INSERT INTO tb_tamamlayici_urundetay (tamamlayici_id, stok_kodu)
         SELECT TAMAMLAYICI_ID, k FROM tb_tamamlayici_urun CROSS JOIN unnest(ARRAY['UD-1', 'UD-2']) k
          WHERE aciklama = 'UD Filtre Seti';
-    )")).exec();
+    )"));
     // The calls run as the program does; office staff may name any customer or representative.
     test::istemciOl(mDb, QStringLiteral("OFIS"), true);
 }

@@ -64,7 +64,7 @@ private slots:
 
     void init()
     {
-        Query(mYonetici, kBakiyeler).exec();
+        mYonetici.betik(kBakiyeler);
         mUser = TProgramUser();
         mUser.CariKodu = QStringLiteral("TB.0001");
         mMuadiller.clear();

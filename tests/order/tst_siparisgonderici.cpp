@@ -126,7 +126,7 @@ private:
     int sonSiparis();
     QStringList yeniSiparisler(const QString &alanlar);
     QStringList sepet() { return test::sepetSatirlari(mYonetici, kMusteri); }
-    void yonetici(const QString &sql) { Query(mYonetici, sql).exec(); }
+    void yonetici(const QString &sql) { mYonetici.betik(sql); }
 
     std::unique_ptr<QTemporaryDir> mDir;
     std::unique_ptr<test::TestDatabase> mTestDb;

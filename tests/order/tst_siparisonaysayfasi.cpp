@@ -70,7 +70,7 @@ private slots:
 
     void init()
     {
-        Query(mYonetici, kSiparisler).exec();
+        mYonetici.betik(kSiparisler);
         mMesajlar = std::make_unique<test::ScriptedMessages>();
         mSayfa = std::make_unique<SiparisOnaySayfasi>(mOturumlar->baglanti(QStringLiteral("OFIS"), true), mProps, mZamanlayici);
         mSayfa->resize(1400, 500);

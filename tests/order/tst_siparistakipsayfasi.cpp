@@ -100,14 +100,14 @@ void TestSiparisTakipSayfasi::initTestCase()
     QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
     mTestDb = std::make_unique<test::TestDatabase>();
     mYonetici.open(mTestDb->yonetici());
-    Query(mYonetici, test::kSepetUrunleri).exec();
+    mYonetici.betik(test::kSepetUrunleri);
     mOturumlar = std::make_unique<test::Oturumlar>(*mTestDb);
 }
 
 void TestSiparisTakipSayfasi::init()
 {
-    Query(mYonetici, test::kSepetSatirlari).exec();
-    Query(mYonetici, kSiparisler).exec();
+    mYonetici.betik(test::kSepetSatirlari);
+    mYonetici.betik(kSiparisler);
     Query(mYonetici, QStringLiteral("UPDATE tb_stoksabit SET AKTIF = 'E' WHERE STOK_KODU LIKE 'TS-_'")).exec();
 }
 

@@ -72,7 +72,7 @@ private slots:
 
     void init()
     {
-        Query(mYonetici, kSiparisFiksturu).exec();
+        mYonetici.betik(kSiparisFiksturu);
         mMesajlar = std::make_unique<test::ScriptedMessages>();
         mProps = std::make_unique<TProperties>();
         mProps->SiparisDegisim = true;

@@ -77,7 +77,7 @@ void TestUrunIpuclari::initTestCase()
     // its main quantity but open by its second one (L_YEDEK9 = -1). Every later line is left out
     // by one rule: closed, marked 'P', another branch, second quantity delivered, delivered in full.
     // Customer orders: 3 + 1 open (the second with C_YEDEK6 NULL); a 'P' line is left out.
-    Query(mDb, QStringLiteral(R"(
+    mDb.betik(QStringLiteral(R"(
         INSERT INTO tb_stoksabit (STOK_KODU, STOK_ADI, STOK_NOTU) VALUES
          ('ZI-BEKLEYEN', 'İPUCU BEKLEYEN', NULL), ('ZI-SIPARISSIZ', 'İPUCU SİPARİŞSİZ', NULL),
          ('ZI-NOTLU', 'İPUCU NOTLU', 'Montajda conta değişmeli; 2 adet kullanılır.'), ('ZI-FABRIKALI', 'İPUCU FABRİKA', NULL);
@@ -97,7 +97,7 @@ void TestUrunIpuclari::initTestCase()
          ('ZIA', '5', 'ZI-BEKLEYEN', '2026-02-03', 10, 0, 0, 0, 0, 0, 0, 'P', 'H', 'C', 0);
         INSERT INTO tb_sepet (cari_kodu, stok_kodu, miktar) VALUES
          ('T.IPUCU1', 'ZI-BEKLEYEN', 3), ('T.IPUCU2', 'ZI-BEKLEYEN', 2.5);
-    )")).exec();
+    )"));
     // The hints are read as the program reads them, by office staff (every hint kind).
     test::istemciOl(mDb, QStringLiteral("OFIS"), true);
 }
