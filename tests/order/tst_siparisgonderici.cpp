@@ -284,6 +284,17 @@ void TestSiparisGonderici::placementChecks_data()
     QTest::newRow("overdue warning only informs")
         << Kosullar{.vadeUyarisi = true} << Sonuc{{kVadeUyarisi, verildi}, {}, true, true, false};
     QTest::newRow("nothing marked") << Kosullar{.isaretsiz = true} << Sonuc{{kIsaretleyin}, {}, false, false, false};
+    // Two refusals at once: the earlier step speaks, the later one is never reached.
+    QTest::newRow("right to order before the order limit")
+        << Kosullar{.siparisLimiti = 600, .terminalYetkisiz = true} << Sonuc{{kTerminalYetkisiz}, {}, false, false, false};
+    QTest::newRow("order limit before the cargo question")
+        << Kosullar{.siparisLimiti = 600, .kargoLimitli = true} << Sonuc{{kLimitMesaji}, {}, false, false, false};
+    QTest::newRow("cargo question before the invoice lock")
+        << Kosullar{.kargoLimitli = true, .cariDurumu = QStringLiteral("B"), .faturaKilit = true, .cevaplar = {true}}
+        << Sonuc{{kFaturaMesaji}, {kKargoSorusu}, false, false, false};
+    QTest::newRow("the lock before the marking request")
+        << Kosullar{.cariDurumu = QStringLiteral("C"), .tumKilit = true, .isaretsiz = true}
+        << Sonuc{{kTumMesaji}, {}, false, false, false};
 }
 
 void TestSiparisGonderici::placementChecks()
