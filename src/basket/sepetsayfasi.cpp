@@ -336,10 +336,9 @@ void SepetSayfasi::karsilanabilirYaz(const KarsilanabilirToplam &k)
 
 void SepetSayfasi::altBilgiYaz()
 {
-    const int miktar = mModel->sutun(QStringLiteral("miktar"));
     mAltBilgi->setText(QStringLiteral("Kayıt: %1    T.Miktar: %2")
                            .arg(mModel->rowCount())
-                           .arg(QLocale().toString(mModel->toplam(miktar), 'f', 0)));
+                           .arg(QLocale().toString(mModel->toplam(QStringLiteral("miktar")), 'f', 0)));
 }
 
 void SepetSayfasi::setTumSepet(bool tumu)

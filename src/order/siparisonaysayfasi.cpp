@@ -239,7 +239,7 @@ void SiparisOnaySayfasi::altBilgiYaz()
 {
     mAltBilgi->setText(QStringLiteral("Sipariş: %1    Toplam: %2")
                            .arg(mModel->rowCount())
-                           .arg(QLocale().toString(mModel->toplam(mModel->sutun(QStringLiteral("genel_toplam"))), 'f', 2)));
+                           .arg(QLocale().toString(mModel->toplam(QStringLiteral("genel_toplam")), 'f', 2)));
 }
 
 void SiparisOnaySayfasi::siparisAc()

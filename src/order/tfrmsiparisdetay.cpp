@@ -86,15 +86,6 @@ QString tutar(double deger)
     return QLocale().toString(deger, 'f', 2);
 }
 
-/** A field summed over the lines, shown or not. */
-double toplam(const SorguListesiModeli &model, const QString &alan)
-{
-    double sonuc = 0;
-    for (int satir = 0; satir < model.rowCount(); ++satir)
-        sonuc += model.deger(satir, alan).toDouble();
-    return sonuc;
-}
-
 } // namespace
 
 TFrmSiparisDetay::TFrmSiparisDetay(Database &db, const TProperties &props, int siparisNo, QWidget *parent)
@@ -249,9 +240,9 @@ void TFrmSiparisDetay::kalemleriOku()
     const int onceki = mKalemler->currentIndex().row();
     mKalemModeli->doldur(SiparisDetayi::kalemler(mDb, mSiparisNo));
     mKalemToplamlari->setText(QStringLiteral("Tutar: %1    İskontolu Tutar: %2    KDV: %3")
-                                  .arg(tutar(toplam(*mKalemModeli, QStringLiteral("tutar"))),
-                                       tutar(toplam(*mKalemModeli, QStringLiteral("iskonto_yapilmis_tutar"))),
-                                       tutar(toplam(*mKalemModeli, QStringLiteral("kdv_tutar")))));
+                                  .arg(tutar(mKalemModeli->toplam(QStringLiteral("tutar"))),
+                                       tutar(mKalemModeli->toplam(QStringLiteral("iskonto_yapilmis_tutar"))),
+                                       tutar(mKalemModeli->toplam(QStringLiteral("kdv_tutar")))));
     if (mKalemModeli->rowCount() > 0)
         mKalemler->setCurrentIndex(mKalemler->model()->index(std::clamp(onceki, 0, mKalemModeli->rowCount() - 1), 1));
 }

@@ -89,11 +89,11 @@ QVariant SorguListesiModeli::deger(int satir, const QString &alan) const
     return mSatirlar.value(satir, alan);
 }
 
-double SorguListesiModeli::toplam(int sutun) const
+double SorguListesiModeli::toplam(const QString &alan) const
 {
     double sonuc = 0;
     for (int satir = 0; satir < mSatirlar.size(); ++satir)
-        sonuc += deger(satir, mKolonlar[sutun].alan).toDouble();
+        sonuc += deger(satir, alan).toDouble();
     return sonuc;
 }
 

@@ -83,8 +83,8 @@ public:
     bool alanVar(const QString &alan) const { return mSatirlar.hasColumn(alan); }
     /** A field of a row by name, any case; invalid for a field the result lacks. */
     QVariant deger(int satir, const QString &alan) const;
-    /** Sum of a column over all rows. */
-    double toplam(int sutun) const;
+    /** Sum of a field over all rows, shown as a column or not. */
+    double toplam(const QString &alan) const;
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;

@@ -111,7 +111,7 @@ void TfrmSorguListesi::toplamlariYaz()
     const QList<ListeKolonu> &sutunlar = mModel->kolonlar();
     for (int i = 0; i < sutunlar.size(); ++i) {
         if (sutunlar[i].toplam)
-            mToplam->item(0, i)->setText(listeMetni(sutunlar[i].bicim, mModel->toplam(i)));
+            mToplam->item(0, i)->setText(listeMetni(sutunlar[i].bicim, mModel->toplam(sutunlar[i].alan)));
     }
 }
 
