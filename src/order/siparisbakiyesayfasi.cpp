@@ -5,6 +5,7 @@
 #include "basket/tfrmtakiplistesiekle.h"
 #include "core/tprogramuser.h"
 #include "ui/common/excelaktar.h"
+#include "ui/common/listeizgarasi.h"
 #include "ui/common/sorgulistesimodeli.h"
 
 #include <QAction>
@@ -83,16 +84,7 @@ SiparisBakiyeSayfasi::SiparisBakiyeSayfasi(Database &db, const TProgramUser &use
     ust->addWidget(getirDugmesi);
     ust->addStretch();
 
-    mIzgara->setObjectName(QStringLiteral("grdSiparisBakiye"));
-    mIzgara->setModel(mModel);
-    mIzgara->setSelectionBehavior(QAbstractItemView::SelectRows);
-    mIzgara->setSelectionMode(QAbstractItemView::SingleSelection);
-    mIzgara->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    mIzgara->verticalHeader()->setDefaultSectionSize(22);
-    for (int i = 0; i < mModel->columnCount(); ++i) {
-        mIzgara->setColumnWidth(i, mModel->kolonlar().at(i).genislik);
-        mIzgara->setColumnHidden(i, mModel->kolonlar().at(i).gizli);
-    }
+    listeIzgarasiKur(*mIzgara, QStringLiteral("grdSiparisBakiye"), mModel, mModel->kolonlar());
     mIzgara->setContextMenuPolicy(Qt::ActionsContextMenu);
     auto *excel = new QAction(QStringLiteral("Excel'e Aktar"), this);
     excel->setObjectName(QStringLiteral("mmSiparisBakiyeExcel"));

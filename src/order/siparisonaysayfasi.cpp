@@ -7,6 +7,7 @@
 
 #include "core/messageservice.h"
 #include "db/dberror.h"
+#include "ui/common/listeizgarasi.h"
 #include "ui/common/modalwatcher.h"
 #include "ui/common/sorgulistesimodeli.h"
 
@@ -145,18 +146,9 @@ SiparisOnaySayfasi::SiparisOnaySayfasi(Database &db, const TProperties &props, Q
     ust->addWidget(mKilitliler);
     ust->addStretch();
 
-    mIzgara->setObjectName(QStringLiteral("grdSiparisOnay"));
-    mIzgara->setModel(new OnayListesiGorunumu(mModel));
-    mIzgara->setSelectionBehavior(QAbstractItemView::SelectRows);
+    listeIzgarasiKur(*mIzgara, QStringLiteral("grdSiparisOnay"), new OnayListesiGorunumu(mModel), mModel->kolonlar());
     mIzgara->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    mIzgara->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    mIzgara->verticalHeader()->setDefaultSectionSize(22);
     mIzgara->setContextMenuPolicy(Qt::ActionsContextMenu);
-    const QList<ListeKolonu> &liste = mModel->kolonlar();
-    for (int i = 0; i < liste.size(); ++i) {
-        mIzgara->setColumnWidth(i, liste.at(i).genislik);
-        mIzgara->setColumnHidden(i, liste.at(i).gizli);
-    }
     connect(mIzgara, &QTableView::doubleClicked, this, &SiparisOnaySayfasi::siparisAc);
     menuEylemi(QStringLiteral("Hata  Göster"), QStringLiteral("HataGster1"), &SiparisOnaySayfasi::hataGoster);
     menuEylemi(QStringLiteral("Cari Kodu kopyala"), QStringLiteral("Cari1"), &SiparisOnaySayfasi::cariKoduKopyala);

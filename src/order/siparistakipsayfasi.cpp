@@ -2,6 +2,7 @@
 
 #include "core/messageservice.h"
 #include "core/tprogramuser.h"
+#include "ui/common/listeizgarasi.h"
 #include "ui/common/sorgulistesimodeli.h"
 
 #include <QAction>
@@ -80,14 +81,8 @@ private:
 QTableView *izgara(QAbstractItemModel *model, const QList<ListeKolonu> &kolonlar, const QString &ad)
 {
     auto *tablo = new QTableView;
-    tablo->setObjectName(ad);
-    tablo->setModel(model);
-    tablo->setSelectionBehavior(QAbstractItemView::SelectRows);
-    tablo->setSelectionMode(QAbstractItemView::SingleSelection);
-    tablo->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    listeIzgarasiKur(*tablo, ad, model, kolonlar);
     tablo->verticalHeader()->hide();
-    for (int i = 0; i < kolonlar.size(); ++i)
-        tablo->setColumnWidth(i, kolonlar.at(i).genislik);
     tablo->setContextMenuPolicy(Qt::ActionsContextMenu);
     return tablo;
 }

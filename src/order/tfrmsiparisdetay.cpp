@@ -7,6 +7,7 @@
 #include "core/tproperties.h"
 #include "db/dberror.h"
 #include "finance/vadekontrolu.h"
+#include "ui/common/listeizgarasi.h"
 #include "ui/common/pencereparcalari.h"
 #include "ui/common/sorgulistesimodeli.h"
 
@@ -103,15 +104,8 @@ TFrmSiparisDetay::TFrmSiparisDetay(Database &db, const TProperties &props, int s
     setWindowTitle(QStringLiteral("Sipariş Detay"));
     setModal(true);
 
-    mKalemler->setObjectName(QStringLiteral("grdSiparisDetay"));
-    mKalemler->setModel(new KalemGorunumu(mKalemModeli));
-    mKalemler->setSelectionBehavior(QAbstractItemView::SelectRows);
-    mKalemler->setSelectionMode(QAbstractItemView::SingleSelection);
-    mKalemler->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    mKalemler->verticalHeader()->setDefaultSectionSize(22);
+    listeIzgarasiKur(*mKalemler, QStringLiteral("grdSiparisDetay"), new KalemGorunumu(mKalemModeli), mKalemModeli->kolonlar());
     mKalemler->setContextMenuPolicy(Qt::ActionsContextMenu);
-    for (int i = 0; i < mKalemModeli->columnCount(); ++i)
-        mKalemler->setColumnWidth(i, mKalemModeli->kolonlar().at(i).genislik);
     auto *satirSil = new QAction(QStringLiteral("Satir Sil"), this);
     satirSil->setObjectName(QStringLiteral("mnSatirSil"));
     connect(satirSil, &QAction::triggered, this, &TFrmSiparisDetay::satirSil);

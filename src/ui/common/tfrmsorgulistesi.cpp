@@ -1,5 +1,7 @@
 #include "tfrmsorgulistesi.h"
 
+#include "listeizgarasi.h"
+
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
@@ -12,12 +14,6 @@
 
 namespace b2b {
 
-namespace {
-
-constexpr int kSatirYuksekligi = 22;
-
-} // namespace
-
 TfrmSorguListesi::TfrmSorguListesi(const QString &baslik, QList<ListeKolonu> kolonlar, const QString &kapatma,
                                    QWidget *parent)
     : QDialog(parent)
@@ -28,20 +24,13 @@ TfrmSorguListesi::TfrmSorguListesi(const QString &baslik, QList<ListeKolonu> kol
     setWindowTitle(baslik);
     setModal(true);
 
-    mTablo->setObjectName(QStringLiteral("grdListe"));
-    mTablo->setModel(mModel);
-    mTablo->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    mTablo->setSelectionBehavior(QAbstractItemView::SelectRows);
-    mTablo->setSelectionMode(QAbstractItemView::SingleSelection);
-    mTablo->verticalHeader()->hide();
-    mTablo->verticalHeader()->setDefaultSectionSize(kSatirYuksekligi);
-    mTablo->horizontalHeader()->setHighlightSections(false);
     const QList<ListeKolonu> &sutunlar = mModel->kolonlar();
+    listeIzgarasiKur(*mTablo, QStringLiteral("grdListe"), mModel, sutunlar);
+    mTablo->verticalHeader()->hide();
+    mTablo->horizontalHeader()->setHighlightSections(false);
     int genislik = 0;
     bool toplamVar = false;
     for (int i = 0; i < sutunlar.size(); ++i) {
-        mTablo->setColumnWidth(i, sutunlar[i].genislik);
-        mTablo->setColumnHidden(i, sutunlar[i].gizli);
         if (!sutunlar[i].gizli)
             genislik += sutunlar[i].genislik;
         toplamVar = toplamVar || sutunlar[i].toplam;
@@ -57,13 +46,13 @@ TfrmSorguListesi::TfrmSorguListesi(const QString &baslik, QList<ListeKolonu> kol
         mToplam->setObjectName(QStringLiteral("grdToplam"));
         mToplam->horizontalHeader()->hide();
         mToplam->verticalHeader()->hide();
-        mToplam->verticalHeader()->setDefaultSectionSize(kSatirYuksekligi);
+        mToplam->verticalHeader()->setDefaultSectionSize(kListeSatirYuksekligi);
         mToplam->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         mToplam->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         mToplam->setEditTriggers(QAbstractItemView::NoEditTriggers);
         mToplam->setSelectionMode(QAbstractItemView::NoSelection);
         mToplam->setFocusPolicy(Qt::NoFocus);
-        mToplam->setFixedHeight(kSatirYuksekligi + 2 * mToplam->frameWidth());
+        mToplam->setFixedHeight(kListeSatirYuksekligi + 2 * mToplam->frameWidth());
         QFont kalin = mToplam->font();
         kalin.setBold(true);
         for (int i = 0; i < sutunlar.size(); ++i) {
