@@ -3,6 +3,7 @@
 #include "core/messageservice.h"
 #include "db/dberror.h"
 #include "ui/common/pencereparcalari.h"
+#include "ui/common/sorgulistesimodeli.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -14,11 +15,6 @@
 namespace b2b {
 
 namespace {
-
-QString sayi(double deger, int basamak)
-{
-    return QLocale().toString(deger, 'f', basamak);
-}
 
 /** A value to edit, whole numbers without decimals, fractions as stored: confirming writes it back unchanged. */
 QString duzenlenecek(double deger)
@@ -40,9 +36,9 @@ TfrmSepetStokGuncel::TfrmSepetStokGuncel(Database &db, const SiparisKalemi &kale
     auto *form = new QFormLayout;
     form->addRow(QStringLiteral("Stok Kodu"), saltOkunurAlan(QStringLiteral("edtStokKodu"), kalem.stokKodu, this));
     form->addRow(QStringLiteral("Ürün Adı"), saltOkunurAlan(QStringLiteral("edtStokAdi"), kalem.stokAdi, this));
-    form->addRow(QStringLiteral("Brüt Fiyatı"), saltOkunurAlan(QStringLiteral("edtBrutFiyat"), sayi(kalem.brutFiyat, 2), this));
-    form->addRow(QStringLiteral("Stok Bakiye"), saltOkunurAlan(QStringLiteral("edtStokBakiye"), sayi(kalem.stokBakiye, 0), this));
-    form->addRow(QStringLiteral("Koli Adedi"), saltOkunurAlan(QStringLiteral("edtKoliAdedi"), sayi(kalem.koliAdedi, 0), this));
+    form->addRow(QStringLiteral("Brüt Fiyatı"), saltOkunurAlan(QStringLiteral("edtBrutFiyat"), listeMetni(ListeBicimi::Tutar, kalem.brutFiyat), this));
+    form->addRow(QStringLiteral("Stok Bakiye"), saltOkunurAlan(QStringLiteral("edtStokBakiye"), listeMetni(ListeBicimi::Adet, kalem.stokBakiye), this));
+    form->addRow(QStringLiteral("Koli Adedi"), saltOkunurAlan(QStringLiteral("edtKoliAdedi"), listeMetni(ListeBicimi::Adet, kalem.koliAdedi), this));
     mMiktar->setObjectName(QStringLiteral("edtMiktar"));
     form->addRow(QStringLiteral("Miktar"), mMiktar);
     for (std::size_t i = 0; i < kalem.iskontolar.size(); ++i) {

@@ -82,11 +82,6 @@ private:
     SorguListesiModeli *mKaynak;
 };
 
-QString tutar(double deger)
-{
-    return QLocale().toString(deger, 'f', 2);
-}
-
 } // namespace
 
 TFrmSiparisDetay::TFrmSiparisDetay(Database &db, const TProperties &props, int siparisNo, QWidget *parent)
@@ -204,7 +199,8 @@ void TFrmSiparisDetay::ac()
         kalemleriOku();
         if (mKalemModeli->rowCount() == 0)
             return;
-        finansYaz();
+        bakiyeYaz();
+        sinifYaz();
     } catch (const DbError &e) {
         MesajGoster(QStringLiteral("Sipariş Açılamadı : ") + e.text(), MesajTuru::Uyari);
         return;
@@ -218,15 +214,15 @@ void TFrmSiparisDetay::baslikYaz()
     const RowSet b = SiparisDetayi::baslik(mDb, mSiparisNo);
     const auto metin = [&b](const char *ad) { return b.text(0, QString::fromLatin1(ad)); };
     mKayitCariKodu = metin("kayit_carikodu");
+    // Only an order without it can get the accounting approval.
     mMuhasebeOnay->setEnabled(metin("muhasebe_onay") == QLatin1String("H"));
-    mMuhasebeOnayDurumu = metin("muhasebe_onay");
     for (const char *ad : {"siparis_no", "cari_kodu", "cari_isim", "plasiyermi", "plasiyer_kodu", "siparis_not", "SEVKTIPI", "SEVKFIRMA"})
         alan(QString::fromLatin1(ad))->setText(metin(ad));
     alan(QStringLiteral("tarih"))->setText(listeMetni(ListeBicimi::TarihSaat, b.value(0, QStringLiteral("tarih"))));
     alan(QStringLiteral("SubeDepo"))->setText(b.isEmpty() ? QString() : metin("SUBE_KODU") + QStringLiteral(" / ") + metin("DEPO_KODU"));
     alan(QStringLiteral("Firma"))->setText(QStringList{metin("ADRES1"), metin("ILCE"), metin("IL")}.join(QLatin1Char(' ')).trimmed());
     for (const char *ad : {"brut_toplam", "iskonto", "aratoplam", "kdv", "genel_toplam"})
-        alan(QString::fromLatin1(ad))->setText(b.isEmpty() ? QString() : tutar(b.value(0, QString::fromLatin1(ad)).toDouble()));
+        alan(QString::fromLatin1(ad))->setText(listeMetni(ListeBicimi::Tutar, b.value(0, QString::fromLatin1(ad))));
 }
 
 void TFrmSiparisDetay::kalemleriOku()
@@ -234,19 +230,23 @@ void TFrmSiparisDetay::kalemleriOku()
     const int onceki = mKalemler->currentIndex().row();
     mKalemModeli->doldur(SiparisDetayi::kalemler(mDb, mSiparisNo));
     mKalemToplamlari->setText(QStringLiteral("Tutar: %1    İskontolu Tutar: %2    KDV: %3")
-                                  .arg(tutar(mKalemModeli->toplam(QStringLiteral("tutar"))),
-                                       tutar(mKalemModeli->toplam(QStringLiteral("iskonto_yapilmis_tutar"))),
-                                       tutar(mKalemModeli->toplam(QStringLiteral("kdv_tutar")))));
+                                  .arg(listeMetni(ListeBicimi::Tutar, mKalemModeli->toplam(QStringLiteral("tutar"))),
+                                       listeMetni(ListeBicimi::Tutar, mKalemModeli->toplam(QStringLiteral("iskonto_yapilmis_tutar"))),
+                                       listeMetni(ListeBicimi::Tutar, mKalemModeli->toplam(QStringLiteral("kdv_tutar")))));
     if (mKalemModeli->rowCount() > 0)
         mKalemler->setCurrentIndex(mKalemler->model()->index(std::clamp(onceki, 0, mKalemModeli->rowCount() - 1), 1));
 }
 
-void TFrmSiparisDetay::finansYaz()
+void TFrmSiparisDetay::bakiyeYaz()
 {
     const CariBakiyesi bakiye = SiparisDetayi::bakiye(mDb, mKayitCariKodu);
-    alan(QStringLiteral("Borç"))->setText(tutar(bakiye.borc));
-    alan(QStringLiteral("Alacak"))->setText(tutar(bakiye.alacak));
-    alan(QStringLiteral("Bakiye"))->setText(tutar(bakiye.bakiye()));
+    alan(QStringLiteral("Borç"))->setText(listeMetni(ListeBicimi::Tutar, bakiye.borc));
+    alan(QStringLiteral("Alacak"))->setText(listeMetni(ListeBicimi::Tutar, bakiye.alacak));
+    alan(QStringLiteral("Bakiye"))->setText(listeMetni(ListeBicimi::Tutar, bakiye.bakiye()));
+}
+
+void TFrmSiparisDetay::sinifYaz()
+{
     alan(QStringLiteral("PUAN"))->setText(SiparisDetayi::karSinifi(mDb, mSiparisNo));
 }
 
@@ -271,9 +271,10 @@ void TFrmSiparisDetay::satirDegistir()
 
 void TFrmSiparisDetay::yenidenOku()
 {
+    // The customer's account does not change with the order's lines.
     baslikYaz();
     kalemleriOku();
-    finansYaz();
+    sinifYaz();
 }
 
 void TFrmSiparisDetay::satirSil()
@@ -293,12 +294,13 @@ void TFrmSiparisDetay::satirSil()
 
 void TFrmSiparisDetay::muhasebeOnayla()
 {
-    if (mMuhasebeOnayDurumu != QLatin1String("H"))
+    if (!mMuhasebeOnay->isEnabled())
         return;
     // Until the aging report comes, its total: the customer's overdue debt.
     if (mProps.Yaslandirma)
         MesajGoster(QStringLiteral("Borç Yaşlandırma: vadesi geçmiş borç ")
-                        + tutar(VadesiGecmisBorc(mDb, mKayitCariKodu, mProps.Vade_GecmisGun)) + QStringLiteral(" TL"),
+                        + listeMetni(ListeBicimi::Tutar, VadesiGecmisBorc(mDb, mKayitCariKodu, mProps.Vade_GecmisGun))
+                        + QStringLiteral(" TL"),
                     MesajTuru::Dikkat);
     if (!OnayAl(QStringLiteral("Sipariş Carinin Muhasebe problemi yoksa onaylanacak eminmisiniz...")))
         return;

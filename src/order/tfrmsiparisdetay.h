@@ -43,7 +43,8 @@ private:
     QWidget *altToplamlar();
     void baslikYaz();
     void kalemleriOku();
-    void finansYaz();
+    void bakiyeYaz();
+    void sinifYaz();
     /** Header, lines and class as the server has them now. */
     void yenidenOku();
     QLineEdit *alan(const QString &ad);
@@ -52,7 +53,6 @@ private:
     const TProperties &mProps;
     int mSiparisNo;
     QString mKayitCariKodu;
-    QString mMuhasebeOnayDurumu;
     SorguListesiModeli *mKalemModeli;
     QTableView *mKalemler;
     QLabel *mKalemToplamlari;
