@@ -57,18 +57,16 @@ class TestSiparisBakiyeSayfasi : public QObject
 private slots:
     void initTestCase()
     {
-        mTestDb = std::make_unique<test::TestDatabase>();
-        mYonetici.open(mTestDb->yonetici());
-        mOturumlar = std::make_unique<test::Oturumlar>(*mTestDb);
+        mSunucu = std::make_unique<test::DemoSunucusu>();
     }
 
     void init()
     {
-        mYonetici.betik(kBakiyeler);
+        mSunucu->yonetici.betik(kBakiyeler);
         mUser = TProgramUser();
         mUser.CariKodu = QStringLiteral("TB.0001");
         mMuadiller.clear();
-        mSayfa = std::make_unique<SiparisBakiyeSayfasi>(mOturumlar->baglanti(QStringLiteral("OFIS"), true), mUser,
+        mSayfa = std::make_unique<SiparisBakiyeSayfasi>(mSunucu->oturumlar.baglanti(QStringLiteral("OFIS"), true), mUser,
                                                         [this](const QString &kod) { mMuadiller << kod; });
         mSayfa->resize(1200, 500);
         mSayfa->show();
@@ -79,9 +77,7 @@ private slots:
 
     void cleanupTestCase()
     {
-        mOturumlar.reset();
-        mYonetici.close();
-        mTestDb.reset();
+        mSunucu.reset();
     }
 
     void openLinesOfTheDefaultPeriod()
@@ -96,7 +92,7 @@ private slots:
         mSayfa->baslangic().setDate(QDate(yil - 2, 1, 1));
         getir();
         QCOMPARE(satirlar(), (QStringList{"TBF2|TB-B|3|0|3", "TBF1|TB-A|10|4|6"}));
-        Query(mYonetici, QStringLiteral("UPDATE TBLSIPATRA SET FIRMA_DOVTUT = 10 WHERE FISNO = 'TBF1' AND STOK_KODU = 'TB-A'")).exec();
+        Query(mSunucu->yonetici, QStringLiteral("UPDATE TBLSIPATRA SET FIRMA_DOVTUT = 10 WHERE FISNO = 'TBF1' AND STOK_KODU = 'TB-A'")).exec();
         getir();
         QCOMPARE(satirlar(), QStringList{"TBF2|TB-B|3|0|3"});
     }
@@ -117,14 +113,14 @@ private slots:
 
     void anotherCustomersBalancesAreRefused()
     {
-        SiparisBakiyeSayfasi baskasi(mOturumlar->baglanti(QStringLiteral("120.01.0001")), mUser, [](const QString &) {});
+        SiparisBakiyeSayfasi baskasi(mSunucu->oturumlar.baglanti(QStringLiteral("120.01.0001")), mUser, [](const QString &) {});
         QVERIFY_THROWS_EXCEPTION(DbError, baskasi.getir());
         QCOMPARE(baskasi.model().rowCount(), 0);
     }
 
     void customerWindowHasEveryDateAndSums()
     {
-        TfrmMusteriSiparisCari pencere(mOturumlar->baglanti(QStringLiteral("OFIS"), true), QStringLiteral("TB.0001"));
+        TfrmMusteriSiparisCari pencere(mSunucu->oturumlar.baglanti(QStringLiteral("OFIS"), true), QStringLiteral("TB.0001"));
         pencere.show();
         QCOMPARE(pencere.windowTitle(), QStringLiteral("Müşteri bazında sipariş bakiyeleri"));
         const SorguListesiModeli &model = pencere.model();
@@ -155,9 +151,7 @@ private:
         return sonuc;
     }
 
-    std::unique_ptr<test::TestDatabase> mTestDb;
-    std::unique_ptr<test::Oturumlar> mOturumlar;
-    Database mYonetici;
+    std::unique_ptr<test::DemoSunucusu> mSunucu;
     TProgramUser mUser;
     QStringList mMuadiller;
     std::unique_ptr<SiparisBakiyeSayfasi> mSayfa;

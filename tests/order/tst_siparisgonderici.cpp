@@ -125,13 +125,11 @@ private:
     static void sevkSec(QDialog &dialog, int satir);
     int sonSiparis();
     QStringList yeniSiparisler(const QString &alanlar);
-    QStringList sepet() { return test::sepetSatirlari(mYonetici, kMusteri); }
-    void yonetici(const QString &sql) { mYonetici.betik(sql); }
+    QStringList sepet() { return test::sepetSatirlari(mSunucu->yonetici, kMusteri); }
+    void yonetici(const QString &sql) { mSunucu->yonetici.betik(sql); }
 
     std::unique_ptr<QTemporaryDir> mDir;
-    std::unique_ptr<test::TestDatabase> mTestDb;
-    std::unique_ptr<test::Oturumlar> mOturumlar;
-    Database mYonetici;
+    std::unique_ptr<test::DemoSunucusu> mSunucu;
     std::unique_ptr<TProperties> mProps;
     std::unique_ptr<test::HataYakalayiciKurulumu> mHata;
     TProgramUser mUser;
@@ -147,11 +145,9 @@ void TestSiparisGonderici::initTestCase()
     QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
     QStandardPaths::setTestModeEnabled(true);
     mDir = std::make_unique<QTemporaryDir>();
-    mTestDb = std::make_unique<test::TestDatabase>();
-    mYonetici.open(mTestDb->yonetici());
+    mSunucu = std::make_unique<test::DemoSunucusu>();
     yonetici(test::kSepetUrunleri);
     yonetici(QStringLiteral("INSERT INTO tb_subeler VALUES (7, 9, 'Deneme Şube')"));
-    mOturumlar = std::make_unique<test::Oturumlar>(*mTestDb);
     QDesktopServices::setUrlHandler(QStringLiteral("https"), &mTarayici, "ac");
 }
 
@@ -177,15 +173,13 @@ void TestSiparisGonderici::cleanup()
 void TestSiparisGonderici::cleanupTestCase()
 {
     QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
-    mOturumlar.reset();
-    mYonetici.close();
-    mTestDb.reset();
+    mSunucu.reset();
 }
 
 void TestSiparisGonderici::sayfaAc(bool plasiyer)
 {
     mHata = std::make_unique<test::HataYakalayiciKurulumu>(*mProps, mDir->filePath(QStringLiteral("b2b.log")), QSize(900, 600));
-    Database &db = mOturumlar->baglanti(plasiyer ? QStringLiteral("P01") : kMusteri, plasiyer);
+    Database &db = mSunucu->oturumlar.baglanti(plasiyer ? QStringLiteral("P01") : kMusteri, plasiyer);
     QVERIFY(test::sepetKullanicisi(mUser, db, plasiyer));
     mUser.SiparisGecebilme = true; // as the login leaves it
     mSayfa = std::make_unique<SepetSayfasi>(SepetBaglami{
@@ -240,7 +234,7 @@ void TestSiparisGonderici::sevkSec(QDialog &dialog, int satir)
 
 int TestSiparisGonderici::sonSiparis()
 {
-    Query q(mYonetici, QStringLiteral("SELECT coalesce(max(siparis_no), 0) AS n FROM tb_siparis"));
+    Query q(mSunucu->yonetici, QStringLiteral("SELECT coalesce(max(siparis_no), 0) AS n FROM tb_siparis"));
     q.exec();
     q.next();
     return q.integer(QStringLiteral("n"));
@@ -248,7 +242,7 @@ int TestSiparisGonderici::sonSiparis()
 
 QStringList TestSiparisGonderici::yeniSiparisler(const QString &alanlar)
 {
-    Query q(mYonetici, QStringLiteral("SELECT concat_ws('|', %1) AS satir FROM tb_siparis WHERE siparis_no > :N ORDER BY siparis_no").arg(alanlar));
+    Query q(mSunucu->yonetici, QStringLiteral("SELECT concat_ws('|', %1) AS satir FROM tb_siparis WHERE siparis_no > :N ORDER BY siparis_no").arg(alanlar));
     q.bind(QStringLiteral("N"), mOncekiSiparis).exec();
     QStringList satirlar;
     while (q.next())
@@ -321,7 +315,7 @@ void TestSiparisGonderici::placementChecks()
         yonetici(QStringLiteral("UPDATE tb_sepet SET sp_onay = 0 WHERE cari_kodu = '120.01.0001'"));
     sayfaAc(kosullar.plasiyer);
     // Changed after the page opened: the placement reads the profile afresh.
-    Query(mYonetici, QStringLiteral("UPDATE tb_carisabit SET cari_durumu = :DURUM, is_kargolimit = :KARGO WHERE cari_kod = :CARI"))
+    Query(mSunucu->yonetici, QStringLiteral("UPDATE tb_carisabit SET cari_durumu = :DURUM, is_kargolimit = :KARGO WHERE cari_kod = :CARI"))
         .bind(QStringLiteral("DURUM"), kosullar.cariDurumu)
         .bind(QStringLiteral("KARGO"), kosullar.kargoLimitli)
         .bind(QStringLiteral("CARI"), kMusteri)
@@ -463,7 +457,7 @@ void TestSiparisGonderici::paymentFirstRegistersARequestAndOpensThePos()
     mMesajlar->answer(true);
     gonder([](QDialog &dialog) { sevkSec(dialog, 1); });
 
-    Query istek(mYonetici, QStringLiteral("SELECT ODEMENO, TUTAR, SIPARIS_NOT, NAKLIYE FROM tb_snlps_odemeistek WHERE CARI_KOD = :CARI "
+    Query istek(mSunucu->yonetici, QStringLiteral("SELECT ODEMENO, TUTAR, SIPARIS_NOT, NAKLIYE FROM tb_snlps_odemeistek WHERE CARI_KOD = :CARI "
                                           "ORDER BY ODEMENO DESC LIMIT 1"));
     istek.bind(QStringLiteral("CARI"), kMusteri).exec();
     QVERIFY(istek.next());

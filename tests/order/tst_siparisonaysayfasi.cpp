@@ -63,16 +63,14 @@ private slots:
     void initTestCase()
     {
         QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
-        mTestDb = std::make_unique<test::TestDatabase>();
-        mYonetici.open(mTestDb->yonetici());
-        mOturumlar = std::make_unique<test::Oturumlar>(*mTestDb);
+        mSunucu = std::make_unique<test::DemoSunucusu>();
     }
 
     void init()
     {
-        mYonetici.betik(kSiparisler);
+        mSunucu->yonetici.betik(kSiparisler);
         mMesajlar = std::make_unique<test::ScriptedMessages>();
-        mSayfa = std::make_unique<SiparisOnaySayfasi>(mOturumlar->baglanti(QStringLiteral("OFIS"), true), mProps, mZamanlayici);
+        mSayfa = std::make_unique<SiparisOnaySayfasi>(mSunucu->oturumlar.baglanti(QStringLiteral("OFIS"), true), mProps, mZamanlayici);
         mSayfa->resize(1400, 500);
     }
 
@@ -84,9 +82,7 @@ private slots:
 
     void cleanupTestCase()
     {
-        mOturumlar.reset();
-        mYonetici.close();
-        mTestDb.reset();
+        mSunucu.reset();
     }
 
     void showsWaitingAndFailedOrders()
@@ -211,7 +207,7 @@ private slots:
     void aFailingPollIsSwallowed()
     {
         // A customer's connection may not read the list: nothing is said, nothing shown.
-        SiparisOnaySayfasi sayfa(mOturumlar->baglanti(QStringLiteral("120.01.0001")), mProps, mZamanlayici);
+        SiparisOnaySayfasi sayfa(mSunucu->oturumlar.baglanti(QStringLiteral("120.01.0001")), mProps, mZamanlayici);
         QSignalSpy uyari(&sayfa, &SiparisOnaySayfasi::uyari);
         tikla();
         QCOMPARE(sayfa.model().rowCount(), 0);
@@ -282,14 +278,12 @@ private:
 
     QString durum(int siparisNo)
     {
-        Query q(mYonetici, QStringLiteral("SELECT onaylanmis FROM tb_siparis WHERE siparis_no = :NO"));
+        Query q(mSunucu->yonetici, QStringLiteral("SELECT onaylanmis FROM tb_siparis WHERE siparis_no = :NO"));
         q.bind(QStringLiteral("NO"), siparisNo).exec();
         return q.next() ? q.text(QStringLiteral("onaylanmis")) : QString();
     }
 
-    std::unique_ptr<test::TestDatabase> mTestDb;
-    std::unique_ptr<test::Oturumlar> mOturumlar;
-    Database mYonetici;
+    std::unique_ptr<test::DemoSunucusu> mSunucu;
     std::unique_ptr<test::ScriptedMessages> mMesajlar;
     TProperties mProps;
     QTimer mZamanlayici;

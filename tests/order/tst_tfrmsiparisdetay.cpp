@@ -65,14 +65,12 @@ private slots:
     void initTestCase()
     {
         QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
-        mTestDb = std::make_unique<test::TestDatabase>();
-        mYonetici.open(mTestDb->yonetici());
-        mOturumlar = std::make_unique<test::Oturumlar>(*mTestDb);
+        mSunucu = std::make_unique<test::DemoSunucusu>();
     }
 
     void init()
     {
-        mYonetici.betik(kSiparisFiksturu);
+        mSunucu->yonetici.betik(kSiparisFiksturu);
         mMesajlar = std::make_unique<test::ScriptedMessages>();
         mProps = std::make_unique<TProperties>();
         mProps->SiparisDegisim = true;
@@ -87,9 +85,7 @@ private slots:
 
     void cleanupTestCase()
     {
-        mOturumlar.reset();
-        mYonetici.close();
-        mTestDb.reset();
+        mSunucu.reset();
     }
 
     void opensWithHeaderLinesAccountAndClass()
@@ -160,7 +156,7 @@ private slots:
     void confirmingUnchangedWritesBackWhatWasStored()
     {
         // A fractional quantity and discount, and a special net price the discounts do not explain.
-        Query(mYonetici, QStringLiteral("UPDATE tb_siparisdetay SET miktar = 2.5, isk4 = 12.5, netfiyat = 30 "
+        Query(mSunucu->yonetici, QStringLiteral("UPDATE tb_siparisdetay SET miktar = 2.5, isk4 = 12.5, netfiyat = 30 "
                                         "WHERE siparis_no = 990021 AND sira = 2"))
             .exec();
         ac();
@@ -178,7 +174,7 @@ private slots:
     void aTransferredOrderKeepsItsLines()
     {
         ac();
-        Query(mYonetici, QStringLiteral("UPDATE tb_siparis SET onaylanmis = 'E' WHERE siparis_no = 990021")).exec();
+        Query(mSunucu->yonetici, QStringLiteral("UPDATE tb_siparis SET onaylanmis = 'E' WHERE siparis_no = 990021")).exec();
         duzenle(0, [](QDialog &editor) {
             editor.findChild<QLineEdit *>(QStringLiteral("edtMiktar"))->setText(QStringLiteral("7"));
             QTest::mouseClick(editor.findChild<QPushButton *>(QStringLiteral("btnGuncelle")), Qt::LeftButton);
@@ -234,7 +230,7 @@ private slots:
 
     void aLockedOrderRefusesChanges()
     {
-        Query(mYonetici, QStringLiteral("UPDATE tb_siparis SET kilitli = 'E', kilit_sifre = crypt('x', gen_salt('bf', 4)) "
+        Query(mSunucu->yonetici, QStringLiteral("UPDATE tb_siparis SET kilitli = 'E', kilit_sifre = crypt('x', gen_salt('bf', 4)) "
                                         "WHERE siparis_no = 990021"))
             .exec();
         ac();
@@ -245,13 +241,13 @@ private slots:
         QCOMPARE(mMesajlar->messageTexts().size(), 1);
         QVERIFY(mMesajlar->messageTexts().first().startsWith(QStringLiteral("İşlem Tamamlanamadı..\n990021 numaralı sipariş kilitli")));
         QCOMPARE(satirlar(), QStringLiteral("2|100|10|0;1|40|0|10"));
-        Query(mYonetici, QStringLiteral("UPDATE tb_siparis SET kilitli = 'H', kilit_sifre = '' WHERE siparis_no = 990021")).exec();
+        Query(mSunucu->yonetici, QStringLiteral("UPDATE tb_siparis SET kilitli = 'H', kilit_sifre = '' WHERE siparis_no = 990021")).exec();
     }
 
 private:
     void ac()
     {
-        mPencere = std::make_unique<TFrmSiparisDetay>(mOturumlar->baglanti(QStringLiteral("OFIS"), true), *mProps, kSiparis);
+        mPencere = std::make_unique<TFrmSiparisDetay>(mSunucu->oturumlar.baglanti(QStringLiteral("OFIS"), true), *mProps, kSiparis);
         mPencere->show();
         QVERIFY(QTest::qWaitForWindowExposed(mPencere.get()));
     }
@@ -302,14 +298,12 @@ private:
     /** The value "deger" of a statement's one row, read by the administrator. */
     QString oku(const QString &sql)
     {
-        Query q(mYonetici, sql);
+        Query q(mSunucu->yonetici, sql);
         q.exec();
         return q.next() ? q.text(QStringLiteral("deger")) : QString();
     }
 
-    std::unique_ptr<test::TestDatabase> mTestDb;
-    std::unique_ptr<test::Oturumlar> mOturumlar;
-    Database mYonetici;
+    std::unique_ptr<test::DemoSunucusu> mSunucu;
     std::unique_ptr<test::ScriptedMessages> mMesajlar;
     std::unique_ptr<TProperties> mProps;
     std::unique_ptr<TFrmSiparisDetay> mPencere;

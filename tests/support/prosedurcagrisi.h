@@ -140,4 +140,17 @@ private:
     std::map<QString, std::unique_ptr<Database>> mBaglantilar;
 };
 
+/**
+ * A test's own copy of the demo database, with the administrator's connection for the rows a
+ * test sets up and the demo accounts' logged-in connections; they close before the copy goes.
+ */
+struct DemoSunucusu
+{
+    TestDatabase veritabani;
+    Database yonetici;
+    Oturumlar oturumlar{veritabani};
+
+    DemoSunucusu() { yonetici.open(veritabani.yonetici()); }
+};
+
 } // namespace b2b::test
