@@ -20,7 +20,6 @@
 #include <QIdentityProxyModel>
 #include <QIcon>
 #include <QLabel>
-#include <QLocale>
 #include <QPushButton>
 #include <QSoundEffect>
 #include <QTableView>
@@ -231,7 +230,7 @@ void SiparisOnaySayfasi::altBilgiYaz()
 {
     mAltBilgi->setText(QStringLiteral("Sipariş: %1    Toplam: %2")
                            .arg(mModel->rowCount())
-                           .arg(QLocale().toString(mModel->toplam(QStringLiteral("genel_toplam")), 'f', 2)));
+                           .arg(listeMetni(ListeBicimi::Tutar, mModel->toplam(QStringLiteral("genel_toplam")))));
 }
 
 void SiparisOnaySayfasi::siparisAc()
