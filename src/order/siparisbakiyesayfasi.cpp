@@ -25,7 +25,7 @@ const QString kMuadil = QStringLiteral("muadil");
 
 ListeKolonu miktarKolonu(const QString &baslik, const QString &alan)
 {
-    return {.baslik = baslik, .alan = alan, .bicim = ListeBicimi::Adet, .genislik = 95, .toplam = true};
+    return {.baslik = baslik, .alan = alan, .bicim = ListeBicimi::Adet, .genislik = 125, .toplam = true};
 }
 
 /** The page's columns; the customer window leaves out the order number and the product's details. */
@@ -33,7 +33,7 @@ QList<ListeKolonu> kolonlar(bool tumu)
 {
     QList<ListeKolonu> liste;
     if (tumu)
-        liste << ListeKolonu{.baslik = QStringLiteral("Sipariş No"), .alan = QStringLiteral("FISNO"), .genislik = 120};
+        liste << ListeKolonu{.baslik = QStringLiteral("Sipariş No"), .alan = QStringLiteral("FISNO"), .genislik = 135};
     liste << ListeKolonu{.baslik = QStringLiteral("Tarihi"), .alan = QStringLiteral("sthar_tarih"), .bicim = ListeBicimi::Tarih,
                          .genislik = 80}
           << ListeKolonu{.baslik = QStringLiteral("Stok Kodu"), .alan = QStringLiteral("STOK_KODU"), .genislik = 120}
@@ -42,7 +42,7 @@ QList<ListeKolonu> kolonlar(bool tumu)
         liste << ListeKolonu{.baslik = QStringLiteral("Üretici Kodu"), .alan = QStringLiteral("URETICI_KODU"), .genislik = 110}
               << ListeKolonu{.baslik = QStringLiteral("Marka"), .alan = QStringLiteral("MARKA"), .genislik = 90}
               << ListeKolonu{.baslik = QStringLiteral("Muadil"), .alan = kMuadil, .bicim = ListeBicimi::Ham, .genislik = 50}
-              << ListeKolonu{.baslik = QStringLiteral("Stok Durumu"), .alan = QStringLiteral("STOK_DURUM"), .genislik = 80}
+              << ListeKolonu{.baslik = QStringLiteral("Stok Durumu"), .alan = QStringLiteral("STOK_DURUM"), .genislik = 95}
               << ListeKolonu{.baslik = QStringLiteral("Bakiye"), .alan = QStringLiteral("STOK_BAKIYE"), .gizli = true};
     liste << miktarKolonu(QStringLiteral("Sipariş Miktarı"), QStringLiteral("STHAR_GCMIK"))
           << miktarKolonu(QStringLiteral("Gönderilen Miktar"), QStringLiteral("TESLIMMIK"))
