@@ -26,13 +26,14 @@ const QHash<QString, QStringList> &izinliKenarlar()
         {QStringLiteral("content"), alt},
         {QStringLiteral("product"), alt},
         {QStringLiteral("basket"), alt + QStringList{QStringLiteral("product")}},
+        {QStringLiteral("erp"), alt},
         {QStringLiteral("finance"), alt},
-        {QStringLiteral("order"), alt + QStringList{QStringLiteral("basket"), QStringLiteral("finance")}},
+        {QStringLiteral("order"), alt + QStringList{QStringLiteral("basket"), QStringLiteral("finance"), QStringLiteral("erp")}},
         {QStringLiteral("search"), alt + QStringList{QStringLiteral("product"), QStringLiteral("basket")}},
         {QStringLiteral("app"),
          alt + QStringList{QStringLiteral("login"), QStringLiteral("update"), QStringLiteral("customer"),
                            QStringLiteral("content"), QStringLiteral("product"), QStringLiteral("basket"),
-                           QStringLiteral("finance"), QStringLiteral("order"), QStringLiteral("search")}},
+                           QStringLiteral("erp"), QStringLiteral("finance"), QStringLiteral("order"), QStringLiteral("search")}},
     };
     return tablo;
 }

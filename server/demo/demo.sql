@@ -239,6 +239,13 @@ INSERT INTO tb_aracmodel SELECT marka, model FROM l_arac;
 
 INSERT INTO tb_kosul VALUES ('K1', 'Bayi standart'), ('K2', 'Bayi altın'), ('K3', 'Servis'),
  ('K4', 'Toptancı'), ('K5', 'Kampanyalı bayi'), ('K6', 'Filo');
+-- The ERP's due days of the same conditions: a general row each, longer terms for a few suppliers.
+INSERT INTO TBLKOSULVADE (KOSULKODU, GRUP_KODU, VADE_GUNU) VALUES
+ ('K1', '', 60), ('K2', '', 90), ('K3', '', 45), ('K4', '', 120), ('K5', '', 75), ('K6', '', 30);
+INSERT INTO TBLKOSULVADE (KOSULKODU, GRUP_KODU, VADE_GUNU)
+SELECT k.kod, m.marka, 90 + 30 * pg_temp.hr(14, k.n * 100 + m.bid, 3)
+  FROM (VALUES ('K1', 1), ('K2', 2), ('K4', 4)) k(kod, n)
+  JOIN l_marka m ON m.bid % 4 = 0;
 -- General row of each condition, then supplier rows for about half of the suppliers.
 INSERT INTO tb_kosuliskonto (KOSUL_KODU, MARKA, ORAN1, ORAN2, ORAN3, ORAN4, ORAN5, ORAN6, ORAN7) VALUES
  ('K1', '', 20, 5, 0, 0, 0, 0, 0), ('K2', '', 25, 10, 3, 0, 0, 0, 0), ('K3', '', 15, 0, 0, 0, 0, 0, 0),
@@ -683,6 +690,16 @@ SELECT kod, ad,
        bolge
   FROM rep ORDER BY r;
 
+-- The ERP user the demo's logins post with: its password is what their records carry
+-- (enciphered) in NETSISFIFRE.
+DO $$
+BEGIN
+  IF NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = 'netsis') THEN
+    CREATE ROLE netsis LOGIN IN ROLE b2b_erp PASSWORD 'netsis';
+  END IF;
+END
+$$;
+
 -- Logins: every representative, plus two office users. The demo accounts use "demo123";
 -- the others still have the initial password "abc" (the client then forces a change).
 INSERT INTO tb_plasiyer (plasiyer_giris_kodu, sifre, plasiyer_kodu, adi, KULLANICITIPI, NETSISADI, NETSISFIFRE,
@@ -692,7 +709,7 @@ INSERT INTO tb_plasiyer (plasiyer_giris_kodu, sifre, plasiyer_kodu, adi, KULLANI
        kl_ureticikodu, kl_stoknot, kl_isk1, kl_isk2, kl_isk3, kl_isk4, kl_isk5, kl_isk6, kl_isk7,
        kl_net_maliyet, kl_kdv_dahil_net_maliyet, kl_sizin_fiyatiniz, kl_isk_fiat, kl_muadil, kl_tamamlayici,
        kl_kampanya_fiyati, kl_rafkodu, kl_kampanya, kl_dovizfiat, kl_doviztipi, KL_KOLIADEDI)
-SELECT u.giris, dbo.af_SifreOzeti(u.parola), u.pls, u.ad, u.tip, 'b2b', '01NOfVMs',
+SELECT u.giris, dbo.af_SifreOzeti(u.parola), u.pls, u.ad, u.tip, 'netsis', '01NOfVMs',
        u.kisit, u.isk, u.iskkisit, u.sipmsg, u.posmsg, u.ozel, 'PLASIYER',
        'SATIŞ FİYATINIZ', 1.0000, 1.0000, 1, 1, 1, 1, 1,
        1, 1, 1, 1, 1, 1,

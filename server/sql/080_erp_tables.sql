@@ -81,6 +81,7 @@ CREATE TABLE dbo.TBLSIPAMAS (
     SIPARIS_TEST    date,
     FIYATTARIHI     date,
     KOSULTARIHI     date,
+    TESLIM_TARIHI   date,
     FATKALEM_ADEDI  integer NOT NULL DEFAULT 0,
     BRUTTUTAR       numeric(18,4) NOT NULL DEFAULT 0,
     SAT_ISKT        numeric(18,4) NOT NULL DEFAULT 0,
@@ -93,11 +94,12 @@ CREATE TABLE dbo.TBLSIPAMAS (
     KDV             numeric(18,4) NOT NULL DEFAULT 0,
     GENELTOPLAM     numeric(18,4) NOT NULL DEFAULT 0,
     S_YEDEK1        varchar(20),
+    C_YEDEK6        char(1),
     KAYITYAPANKUL   varchar(20),
     KAYITTARIHI     timestamp NOT NULL DEFAULT CURRENT_TIMESTAMP,
     PRIMARY KEY (FTIRSIP, FATIRS_NO)
 );
-COMMENT ON TABLE dbo.TBLSIPAMAS IS 'ERP order headers: FTIRSIP ''6'' customer (sales) orders, ''7'' supplier orders. ACIKLAMA of a sales order carries the central order number; TIPI 1 and 3 and UPDATE_KODU ''Y'' keep an order out of the balance lists; FAT_ALTM1 carries freight.';
+COMMENT ON TABLE dbo.TBLSIPAMAS IS 'ERP order headers: FTIRSIP ''6'' customer (sales) orders, ''7'' supplier orders. ACIKLAMA of a sales order carries the central order number; TIPI 1 and 3 and UPDATE_KODU ''Y'' keep an order out of the balance lists; FAT_ALTM1 carries freight; C_YEDEK6 is the one-letter flag some companies set. The six header dates in the ERP''s order: TARIH, ODEMETARIHI, SIPARIS_TEST, FIYATTARIHI, KOSULTARIHI, TESLIM_TARIHI.';
 CREATE INDEX tblsipamas_cari_idx ON dbo.TBLSIPAMAS (CARI_KODU, TARIH);
 
 CREATE TABLE dbo.TBLSIPATRA (
@@ -124,6 +126,9 @@ CREATE TABLE dbo.TBLSIPATRA (
     DEPO_KODU       integer,
     STHAR_BF        numeric(18,4) NOT NULL DEFAULT 0,
     STHAR_NF        numeric(18,4) NOT NULL DEFAULT 0,
+    STRA_FIYAT      numeric(18,4) NOT NULL DEFAULT 0,
+    OLCUBR          smallint NOT NULL DEFAULT 1,
+    FIYAT_OLCUBR    smallint NOT NULL DEFAULT 1,
     STHAR_SATISK    numeric(18,8) NOT NULL DEFAULT 0,
     STHAR_SATISK2   numeric(18,4) NOT NULL DEFAULT 0,
     STRA_SATISK3    numeric(18,4) NOT NULL DEFAULT 0,
@@ -141,7 +146,7 @@ CREATE TABLE dbo.TBLSIPATRA (
     PLASIYER_KODU   varchar(20),
     YEDEK17         timestamp
 );
-COMMENT ON TABLE dbo.TBLSIPATRA IS 'ERP order lines: ordered quantity STHAR_GCMIK, delivered FIRMA_DOVTUT (open = the difference), STHAR_GCKOD ''C'' customer orders, ''G'' supplier orders (goods on the way); STHAR_HTUR ''H'' open, ''K'' closed (YEDEK17 = closing time); STHAR_ACIKLAMA holds the order''s customer. STHAR_SATISK is stored as percent/100000; the other discounts as percent. Product and balance columns (STOK_ADI, STOK_BAKIYE, MARKA, DURUM, ISLEM) are deliberately absent so the balance lists can name them unqualified.';
+COMMENT ON TABLE dbo.TBLSIPATRA IS 'ERP order lines: ordered quantity STHAR_GCMIK, delivered FIRMA_DOVTUT (open = the difference), STHAR_GCKOD ''C'' customer orders, ''G'' supplier orders (goods on the way); STHAR_HTUR ''H'' open, ''K'' closed (YEDEK17 = closing time); STHAR_ACIKLAMA holds the order''s customer. STHAR_SATISK is stored as percent/100000; the other discounts as percent. STHAR_BF is the gross unit price, STHAR_NF the net one after the discounts; STRA_FIYAT the price the ERP proposed from the stock card (times the customer''s multiplier when posted by the ordering system); OLCUBR which of the card''s units the quantity is in, FIYAT_OLCUBR the one the price is in. Product and balance columns (STOK_ADI, STOK_BAKIYE, MARKA, DURUM, ISLEM) are deliberately absent so the balance lists can name them unqualified.';
 CREATE INDEX tblsipatra_fis_idx ON dbo.TBLSIPATRA (FISNO, STHAR_FTIRSIP);
 CREATE INDEX tblsipatra_stok_idx ON dbo.TBLSIPATRA (STOK_KODU, STHAR_GCKOD, SUBE_KODU);
 CREATE INDEX tblsipatra_cari_idx ON dbo.TBLSIPATRA (STHAR_CARIKOD, SUBE_KODU, STHAR_HTUR);

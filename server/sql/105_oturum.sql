@@ -154,6 +154,18 @@ BEGIN
 END
 $$;
 
+-- Office staff only (transfers into the ERP and the office's own operations).
+CREATE OR REPLACE FUNCTION dbo.af_OfisDenetle()
+RETURNS void
+LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = dbo, pg_catalog, pg_temp
+AS $$
+BEGIN
+  IF (dbo.af_OturumGerekli()).KULLANICITIPI <> 2 THEN
+    PERFORM dbo.af_YetkiYok('Bu işlem yalnızca ofis kullanıcılarına açıktır.');
+  END IF;
+END
+$$;
+
 -- A representative code a call names: a representative may name only his own, office staff
 -- and a representative without a code of his own (who sees every representative) any.
 -- A customer's calls name its own representative or none.

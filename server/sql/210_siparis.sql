@@ -415,13 +415,15 @@ END
 $$;
 
 -- The detail window's lines with the order's general discounts, the net line amount and the
--- footer's sums per line (gross, discounted, VAT), and the first location's balance.
+-- footer's sums per line (gross, discounted, VAT), and the first location's balance; the
+-- warehouse and VAT rate the transfer into the ERP posts.
 CREATE OR REPLACE FUNCTION dbo.ap_SiparisDetayKalem(siparis_no integer)
 RETURNS TABLE (SIRA integer, stok_kodu varchar, stok_adi varchar, sp_not varchar, marka varchar, URETICI_KODU varchar,
                RAF_KODU varchar, brutfiyat numeric, miktar numeric, genel_isk1 numeric, genel_isk2 numeric,
                genel_isk3 numeric, isk1 numeric, isk2 numeric, isk3 numeric, isk4 numeric, isk5 numeric,
                isk6 numeric, netfiyat numeric, nettoplam numeric, tutar numeric, iskonto_yapilmis_tutar numeric,
-               kdv_tutar numeric, stok_bakiye numeric, inckeyno integer, br1_payda numeric)
+               kdv_tutar numeric, stok_bakiye numeric, inckeyno integer, br1_payda numeric, DEPO_KODU integer,
+               KDV_ORANI numeric)
 LANGUAGE plpgsql STABLE
 AS $$
 #variable_conflict use_variable
@@ -435,7 +437,7 @@ BEGIN
          d.miktar * d.netfiyat, d.miktar * d.brutfiyat, d.miktar * d.brutfiyat * g.f * l.l,
          d.miktar * d.brutfiyat * g.f * l.l * coalesce(d.kdv_orani, 0) / 100,
          dbo.af_StokBakiye(d.stok_kodu, (SELECT dp.DEPO_KODU FROM dbo.tb_depolar dp WHERE dp.SIRA = 1)),
-         d.inckeyno, p.BR1_PAYDA
+         d.inckeyno, p.BR1_PAYDA, s.DEPO_KODU, d.kdv_orani
     FROM dbo.tb_siparis s
     JOIN dbo.tb_siparisdetay d ON d.siparis_no = s.siparis_no
     LEFT JOIN dbo.tb_stoksabit p ON p.STOK_KODU = d.stok_kodu

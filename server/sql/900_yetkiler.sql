@@ -224,3 +224,15 @@ END
 $$;
 CREATE TRIGGER tr_sepet_yazan BEFORE INSERT OR UPDATE ON dbo.tb_sepet
   FOR EACH ROW EXECUTE FUNCTION dbo.tf_sepet_yazan();
+
+-- The ERP's own users (login roles in b2b_erp, the credentials a representative's record
+-- names) post documents into the ERP tables directly, as the ERP does; they reach nothing of
+-- the ordering system's own.
+GRANT USAGE ON SCHEMA dbo TO b2b_erp;
+GRANT SELECT ON dbo.TBLSTSABIT, dbo.TBLCASABIT, dbo.TBLSFATUPRM, dbo.TBLKOSULVADE TO b2b_erp;
+GRANT SELECT, INSERT, UPDATE ON dbo.TBLSIPAMAS, dbo.TBLSIPATRA, dbo.TBLFATUEK, dbo.TBLFATUIRS, dbo.TBLSTHAR,
+  dbo.TBLFATUNO TO b2b_erp;
+GRANT SELECT, UPDATE ON dbo.SIPATRA, dbo.STHAR TO b2b_erp;
+GRANT USAGE ON ALL SEQUENCES IN SCHEMA dbo TO b2b_erp;
+CREATE POLICY erp ON dbo.TBLSIPAMAS FOR ALL TO b2b_erp USING (true) WITH CHECK (true);
+CREATE POLICY erp ON dbo.TBLSIPATRA FOR ALL TO b2b_erp USING (true) WITH CHECK (true);

@@ -156,7 +156,7 @@ void AlanKayitlari::siparisAlani(TfrmListeMain &pencere)
                                                [this](const QString &muadilKod) { mArama->muadilPenceresi(muadilKod); });
     alan.ekle(QStringLiteral("tabSiparisBakiyeleri"), bakiyeler, bakiyeler);
     new SiparisGonderici(*mSepet, pencere.db(), pencere.props(), pencere.user());
-    auto *onay = new SiparisOnaySayfasi(pencere.db(), pencere.props(), pencere.siparisOnayZamanlayicisi());
+    auto *onay = new SiparisOnaySayfasi(pencere.db(), pencere.props(), pencere.user(), pencere.siparisOnayZamanlayicisi());
     QObject::connect(onay, &SiparisOnaySayfasi::uyari, onay,
                      [](const QString &metin, const QString &sayi) { (new PopupMessage(metin, sayi))->goster(); });
     alan.ekle(QStringLiteral("tabSiparisOnay"), onay, onay);

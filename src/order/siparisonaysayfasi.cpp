@@ -1,12 +1,16 @@
 #include "siparisonaysayfasi.h"
 
+#include "siparisaktarimi.h"
 #include "siparisonayi.h"
 #include "tfrmhataaciklama.h"
 #include "tfrmsipariskilit.h"
 #include "tfrmsiparisdetay.h"
 
 #include "core/messageservice.h"
+#include "core/tproperties.h"
 #include "db/dberror.h"
+#include "erp/netsis.h"
+#include "ui/common/tfrmpreloader.h"
 #include "ui/common/listeizgarasi.h"
 #include "ui/common/modalwatcher.h"
 #include "ui/common/sorgulistesimodeli.h"
@@ -111,10 +115,14 @@ QCheckBox *secim(const QString &metin, const QString &ad)
 
 } // namespace
 
-SiparisOnaySayfasi::SiparisOnaySayfasi(Database &db, const TProperties &props, QTimer &zamanlayici, QWidget *parent)
+SiparisOnaySayfasi::SiparisOnaySayfasi(Database &db, const TProperties &props, const TProgramUser &user, QTimer &zamanlayici,
+                                       QWidget *parent)
     : QWidget(parent)
     , mDb(db)
     , mProps(props)
+    , mUser(user)
+    , mZamanlayici(zamanlayici)
+    , mBaski(this)
     , mModel(new SorguListesiModeli(kolonlar(), this))
     , mIzgara(new QTableView)
     , mAltBilgi(new QLabel)
@@ -151,6 +159,7 @@ SiparisOnaySayfasi::SiparisOnaySayfasi(Database &db, const TProperties &props, Q
     connect(mIzgara, &QTableView::doubleClicked, this, &SiparisOnaySayfasi::siparisAc);
     menuEylemi(QStringLiteral("Hata  Göster"), QStringLiteral("HataGster1"), &SiparisOnaySayfasi::hataGoster);
     menuEylemi(QStringLiteral("Cari Kodu kopyala"), QStringLiteral("Cari1"), &SiparisOnaySayfasi::cariKoduKopyala);
+    menuEylemi(QStringLiteral("Netsis'e Aktar ve Yazdır"), QStringLiteral("mmNetsisAktar"), &SiparisOnaySayfasi::netsisAktar);
 
     mAltBilgi->setObjectName(QStringLiteral("lblSiparisOnayAltBilgi"));
     auto *duzen = new QVBoxLayout(this);
@@ -245,7 +254,8 @@ void SiparisOnaySayfasi::siparisAc()
     {
         // The window fills the screen: nothing is dimmed behind it or its own dialogs.
         ModalWatcher::Askiya askiya;
-        TFrmSiparisDetay pencere(mDb, mProps, mModel->deger(satir, QStringLiteral("siparis_no")).toInt(), window());
+        const erp::NetsisIslemleri netsis(erp::erpHesabi(mDb, mProps, mUser), &mBaski);
+        TFrmSiparisDetay pencere(mDb, mProps, netsis, mModel->deger(satir, QStringLiteral("siparis_no")).toInt(), window());
         pencere.setWindowState(Qt::WindowMaximized);
         pencere.exec();
     }
@@ -279,6 +289,62 @@ void SiparisOnaySayfasi::cariKoduKopyala()
     const int satir = gecerliSatir();
     if (satir >= 0)
         QApplication::clipboard()->setText(mModel->deger(satir, QStringLiteral("cari_kodu")).toString());
+}
+
+void SiparisOnaySayfasi::netsisAktar()
+{
+    // The list stands still while it is worked on; afterwards it is read again and the alerts
+    // resume as they were, also when the run stops at an error or is not confirmed.
+    const bool uyariAcik = mZamanlayici.isActive();
+    mZamanlayici.stop();
+    struct Devam
+    {
+        SiparisOnaySayfasi &sayfa;
+        bool uyariAcik;
+        ~Devam()
+        {
+            if (uyariAcik)
+                sayfa.mZamanlayici.start();
+        }
+    } devam{*this, uyariAcik};
+
+    QList<std::pair<int, bool>> secilenler;
+    for (const QModelIndex &i : mIzgara->selectionModel()->selectedRows())
+        secilenler.append({mModel->deger(i.row(), QStringLiteral("siparis_no")).toInt(),
+                           mModel->deger(i.row(), kKilitli).toString() == QLatin1String("H")});
+    if (secilenler.isEmpty()) {
+        MesajGoster(QStringLiteral("İrsaliye'ye çevirilecek satırları seçmelisiniz..."), MesajTuru::Dikkat);
+        return;
+    }
+    if (!OnayAl(QStringLiteral("Sipariş Netsis'e Aktarılacak. Eminmisiniz")))
+        return;
+
+    TfrmPreloader bekleme(window());
+    bekleme.goster(*window());
+    struct Bitis
+    {
+        SiparisOnaySayfasi &sayfa;
+        QWidget &bekleme;
+        ~Bitis()
+        {
+            bekleme.hide();
+            sayfa.yenile();
+        }
+    } bitis{*this, bekleme};
+    const erp::NetsisIslemleri netsis(erp::erpHesabi(mDb, mProps, mUser), &mBaski);
+    SiparisAktarimi aktarim(mDb, mProps, netsis);
+    for (const auto &[siparisNo, acik] : secilenler) {
+        if (!acik)
+            continue;
+        AktarimIstegi istek;
+        istek.siparisNo = siparisNo;
+        istek.numaraCek = true;
+        istek.seri = mProps.SeriNo;
+        istek.tarih = QDate::currentDate();
+        istek.yazdir = true;
+        if (aktarim.aktar(istek) == AktarimSonucu::ErpAcilamadi)
+            return;
+    }
 }
 
 void SiparisOnaySayfasi::gosterildi()

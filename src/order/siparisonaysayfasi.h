@@ -1,5 +1,6 @@
 #pragma once
 
+#include "erp/belgebaskisi.h"
 #include "ui/common/kabuksayfasi.h"
 
 #include <QWidget>
@@ -14,13 +15,14 @@ namespace b2b {
 
 class Database;
 class SorguListesiModeli;
+class TProgramUser;
 class TProperties;
 
 /**
  * "Sipariş Onay" for office staff: the waiting orders and failed transfers, refreshed by the
  * minute; a new list alerts with a sound and the desktop pop-up unless the user is looking at
  * it. Orders open in the detail window unless locked; they are locked and unlocked with a
- * password, failed transfers retried.
+ * password, failed transfers retried, and the selected ones transferred into the ERP and printed.
  */
 class SiparisOnaySayfasi : public QWidget, public KabukSayfasi
 {
@@ -28,7 +30,8 @@ class SiparisOnaySayfasi : public QWidget, public KabukSayfasi
 
 public:
     /** zamanlayici: the shell's one-minute timer, started for the office users who want alerts. */
-    SiparisOnaySayfasi(Database &db, const TProperties &props, QTimer &zamanlayici, QWidget *parent = nullptr);
+    SiparisOnaySayfasi(Database &db, const TProperties &props, const TProgramUser &user, QTimer &zamanlayici,
+                       QWidget *parent = nullptr);
 
     /** Reads the list again; a failure leaves it as it was, the next refresh tries again. */
     void yenile();
@@ -39,6 +42,15 @@ public:
     /** "Hata  Göster": the reason of a failed transfer, with "Tekrar Dene". */
     void hataGoster();
     void cariKoduKopyala();
+    /**
+     * "Netsis'e Aktar ve Yazdır": the selected orders into the ERP, in selection order, each
+     * printed; locked and no longer waiting ones are passed over. A failure stops the run:
+     * the orders before it stay transferred.
+     */
+    void netsisAktar();
+
+    /** Where the transferred orders are printed. */
+    BelgeBaskisi &baski() { return mBaski; }
 
     QTableView &izgara() const { return *mIzgara; }
     SorguListesiModeli &model() const { return *mModel; }
@@ -59,6 +71,9 @@ private:
 
     Database &mDb;
     const TProperties &mProps;
+    const TProgramUser &mUser;
+    QTimer &mZamanlayici;
+    BelgeBaskisi mBaski;
     SorguListesiModeli *mModel;
     QTableView *mIzgara;
     QLabel *mAltBilgi;

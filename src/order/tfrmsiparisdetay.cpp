@@ -1,18 +1,24 @@
 #include "tfrmsiparisdetay.h"
 
+#include "siparisaktarimi.h"
 #include "siparisdetayi.h"
 #include "tfrmsepetstokguncel.h"
 
 #include "core/messageservice.h"
 #include "core/tproperties.h"
 #include "db/dberror.h"
+#include "db/procedurecall.h"
+#include "erp/netsis.h"
 #include "finance/vadekontrolu.h"
 #include "ui/common/listeizgarasi.h"
 #include "ui/common/pencereparcalari.h"
 #include "ui/common/sorgulistesimodeli.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QColor>
+#include <QComboBox>
+#include <QDateEdit>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -29,6 +35,10 @@
 namespace b2b {
 
 namespace {
+
+/** The ERP's document numbers have exactly this many characters. */
+constexpr int kBelgeNoUzunlugu = 15;
+constexpr int kCevapUzunlugu = 280;
 
 /** Designated tenants may not delete an order here. */
 const QString kSiparisSilGizliFirmalar = QStringLiteral("SiparisSilGizli");
@@ -84,16 +94,24 @@ private:
 
 } // namespace
 
-TFrmSiparisDetay::TFrmSiparisDetay(Database &db, const TProperties &props, int siparisNo, QWidget *parent)
+TFrmSiparisDetay::TFrmSiparisDetay(Database &db, const TProperties &props, const erp::NetsisIslemleri &netsis, int siparisNo,
+                                   QWidget *parent)
     : QDialog(parent)
     , mDb(db)
     , mProps(props)
+    , mNetsis(netsis)
     , mSiparisNo(siparisNo)
     , mKalemModeli(new SorguListesiModeli(kalemKolonlari(), this))
     , mKalemler(new QTableView)
     , mKalemToplamlari(new QLabel)
     , mSil(new QPushButton(QStringLiteral("Siparişi Sil")))
     , mMuhasebeOnay(new QPushButton(QStringLiteral("Muhasebe Onay")))
+    , mSeriNo(new QLineEdit(props.SeriNo.left(1)))
+    , mBelgeNo(new QLineEdit)
+    , mTarih(new QDateEdit(QDate::currentDate()))
+    , mPlasiyer(new QComboBox)
+    , mBasim(new QCheckBox(QStringLiteral("Basım")))
+    , mCevap(new QLineEdit)
 {
     setObjectName(QStringLiteral("FrmSiparisDetay"));
     setWindowTitle(QStringLiteral("Sipariş Detay"));
@@ -123,8 +141,8 @@ TFrmSiparisDetay::TFrmSiparisDetay(Database &db, const TProperties &props, int s
     dugmeler->addWidget(mMuhasebeOnay);
     dugmeler->addStretch();
     alt->addLayout(dugmeler);
-    // The transfer into the ERP takes the room on the right.
     alt->addStretch(1);
+    alt->addWidget(aktarimGrubu(), 2);
     auto *duzen = new QVBoxLayout(this);
     duzen->addLayout(ust);
     duzen->addWidget(mKalemler, 1);
@@ -192,6 +210,50 @@ QWidget *TFrmSiparisDetay::altToplamlar()
     return grup;
 }
 
+QWidget *TFrmSiparisDetay::aktarimGrubu()
+{
+    auto *grup = new QGroupBox(QStringLiteral("Netsis Bilgi Ekranı"));
+    mSeriNo->setObjectName(QStringLiteral("edtSeriNo"));
+    mSeriNo->setMaxLength(1);
+    mSeriNo->setFixedWidth(40);
+    mBelgeNo->setObjectName(QStringLiteral("edtSiparisNo"));
+    mBelgeNo->setMaxLength(kBelgeNoUzunlugu);
+    mBelgeNo->setPlaceholderText(mProps.SeriOtomatik ? QStringLiteral("boş: seriden sıradaki numara") : QString());
+    mTarih->setObjectName(QStringLiteral("dtSipTarih"));
+    mTarih->setCalendarPopup(true);
+    mTarih->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    mPlasiyer->setObjectName(QStringLiteral("cmbPlasiyerKodu"));
+    mBasim->setObjectName(QStringLiteral("chkBasim"));
+    mBasim->setChecked(mProps.IsPrintCheck);
+    mCevap->setObjectName(QStringLiteral("edtCevap"));
+    mCevap->setMaxLength(kCevapUzunlugu);
+    auto *aktar = new QPushButton(QStringLiteral("Netsis'e Aktar"));
+    aktar->setObjectName(QStringLiteral("btnNetsisAktar"));
+    auto *eylem = new QAction(QStringLiteral("Netsis'e Aktar"), this);
+    eylem->setObjectName(QStringLiteral("actTicari"));
+    connect(eylem, &QAction::triggered, this, &TFrmSiparisDetay::netsiseAktar);
+    connect(aktar, &QPushButton::clicked, eylem, &QAction::trigger);
+
+    auto *form = new QGridLayout(grup);
+    form->addWidget(new QLabel(QStringLiteral("Seri")), 0, 0);
+    form->addWidget(mSeriNo, 0, 1);
+    form->addWidget(new QLabel(QStringLiteral("Sipariş No")), 0, 2);
+    form->addWidget(mBelgeNo, 0, 3);
+    form->addWidget(new QLabel(QStringLiteral("Tarih")), 1, 0);
+    form->addWidget(mTarih, 1, 1, 1, 2);
+    form->addWidget(mBasim, 1, 3);
+    auto *plasiyerBasligi = new QLabel(QStringLiteral("Plasiyer"));
+    form->addWidget(plasiyerBasligi, 2, 0);
+    form->addWidget(mPlasiyer, 2, 1, 1, 3);
+    form->addWidget(new QLabel(QStringLiteral("Cevap")), 3, 0);
+    form->addWidget(mCevap, 3, 1, 1, 3);
+    form->addWidget(aktar, 4, 3, Qt::AlignRight);
+    form->setColumnStretch(3, 1);
+    plasiyerBasligi->setVisible(mProps.IsPlasiyerChange);
+    mPlasiyer->setVisible(mProps.IsPlasiyerChange);
+    return grup;
+}
+
 void TFrmSiparisDetay::ac()
 {
     try {
@@ -201,12 +263,24 @@ void TFrmSiparisDetay::ac()
             return;
         bakiyeYaz();
         sinifYaz();
+        if (mProps.IsPlasiyerChange)
+            plasiyerleriDoldur();
     } catch (const DbError &e) {
         MesajGoster(QStringLiteral("Sipariş Açılamadı : ") + e.text(), MesajTuru::Uyari);
         return;
     }
     mSil->setVisible(!mProps.ozelFirma(kSiparisSilGizliFirmalar));
     mMuhasebeOnay->setVisible(mProps.MuhasebeOnay);
+}
+
+void TFrmSiparisDetay::plasiyerleriDoldur()
+{
+    ProcedureCall cagri(mDb, QStringLiteral("ap_GetPlasiyer"));
+    Query &liste = cagri.exec().rows();
+    mPlasiyer->addItem(QString());
+    while (liste.next())
+        mPlasiyer->addItem(liste.text(QStringLiteral("PLASIYER_KODU")) + QStringLiteral(" - ") + liste.text(QStringLiteral("PLASIYER_ACIKLAMA")),
+                           liste.text(QStringLiteral("PLASIYER_KODU")));
 }
 
 void TFrmSiparisDetay::baslikYaz()
@@ -305,6 +379,63 @@ void TFrmSiparisDetay::muhasebeOnayla()
     if (!OnayAl(QStringLiteral("Sipariş Carinin Muhasebe problemi yoksa onaylanacak eminmisiniz...")))
         return;
     SiparisDetayi::muhasebeOnayi(mDb, mSiparisNo);
+    accept();
+}
+
+void TFrmSiparisDetay::netsiseAktar()
+{
+    if (mProps.MuhasebeOnay && mMuhasebeOnay->isEnabled()) {
+        MesajGoster(QStringLiteral("Muhasebe Onayından sonra netsise çevirebilirsiniz...."), MesajTuru::Dikkat);
+        return;
+    }
+    if (mKalemModeli->rowCount() == 0) {
+        MesajGoster(QStringLiteral("Siparişte Kalem Bilgileri Bulunamadı"), MesajTuru::Dikkat);
+        return;
+    }
+    const QString belgeNo = mBelgeNo->text().trimmed();
+    if (!belgeNo.isEmpty() && belgeNo.size() != kBelgeNoUzunlugu) {
+        mBelgeNo->setFocus();
+        return;
+    }
+    if (alan(QStringLiteral("cari_kodu"))->text().isEmpty()) {
+        MesajGoster(QStringLiteral("Sipariş Üst Bilgileri Bulunamadı"), MesajTuru::Dikkat);
+        return;
+    }
+    if (!OnayAl(QStringLiteral("Sipariş Netsis'e Aktarılacak. Eminmisiniz"))) {
+        accept();
+        return;
+    }
+    AktarimIstegi istek;
+    istek.siparisNo = mSiparisNo;
+    istek.belgeNo = belgeNo;
+    istek.numaraCek = mProps.SeriOtomatik;
+    istek.seri = mSeriNo->text();
+    istek.tarih = mTarih->date();
+    istek.yanit = mCevap->text();
+    istek.secilenPlasiyer = mProps.IsPlasiyerChange ? mPlasiyer->currentData().toString() : QString();
+    istek.yazdir = mBasim->isChecked();
+    AktarimSonucu sonuc;
+    try {
+        sonuc = SiparisAktarimi(mDb, mProps, mNetsis).aktar(istek);
+    } catch (...) {
+        mBelgeNo->setText(istek.belgeNo);
+        throw;
+    }
+    mBelgeNo->setText(istek.belgeNo);
+    switch (sonuc) {
+    case AktarimSonucu::Aktarildi:
+        MesajGoster(QStringLiteral("Sipariş hatasız bir şekilde Netsis'e aktarıldı..."), MesajTuru::Olumlu);
+        break;
+    case AktarimSonucu::Beklemiyor:
+        MesajGoster(QStringLiteral("Sipariş sisteme aktarılmış tekrar aktaramazsınız.."), MesajTuru::Dikkat);
+        break;
+    case AktarimSonucu::Kilitli:
+        MesajGoster(QStringLiteral("Sipariş Kilitlenmiş işlem yapamazsınız..."), MesajTuru::Uyari);
+        break;
+    case AktarimSonucu::ErpAcilamadi:
+        // Told already; the window stays for another try.
+        return;
+    }
     accept();
 }
 

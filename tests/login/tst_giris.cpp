@@ -217,7 +217,7 @@ void TestGiris::plasiyerGirisiKullaniciyiDoldurur()
     QVERIFY(user.CepIsk);
     QVERIFY(user.CepIskKisit);
     QVERIFY(user.SiparisGecebilme);
-    QCOMPARE(user.TicarisetUser, QStringLiteral("b2b"));
+    QCOMPARE(user.TicarisetUser, QStringLiteral("netsis"));
     QCOMPARE(user.TicarisetPassword, KodCoz(QStringLiteral("01NOfVMs")));
 
     TProgramUser ofis;

@@ -3,6 +3,7 @@
 #include "testdatabase.h"
 
 #include "core/tproperties.h"
+#include "core/tprogramuser.h"
 #include "db/database.h"
 #include "db/query.h"
 #include "order/siparisonaysayfasi.h"
@@ -70,7 +71,8 @@ private slots:
     {
         mSunucu->yonetici.betik(kSiparisler);
         mMesajlar = std::make_unique<test::ScriptedMessages>();
-        mSayfa = std::make_unique<SiparisOnaySayfasi>(mSunucu->oturumlar.baglanti(QStringLiteral("OFIS"), true), mProps, mZamanlayici);
+        mSayfa = std::make_unique<SiparisOnaySayfasi>(mSunucu->oturumlar.baglanti(QStringLiteral("OFIS"), true), mProps, mUser,
+                                                      mZamanlayici);
         mSayfa->resize(1400, 500);
     }
 
@@ -207,7 +209,7 @@ private slots:
     void aFailingPollIsSwallowed()
     {
         // A customer's connection may not read the list: nothing is said, nothing shown.
-        SiparisOnaySayfasi sayfa(mSunucu->oturumlar.baglanti(QStringLiteral("120.01.0001")), mProps, mZamanlayici);
+        SiparisOnaySayfasi sayfa(mSunucu->oturumlar.baglanti(QStringLiteral("120.01.0001")), mProps, mUser, mZamanlayici);
         QSignalSpy uyari(&sayfa, &SiparisOnaySayfasi::uyari);
         tikla();
         QCOMPARE(sayfa.model().rowCount(), 0);
@@ -287,6 +289,7 @@ private:
     std::unique_ptr<test::ScriptedMessages> mMesajlar;
     TProperties mProps;
     QTimer mZamanlayici;
+    TProgramUser mUser;
     std::unique_ptr<SiparisOnaySayfasi> mSayfa;
     QString mDialogBasligi;
 };

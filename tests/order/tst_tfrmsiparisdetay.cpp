@@ -1,3 +1,4 @@
+#include "demoerp.h"
 #include "prosedurcagrisi.h"
 #include "scriptedmessages.h"
 #include "testdatabase.h"
@@ -5,6 +6,7 @@
 #include "core/tproperties.h"
 #include "db/database.h"
 #include "db/query.h"
+#include "erp/belgebaskisi.h"
 #include "order/tfrmsiparisdetay.h"
 #include "ui/common/sorgulistesimodeli.h"
 
@@ -66,6 +68,7 @@ private slots:
     {
         QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
         mSunucu = std::make_unique<test::DemoSunucusu>();
+        mNetsis = std::make_unique<erp::NetsisIslemleri>(test::demoErpHesabi(mSunucu->veritabani), &mBaski);
     }
 
     void init()
@@ -247,7 +250,8 @@ private slots:
 private:
     void ac()
     {
-        mPencere = std::make_unique<TFrmSiparisDetay>(mSunucu->oturumlar.baglanti(QStringLiteral("OFIS"), true), *mProps, kSiparis);
+        mPencere = std::make_unique<TFrmSiparisDetay>(mSunucu->oturumlar.baglanti(QStringLiteral("OFIS"), true), *mProps, *mNetsis,
+                                                      kSiparis);
         mPencere->show();
         QVERIFY(QTest::qWaitForWindowExposed(mPencere.get()));
     }
@@ -307,6 +311,8 @@ private:
     std::unique_ptr<test::ScriptedMessages> mMesajlar;
     std::unique_ptr<TProperties> mProps;
     std::unique_ptr<TFrmSiparisDetay> mPencere;
+    BelgeBaskisi mBaski;
+    std::unique_ptr<erp::NetsisIslemleri> mNetsis;
 };
 
 QTEST_MAIN(TestTfrmSiparisDetay)

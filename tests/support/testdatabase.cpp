@@ -60,7 +60,8 @@ TestDatabase::TestDatabase(bool empty)
     adminStatements({QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(mName),
                      QStringLiteral("CREATE DATABASE %1 OWNER b2b_sahip TEMPLATE %2").arg(mName, tmpl),
                      QStringLiteral("REVOKE ALL ON DATABASE %1 FROM PUBLIC").arg(mName),
-                     QStringLiteral("GRANT CONNECT, TEMPORARY ON DATABASE %1 TO b2b_istemci").arg(mName)});
+                     QStringLiteral("GRANT CONNECT, TEMPORARY ON DATABASE %1 TO b2b_istemci").arg(mName),
+                     QStringLiteral("GRANT CONNECT ON DATABASE %1 TO b2b_erp").arg(mName)});
 }
 
 TestDatabase::~TestDatabase()

@@ -1,0 +1,93 @@
+#include "netsis.h"
+
+#include "tabloerp.h"
+
+#include "core/messageservice.h"
+#include "core/tproperties.h"
+#include "core/tprogramuser.h"
+#include "db/database.h"
+
+namespace b2b::erp {
+
+ErpHesabi erpHesabi(const Database &merkez, const TProperties &props, const TProgramUser &user)
+{
+    ConnectionInfo sunucu = merkez.info();
+    const QString sirket = props.AktarimSirketi.trimmed().isEmpty() ? sunucu.database : props.AktarimSirketi.trimmed();
+    sunucu.database.clear();
+    sunucu.userName.clear();
+    sunucu.password.clear();
+    return {.sunucu = sunucu, .sirket = sirket, .kullanici = user.TicarisetUser, .sifre = user.TicarisetPassword};
+}
+
+NetsisIslemleri::NetsisIslemleri(ErpHesabi hesap, BelgeYazici *yazici)
+    : mHesap(std::move(hesap))
+    , mYazici(yazici)
+{}
+
+std::unique_ptr<IKernel> NetsisIslemleri::KernelCreate(bool &ARun) const
+{
+    try {
+        return tabloKernel(mHesap.sunucu, mYazici);
+    } catch (const ErpHatasi &e) {
+        MesajGoster(QStringLiteral("NetopenX ayarları bulunamadı...") + e.mesaj(), MesajTuru::Dikkat);
+        ARun = true;
+        return nullptr;
+    }
+}
+
+std::unique_ptr<ISirket> NetsisIslemleri::SirketCreate(IKernel &AKernel, int ASubeKodu) const
+{
+    try {
+        return AKernel.sirketAc(0, mHesap.sirket, QStringLiteral("TEMELSET"), QString(), mHesap.kullanici, mHesap.sifre,
+                                ASubeKodu);
+    } catch (const ErpHatasi &e) {
+        MesajGoster(QStringLiteral("Netsis Hata : ") + e.mesaj(), MesajTuru::Dikkat);
+        return nullptr;
+    }
+}
+
+QString NetsisIslemleri::GetFaturaNo(IKernel &AKernel, ISirket &ASirket, const QString &sSeri)
+{
+    try {
+        return AKernel.yeniBelge(ASirket, BelgeTipi::SatisSiparisi)->siradakiNo(sSeri);
+    } catch (const ErpHatasi &e) {
+        throw ErpHatasi(QStringLiteral("Numara Alınamadı. Hata mesaji: %1").arg(e.mesaj()));
+    }
+}
+
+bool NetsisIslemleri::KosulKontrol(IKernel &AKernel, ISirket &ASirket, int ASubeKodu)
+{
+    const auto sorgu = AKernel.yeniSorgu(ASirket);
+    sorgu->ac(QStringLiteral("SELECT coalesce(C_YEDEK16,'H') as C_YEDEK16 FROM TBLSFATUPRM WHERE SUBE_KODU = :SUBE_KODU"),
+              {{QStringLiteral("SUBE_KODU"), ASubeKodu}});
+    return sorgu->alan(QStringLiteral("C_YEDEK16")) == QLatin1String("E");
+}
+
+QString NetsisIslemleri::ReelCode(const QString &sKodu)
+{
+    const qsizetype k = sKodu.indexOf(QLatin1String("_K"));
+    return k < 0 ? sKodu : sKodu.left(k);
+}
+
+void NetsisIslemleri::SiparisBas(IKernel &AKernel, ISirket &ASirket, const QString &sSiparisNo, const QString &sCariKodu)
+{
+    try {
+        AKernel.yeniBaski(ASirket)->yazdir(BelgeTipi::SatisSiparisi, sSiparisNo, sCariKodu);
+    } catch (const ErpHatasi &e) {
+        MesajGoster(QStringLiteral("Hata: ") + e.mesaj(), MesajTuru::Dikkat);
+    }
+}
+
+void NetsisIslemleri::SirketClose(std::unique_ptr<ISirket> &ASirket)
+{
+    if (ASirket)
+        ASirket->kapat();
+    ASirket.reset();
+}
+
+void NetsisIslemleri::KernelClose(std::unique_ptr<IKernel> &AKernel)
+{
+    AKernel.reset();
+}
+
+} // namespace b2b::erp
