@@ -1,3 +1,4 @@
+#include "demoerp.h"
 #include "prosedurcagrisi.h"
 #include "scriptedmessages.h"
 #include "testdatabase.h"
@@ -6,6 +7,7 @@
 #include "core/tprogramuser.h"
 #include "db/database.h"
 #include "db/query.h"
+#include "erp/erpbaglantisi.h"
 #include "order/siparisonaysayfasi.h"
 #include "ui/common/modalwatcher.h"
 #include "ui/common/sorgulistesimodeli.h"
@@ -20,6 +22,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
@@ -50,6 +53,25 @@ const QString kSiparisler = QStringLiteral(R"(
      (990014, 'TS.0002', 'TS.0002', '2099-12-02 10:00', '', 75, 'E', 'H', '', NULL, NULL);
 )");
 
+/**
+ * Orders to transfer into the ERP: 990011 and 990015 (120.01.0001's, a line each of TO-1, a
+ * stock card of the ERP), 990016 with a stock the ERP does not know, 990012 locked.
+ */
+const QString kAktarilacaklar = QStringLiteral(R"(
+    INSERT INTO TBLSTSABIT (STOK_KODU, STOK_ADI, OLCU_BR1, KDV_ORANI, SATIS_FIAT1) VALUES ('TO-1', 'ONAY PARÇA', 'ADET', 20, 10)
+      ON CONFLICT DO NOTHING;
+    DELETE FROM tb_siparis WHERE siparis_no IN (990015, 990016);
+    -- What an earlier test posted of these orders goes from the ERP too.
+    DELETE FROM TBLSIPATRA WHERE FISNO IN (SELECT FATIRS_NO FROM TBLSIPAMAS WHERE ACIKLAMA LIKE '99001_');
+    DELETE FROM TBLSIPAMAS WHERE ACIKLAMA LIKE '99001_';
+    INSERT INTO tb_siparis (siparis_no, cari_kodu, kayit_carikodu, tarih, genel_toplam, onaylanmis) VALUES
+     (990015, '120.01.0001', '120.01.0001', '2099-12-03 10:00', 20, 'H'),
+     (990016, '120.01.0001', '120.01.0001', '2099-12-03 11:00', 20, 'H');
+    INSERT INTO tb_siparisdetay (siparis_no, sira, cari_kodu, stok_kodu, miktar, brutfiyat) VALUES
+     (990011, 1, '120.01.0001', 'TO-1', 2, 10), (990012, 1, '120.01.0001', 'TO-1', 1, 10),
+     (990015, 1, '120.01.0001', 'TO-1', 1, 10), (990016, 1, '120.01.0001', 'TO-YOK', 1, 10);
+)");
+
 } // namespace
 
 /**
@@ -65,6 +87,10 @@ private slots:
     {
         QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
         mSunucu = std::make_unique<test::DemoSunucusu>();
+        // The demo's ERP user, as its logins' records name it.
+        const erp::ErpHesabi erp = test::demoErpHesabi(mSunucu->veritabani);
+        mUser.TicarisetUser = erp.kullanici;
+        mUser.TicarisetPassword = erp.sifre;
     }
 
     void init()
@@ -74,6 +100,9 @@ private slots:
         mSayfa = std::make_unique<SiparisOnaySayfasi>(mSunucu->oturumlar.baglanti(QStringLiteral("OFIS"), true), mProps, mUser,
                                                       mZamanlayici);
         mSayfa->resize(1400, 500);
+        // Printed orders go into files, never to the print dialog.
+        mPdfler = std::make_unique<QTemporaryDir>();
+        mSayfa->baski().setPdfKlasoru(mPdfler->path());
     }
 
     void cleanup()
@@ -217,6 +246,64 @@ private slots:
         QCOMPARE(mMesajlar->messageTexts(), QStringList());
     }
 
+    void transfersTheSelectedOrdersAndPrintsEach()
+    {
+        mSunucu->yonetici.betik(kAktarilacaklar);
+        mProps.SeriNo = QStringLiteral("O");
+        mZamanlayici.start(60000);
+        goster();
+        QTest::mouseClick(mSayfa->findChild<QCheckBox *>(QStringLiteral("chkKilitliler")), Qt::LeftButton);
+        QTest::mouseClick(mSayfa->findChild<QPushButton *>(QStringLiteral("btnYenile")), Qt::LeftButton);
+        QAction *aktar = mSayfa->findChild<QAction *>(QStringLiteral("mmNetsisAktar"));
+
+        // Nothing selected: told so, and the list keeps polling.
+        mSayfa->izgara().clearSelection();
+        aktar->trigger();
+        QCOMPARE(mMesajlar->messageTexts(), QStringList{QStringLiteral("İrsaliye'ye çevirilecek satırları seçmelisiniz...")});
+        QVERIFY(mZamanlayici.isActive());
+
+        // Waiting, locked, failed and waiting again: the two waiting ones go, with consecutive numbers.
+        sec({990011, 990012, 990013, 990015});
+        mMesajlar->answer(true);
+        aktar->trigger();
+        QCOMPARE(mMesajlar->questions(), QStringList{QStringLiteral("Sipariş Netsis'e Aktarılacak. Eminmisiniz")});
+        QCOMPARE(aktarim(990011), QStringLiteral("E|O00000000000001"));
+        QCOMPARE(aktarim(990015), QStringLiteral("E|O00000000000002"));
+        QCOMPARE(aktarim(990012), QStringLiteral("H|-"));
+        QCOMPARE(aktarim(990013), QStringLiteral("X|-"));
+        for (const char *no : {"O00000000000001", "O00000000000002"}) {
+            QFile pdf(QDir(mPdfler->path()).filePath(QString::fromLatin1(no) + QStringLiteral(".pdf")));
+            QVERIFY2(pdf.open(QIODevice::ReadOnly), no);
+            QVERIFY(pdf.read(5) == "%PDF-");
+        }
+        QCOMPARE(satirlar(), (QStringList{"990012|Beklemede|120.01.0001", "990013|Hata Aktarılamadı|TS.0002",
+                                          "990016|Beklemede|120.01.0001"}));
+        QVERIFY(mZamanlayici.isActive());
+        mZamanlayici.stop();
+    }
+
+    void aFailingOrderStopsTheRun()
+    {
+        mSunucu->yonetici.betik(kAktarilacaklar);
+        mProps.SeriNo = QStringLiteral("P");
+        goster();
+        // The first goes, the second stops the run with the ERP's message, the third waits on.
+        sec({990011, 990016, 990015});
+        mMesajlar->answer(true);
+        try {
+            mSayfa->netsisAktar();
+            QFAIL("the unknown stock went unnoticed");
+        } catch (const erp::ErpHatasi &e) {
+            QCOMPARE(e.mesaj(), QStringLiteral("Netsis Uyari Mesajı: TO-YOK kodlu stok kartı bulunamadı."));
+        }
+        QCOMPARE(aktarim(990011), QStringLiteral("E|P00000000000001"));
+        QCOMPARE(aktarim(990016), QStringLiteral("H|-"));
+        QCOMPARE(aktarim(990015), QStringLiteral("H|-"));
+        // The list is read again all the same.
+        QCOMPARE(satirlar(), (QStringList{"990013|Hata Aktarılamadı|TS.0002", "990015|Beklemede|120.01.0001",
+                                          "990016|Beklemede|120.01.0001"}));
+    }
+
     void copiesTheCustomerCode()
     {
         goster();
@@ -252,6 +339,29 @@ private:
         for (int r = 0; r < mSayfa->model().rowCount(); ++r)
             if (mSayfa->model().deger(r, QStringLiteral("siparis_no")).toInt() == siparisNo)
                 mSayfa->izgara().setCurrentIndex(mSayfa->izgara().model()->index(r, 1));
+    }
+
+    /** Selects these orders' rows, in this order. */
+    void sec(const QList<int> &siparisler)
+    {
+        QItemSelectionModel &secim = *mSayfa->izgara().selectionModel();
+        secim.clearSelection();
+        for (int no : siparisler) {
+            for (int r = 0; r < mSayfa->model().rowCount(); ++r) {
+                if (mSayfa->model().deger(r, QStringLiteral("siparis_no")).toInt() == no)
+                    secim.select(mSayfa->izgara().model()->index(r, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+            }
+        }
+        QCOMPARE(secim.selectedRows().size(), siparisler.size());
+    }
+
+    /** The order's state and ERP number. */
+    QString aktarim(int siparisNo)
+    {
+        Query q(mSunucu->yonetici, QStringLiteral("SELECT concat_ws('|', onaylanmis, coalesce(entegre_no, '-')) AS d "
+                                                  "FROM tb_siparis WHERE siparis_no = :NO"));
+        q.bind(QStringLiteral("NO"), siparisNo).exec();
+        return q.next() ? q.text(QStringLiteral("d")) : QString();
     }
 
     /** The minute passes. */
@@ -291,6 +401,7 @@ private:
     QTimer mZamanlayici;
     TProgramUser mUser;
     std::unique_ptr<SiparisOnaySayfasi> mSayfa;
+    std::unique_ptr<QTemporaryDir> mPdfler;
     QString mDialogBasligi;
 };
 

@@ -7,6 +7,7 @@
 #include "db/database.h"
 #include "db/query.h"
 #include "erp/belgebaskisi.h"
+#include "erp/erpbaglantisi.h"
 #include "order/tfrmsiparisdetay.h"
 #include "ui/common/sorgulistesimodeli.h"
 
@@ -49,6 +50,15 @@ const QString kSiparisFiksturu = QStringLiteral(R"(
     INSERT INTO tb_siparisdetay (siparis_no, sira, cari_kodu, stok_kodu, miktar, brutfiyat, isk1, isk4, kdv_orani, netfiyat)
     VALUES (990021, 1, 'TD.0001', 'TD-A', 2, 100, 10, 0, 20, 90), (990021, 2, 'TD.0001', 'TD-B', 1, 40, 0, 10, 10, 36);
     SELECT dbo.af_SiparisToplamla(990021);
+)");
+
+/** The ERP's side of 990021: its stock cards, and nothing posted of it yet (the customer's card comes in the test). */
+const QString kErpFiksturu = QStringLiteral(R"(
+    INSERT INTO TBLSTSABIT (STOK_KODU, STOK_ADI, OLCU_BR1, KDV_ORANI, SATIS_FIAT1) VALUES
+     ('TD-A', 'DETAY FİLTRE', 'ADET', 20, 100), ('TD-B', 'DETAY KAYIŞ', 'ADET', 10, 40) ON CONFLICT DO NOTHING;
+    DELETE FROM TBLCASABIT WHERE CARI_KOD = 'TD.0001';
+    DELETE FROM TBLSIPATRA WHERE FISNO IN (SELECT FATIRS_NO FROM TBLSIPAMAS WHERE ACIKLAMA = '990021');
+    DELETE FROM TBLSIPAMAS WHERE ACIKLAMA = '990021';
 )");
 
 QString tl(double deger)
@@ -109,6 +119,66 @@ private slots:
         QCOMPARE(model->index(1, 2).data(Qt::BackgroundRole).value<QColor>(), QColor(255, 138, 138));
         QCOMPARE(model->index(0, 2).data(Qt::BackgroundRole), QVariant());
         QVERIFY(mPencere->findChild<QPushButton *>(QStringLiteral("btnMuhasebeOnay"))->isVisibleTo(mPencere.get()));
+    }
+
+    void transfersIntoTheErp()
+    {
+        mSunucu->yonetici.betik(kErpFiksturu);
+        mProps->SeriOtomatik = true;
+        mProps->SeriNo = QStringLiteral("D");
+        ac();
+        QPushButton *aktar = mPencere->findChild<QPushButton *>(QStringLiteral("btnNetsisAktar"));
+        auto *belgeNo = mPencere->findChild<QLineEdit *>(QStringLiteral("edtSiparisNo"));
+        QCOMPARE(mPencere->findChild<QLineEdit *>(QStringLiteral("edtSeriNo"))->text(), QStringLiteral("D"));
+
+        // Not before the accounting approval.
+        QTest::mouseClick(aktar, Qt::LeftButton);
+        QCOMPARE(mMesajlar->messageTexts(), QStringList{QStringLiteral("Muhasebe Onayından sonra netsise çevirebilirsiniz....")});
+        Query(mSunucu->yonetici, QStringLiteral("UPDATE tb_siparis SET muhasebe_onay = 'E' WHERE siparis_no = 990021")).exec();
+        ac();
+        aktar = mPencere->findChild<QPushButton *>(QStringLiteral("btnNetsisAktar"));
+        belgeNo = mPencere->findChild<QLineEdit *>(QStringLiteral("edtSiparisNo"));
+        mPencere->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(mPencere.get()));
+
+        // A number of the wrong length: back into the box, nothing asked.
+        QTest::keyClicks(belgeNo, QStringLiteral("D123"));
+        mPencere->findChild<QLineEdit *>(QStringLiteral("edtCevap"))->setFocus();
+        QTest::mouseClick(aktar, Qt::LeftButton);
+        QVERIFY(belgeNo->hasFocus());
+        QCOMPARE(mMesajlar->questions(), QStringList());
+
+        // Empty: a number of the series is drawn. The ERP does not know the customer yet: the
+        // window stays, with the drawn number in the box, and nothing is marked.
+        belgeNo->clear();
+        QTest::keyClicks(mPencere->findChild<QLineEdit *>(QStringLiteral("edtCevap")), QStringLiteral("Onaylandi"));
+        mMesajlar->answer(true);
+        try {
+            mPencere->netsiseAktar();
+            QFAIL("the unknown customer went unnoticed");
+        } catch (const erp::ErpHatasi &e) {
+            QCOMPARE(e.mesaj(), QStringLiteral("Netsis Uyari Mesajı: TD.0001 kodlu cari kart bulunamadı."));
+        }
+        QCOMPARE(belgeNo->text(), QStringLiteral("D00000000000001"));
+        QVERIFY(mPencere->isVisible());
+        QCOMPARE(aktarimDurumu(), QStringLiteral("H|-|-"));
+
+        // Once the ERP has the customer, the same number goes through and the window closes.
+        Query(mSunucu->yonetici, QStringLiteral("INSERT INTO TBLCASABIT (CARI_KOD, CARI_ISIM) VALUES ('TD.0001', 'Detay Bayi')")).exec();
+        mMesajlar->answer(true);
+        QTest::mouseClick(aktar, Qt::LeftButton);
+        QVERIFY(!mPencere->isVisible());
+        QCOMPARE(mPencere->result(), int(QDialog::Accepted));
+        QCOMPARE(mMesajlar->messageTexts().last(), QStringLiteral("Sipariş hatasız bir şekilde Netsis'e aktarıldı..."));
+        QCOMPARE(aktarimDurumu(), QStringLiteral("E|D00000000000001|Onaylandi"));
+        QCOMPARE(oku(QStringLiteral("SELECT count(*) AS deger FROM TBLSIPATRA WHERE FISNO = 'D00000000000001'")), QStringLiteral("2"));
+
+        // No second time: the window says so and closes.
+        ac();
+        mMesajlar->answer(true);
+        QTest::mouseClick(mPencere->findChild<QPushButton *>(QStringLiteral("btnNetsisAktar")), Qt::LeftButton);
+        QCOMPARE(mMesajlar->messageTexts().last(), QStringLiteral("Sipariş sisteme aktarılmış tekrar aktaramazsınız.."));
+        QVERIFY(!mPencere->isVisible());
     }
 
     void changingALineMovesTotalsAndClass()
@@ -290,6 +360,13 @@ private:
     {
         return oku(QStringLiteral("SELECT string_agg(concat_ws('|', miktar::float8, brutfiyat::float8, isk1::float8, "
                                   "isk4::float8), ';' ORDER BY sira) AS deger FROM tb_siparisdetay WHERE siparis_no = 990021"));
+    }
+
+    /** The order's state, ERP number and reply. */
+    QString aktarimDurumu()
+    {
+        return oku(QStringLiteral("SELECT concat_ws('|', onaylanmis, coalesce(entegre_no, '-'), coalesce(siparis_yanit, '-')) "
+                                  "AS deger FROM tb_siparis WHERE siparis_no = 990021"));
     }
 
     /** The order's state, accounting approval and approver. */
