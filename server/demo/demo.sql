@@ -831,6 +831,7 @@ SELECT tedarikci, initcap(marka) || ' Otomotiv Parça Üretim A.Ş.', 'Organize 
 -- Settings
 ------------------------------------------------------------------------------------------
 
+-- No ERP company of its own (vtsunucu_dbase): the ERP's tables are in this database.
 INSERT INTO tb_ayarlar (id, teccat_adres, ISKATALOG, KATALOG_NAME, VTSUNUCU_ADRES, VTSUNUCU_USER, VTSUNUCU_PASSWORD,
        vtsunucu_dbase, WEBADRESI, SERINO, VERSIYON, YAZIHIZI, ISK1NAME, ISK2NAME, ISK3NAME, ISK4NAME, ISK5NAME,
        ISK6NAME, ISK7NAME, KMPISKONTOSU, CEPISKNAME, DOVIZ_ISVISIBLE, HDOKUM_ISPASSWORD, ISIRSALIYE, FATURA_KILIT,
@@ -848,7 +849,7 @@ INSERT INTO tb_ayarlar (id, teccat_adres, ISKATALOG, KATALOG_NAME, VTSUNUCU_ADRE
        SIPARIS_UYARISI, USTBANNER, PROGRAMMUSTERI_ISPASSIVE, PROGRAMPLASIYER_ISPASSIVE, PROGRAMPASSIVE_MESSAGE,
        SUBE_KODU, DEPO_KODU, SUBE_ADI)
 VALUES (1, 'https://katalog.altincark.example.com', true, 'E-Katalog', 'localhost', 'netsis', '01NOfVMs',
-       current_database(), 'https://www.altincark.example.com', 'A', '1.0.0.1', 100,
+       NULL, 'https://www.altincark.example.com', 'A', '1.0.0.1', 100,
        'İsk1', 'İsk2', 'İsk3', 'İsk4', 'İsk5', 'Kmp.İsk', 'İsk7', 'Kmp.İsk', 'Cep İsk',
        true, false, true, true,
        true, true, 'Cari hesabınız faturalamaya kilitlidir. Lütfen muhasebe ile görüşünüz.', true,

@@ -169,9 +169,10 @@ void BelgeBaskisi::yazdir(const erp::BasiliBelge &belge)
     yazici.setPageMargins(QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter);
     yazici.setDocName(belge.baslik + QLatin1Char(' ') + belge.belgeNo);
     // Without a printer the dialog offers the PDF file, named after the document.
-    if (QPrinterInfo::availablePrinters().isEmpty())
-        yazici.setOutputFileName(QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
-                                     .filePath(belge.belgeNo + QStringLiteral(".pdf")));
+    if (QPrinterInfo::availablePrinters().isEmpty()) {
+        const QString belgeler = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        yazici.setOutputFileName(QDir(QDir(belgeler).exists() ? belgeler : QDir::homePath()).filePath(belge.belgeNo + QStringLiteral(".pdf")));
+    }
     QPrintDialog dialog(&yazici, mEbeveyn);
     dialog.setWindowTitle(QStringLiteral("Yazdır: %1").arg(belge.belgeNo));
     if (dialog.exec() == QDialog::Accepted)
