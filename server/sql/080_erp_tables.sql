@@ -215,6 +215,8 @@ CREATE TABLE dbo.TBLFATUIRS (
     ODEMETARIHI     date,
     SIPARIS_TEST    date,
     FIYATTARIHI     date,
+    KOSULTARIHI     date,
+    TESLIM_TARIHI   date,
     FATKALEM_ADEDI  integer NOT NULL DEFAULT 0,
     BRUTTUTAR       numeric(18,4) NOT NULL DEFAULT 0,
     SAT_ISKT        numeric(18,4) NOT NULL DEFAULT 0,
@@ -232,7 +234,7 @@ CREATE TABLE dbo.TBLFATUIRS (
     KAYITYAPANKUL   varchar(20),
     PRIMARY KEY (FTIRSIP, FATIRS_NO)
 );
-COMMENT ON TABLE dbo.TBLFATUIRS IS 'ERP invoice and dispatch-note headers: FTIRSIP 1 sales invoice, 2 purchase (or returned-goods) invoice, 3 sales dispatch note, 4 purchase dispatch note; TIPI 1 closed, 2 open, 3 various, 4 return, 5 loss return; totals as the ERP computed them. A sales dispatch note not yet invoiced has no FATURA_NO.';
+COMMENT ON TABLE dbo.TBLFATUIRS IS 'ERP invoice and dispatch-note headers: FTIRSIP 1 sales invoice, 2 purchase (or returned-goods) invoice, 3 sales dispatch note, 4 purchase dispatch note; TIPI 1 closed, 2 open, 3 various, 4 return, 5 loss return; totals as the ERP computed them. A sales dispatch note not yet invoiced has no FATURA_NO. The six header dates in the ERP''s order: TARIH, ODEMETARIHI, SIPARIS_TEST, FIYATTARIHI, KOSULTARIHI, TESLIM_TARIHI.';
 CREATE INDEX tblfatuirs_cari_idx ON dbo.TBLFATUIRS (CARI_KODU, FATIRS_NO, TARIH);
 CREATE INDEX tblfatuirs_tarih_idx ON dbo.TBLFATUIRS (TARIH);
 

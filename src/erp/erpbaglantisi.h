@@ -23,7 +23,7 @@ private:
 };
 
 /** The document kinds the program posts, by the ERP's numbers. */
-enum class BelgeTipi { SatisSiparisi = 7 };
+enum class BelgeTipi { SatisIrsaliyesi = 2, SatisSiparisi = 7 };
 
 /** A document's header as the program writes it; the ERP reads the number back from it. */
 struct BelgeUstu
@@ -65,6 +65,11 @@ struct FatKalem
     QDate vadeTarihi;
     QString aciklama;
     QString projeKodu;
+    /** The net price as the program gives it; 0 leaves it to the ERP: the gross after the discounts. */
+    double netFiyat = 0;
+    /** Dispatch notes: the sales order and its line number the quantity is delivered from. */
+    QString siparisNo;
+    int siparisSira = 0;
 };
 
 /** An open company of the ERP. */
@@ -80,7 +85,11 @@ class IBelge
 {
 public:
     virtual ~IBelge() = default;
-    /** Writes the whole document at once; the number must be free. */
+    /**
+     * Writes the whole document at once; the number must be free. A dispatch note delivers
+     * its lines from their order lines, closing those fully delivered, and refuses more than
+     * an order line has open.
+     */
     virtual void kaydet() = 0;
     virtual BelgeUstu &ust() = 0;
     /** Adds a line for a stock the ERP knows, filled in from its card. */

@@ -20,8 +20,21 @@ ErpHatasi::ErpHatasi(const QString &mesaj)
 namespace {
 
 constexpr int kBelgeNoUzunlugu = 15;
-/** A sales order's kind in the ERP's tables. */
-const QString kSiparisKodu = QStringLiteral("6");
+
+/** Where a document kind lives in the ERP's tables (fixed names, never outside input). */
+struct BelgeTablolari
+{
+    QString kod;
+    QString ust;
+    QString baslik;
+};
+
+BelgeTablolari tablolar(BelgeTipi tip)
+{
+    if (tip == BelgeTipi::SatisIrsaliyesi)
+        return {QStringLiteral("3"), QStringLiteral("dbo.TBLFATUIRS"), QStringLiteral("SATIŞ İRSALİYESİ")};
+    return {QStringLiteral("6"), QStringLiteral("dbo.TBLSIPAMAS"), QStringLiteral("SATIŞ SİPARİŞİ")};
+}
 
 /** Runs an ERP step; a database failure becomes the ERP's error with the server's sentence. */
 template<typename F>
@@ -94,6 +107,8 @@ KalemTutari tutar(const FatKalem &k, bool kdvDahil)
     t.netFiyat = t.birimFiyat;
     for (double isk : k.iskontolar)
         t.netFiyat *= 1 - isk / 100;
+    if (k.netFiyat != 0)
+        t.netFiyat = k.netFiyat;
     t.brut = k.miktar * t.birimFiyat;
     t.net = k.miktar * t.netFiyat;
     t.kdv = kdvDahil ? t.net - t.net / (1 + k.kdvOrani / 100) : t.net * k.kdvOrani / 100;
@@ -103,8 +118,10 @@ KalemTutari tutar(const FatKalem &k, bool kdvDahil)
 class TabloBelge : public IBelge
 {
 public:
-    explicit TabloBelge(TabloSirket &sirket)
+    TabloBelge(TabloSirket &sirket, BelgeTipi tip)
         : mSirket(sirket)
+        , mTip(tip)
+        , mTablolar(tablolar(tip))
     {}
 
     BelgeUstu &ust() override { return mUst; }
@@ -122,7 +139,7 @@ public:
                 Query sayac(mSirket.db(), QStringLiteral("INSERT INTO dbo.TBLFATUNO AS n (FTIRSIP, SERI, SONNO) "
                                                          "VALUES (:FTIRSIP, :SERI, 1) ON CONFLICT (FTIRSIP, SERI) "
                                                          "DO UPDATE SET SONNO = n.SONNO + 1 RETURNING n.SONNO"));
-                sayac.bind(QStringLiteral("FTIRSIP"), kSiparisKodu).bind(QStringLiteral("SERI"), seri).exec();
+                sayac.bind(QStringLiteral("FTIRSIP"), mTablolar.kod).bind(QStringLiteral("SERI"), seri).exec();
                 sayac.next();
                 const QString sayi = QString::number(sayac.value(QStringLiteral("SONNO")).toLongLong());
                 if (seri.size() + sayi.size() > kBelgeNoUzunlugu)
@@ -249,8 +266,8 @@ private:
 
     bool kayitli(const QString &no)
     {
-        Query q(mSirket.db(), QStringLiteral("SELECT 1 FROM dbo.TBLSIPAMAS WHERE FTIRSIP = :FTIRSIP AND FATIRS_NO = :FATIRS_NO"));
-        return q.bind(QStringLiteral("FTIRSIP"), kSiparisKodu).bind(QStringLiteral("FATIRS_NO"), no).exec().next();
+        Query q(mSirket.db(), QStringLiteral("SELECT 1 FROM %1 WHERE FTIRSIP = :FTIRSIP AND FATIRS_NO = :FATIRS_NO").arg(mTablolar.ust));
+        return q.bind(QStringLiteral("FTIRSIP"), mTablolar.kod).bind(QStringLiteral("FATIRS_NO"), no).exec().next();
     }
 
     /** Writes the lines and returns their sum. */
@@ -263,45 +280,109 @@ private:
             toplam.brut += t.brut;
             toplam.net += t.net;
             toplam.kdv += t.kdv;
-            Query q(mSirket.db(),
-                    QStringLiteral(
-                        "INSERT INTO dbo.TBLSIPATRA (FISNO, STHAR_FTIRSIP, STRA_SIPKONT, STOK_KODU, STHAR_TARIH, STHAR_TESTAR, "
-                        "STHAR_GCMIK, STHAR_HTUR, STHAR_GCKOD, STHAR_ACIKLAMA, STHAR_CARIKOD, SUBE_KODU, DEPO_KODU, "
-                        "STHAR_BF, STHAR_NF, STRA_FIYAT, OLCUBR, FIYAT_OLCUBR, STHAR_SATISK, STHAR_SATISK2, STRA_SATISK3, "
-                        "STRA_SATISK4, STRA_SATISK5, STRA_SATISK6, STHAR_KDV, EKALAN1, VADE_TARIHI, STHAR_ODEGUN, "
-                        "KOSULKODU, PROJE_KODU, PLASIYER_KODU) VALUES (:FISNO, :FTIRSIP, :SIRA, :STOK_KODU, :TARIH, "
-                        ":TESTAR, :MIKTAR, 'H', 'C', :CARI, :CARI, :SUBE_KODU, :DEPO_KODU, :BF, :NF, :FIYAT, :OLCUBR, "
-                        ":FIYAT_OLCUBR, :ISK1, :ISK2, :ISK3, :ISK4, :ISK5, :ISK6, :KDV, :EKALAN1, :VADE_TARIHI, "
-                        ":ODEGUN, :KOSULKODU, :PROJE_KODU, :PLASIYER_KODU)"));
-            q.bind(QStringLiteral("FISNO"), mUst.belgeNo)
-                .bind(QStringLiteral("FTIRSIP"), kSiparisKodu)
-                .bind(QStringLiteral("SIRA"), ++sira)
-                .bind(QStringLiteral("STOK_KODU"), k->stokKodu)
-                .bind(QStringLiteral("TARIH"), belgeTarihi())
-                .bind(QStringLiteral("TESTAR"), tarihDegeri(mUst.tarihler[2]))
-                .bind(QStringLiteral("MIKTAR"), k->miktar)
-                .bind(QStringLiteral("CARI"), mUst.cariKod)
-                .bind(QStringLiteral("SUBE_KODU"), mSirket.subeKodu())
-                .bind(QStringLiteral("DEPO_KODU"), k->depoKodu)
-                .bind(QStringLiteral("BF"), t.birimFiyat)
-                .bind(QStringLiteral("NF"), t.netFiyat)
-                .bind(QStringLiteral("FIYAT"), k->fiyat)
-                .bind(QStringLiteral("OLCUBR"), k->olcuBr)
-                .bind(QStringLiteral("FIYAT_OLCUBR"), k->fiyatOlcuBr)
-                // The ERP keeps the first discount in its own scale.
-                .bind(QStringLiteral("ISK1"), k->iskontolar[0] / 100000)
-                .bind(QStringLiteral("KDV"), k->kdvOrani)
-                .bind(QStringLiteral("EKALAN1"), metinDegeri(k->aciklama))
-                .bind(QStringLiteral("VADE_TARIHI"), tarihDegeri(k->vadeTarihi))
-                .bind(QStringLiteral("ODEGUN"), k->vadeTarihi.isValid() ? QVariant(k->vadeGunu) : QVariant(QMetaType::fromType<int>()))
-                .bind(QStringLiteral("KOSULKODU"), metinDegeri(mKosullu ? mUst.kosulKodu : QString()))
-                .bind(QStringLiteral("PROJE_KODU"), metinDegeri(k->projeKodu))
-                .bind(QStringLiteral("PLASIYER_KODU"), metinDegeri(mUst.plasiyerKodu));
-            for (int i = 2; i <= 6; ++i)
-                q.bind(QStringLiteral("ISK%1").arg(i), k->iskontolar[std::size_t(i - 1)]);
-            q.exec();
+            ++sira;
+            if (mTip == BelgeTipi::SatisIrsaliyesi)
+                irsaliyeKalemiYaz(*k, t);
+            else
+                siparisKalemiYaz(*k, t, sira);
         }
         return toplam;
+    }
+
+    void siparisKalemiYaz(const FatKalem &k, const KalemTutari &t, int sira)
+    {
+        Query q(mSirket.db(),
+                QStringLiteral(
+                    "INSERT INTO dbo.TBLSIPATRA (FISNO, STHAR_FTIRSIP, STRA_SIPKONT, STOK_KODU, STHAR_TARIH, STHAR_TESTAR, "
+                    "STHAR_GCMIK, STHAR_HTUR, STHAR_GCKOD, STHAR_ACIKLAMA, STHAR_CARIKOD, SUBE_KODU, DEPO_KODU, "
+                    "STHAR_BF, STHAR_NF, STRA_FIYAT, OLCUBR, FIYAT_OLCUBR, STHAR_SATISK, STHAR_SATISK2, STRA_SATISK3, "
+                    "STRA_SATISK4, STRA_SATISK5, STRA_SATISK6, STHAR_KDV, EKALAN1, VADE_TARIHI, STHAR_ODEGUN, "
+                    "KOSULKODU, PROJE_KODU, PLASIYER_KODU) VALUES (:FISNO, :FTIRSIP, :SIRA, :STOK_KODU, :TARIH, "
+                    ":TESTAR, :MIKTAR, 'H', 'C', :CARI, :CARI, :SUBE_KODU, :DEPO_KODU, :BF, :NF, :FIYAT, :OLCUBR, "
+                    ":FIYAT_OLCUBR, :ISK1, :ISK2, :ISK3, :ISK4, :ISK5, :ISK6, :KDV, :EKALAN1, :VADE_TARIHI, "
+                    ":ODEGUN, :KOSULKODU, :PROJE_KODU, :PLASIYER_KODU)"));
+        q.bind(QStringLiteral("FISNO"), mUst.belgeNo)
+            .bind(QStringLiteral("FTIRSIP"), mTablolar.kod)
+            .bind(QStringLiteral("SIRA"), sira)
+            .bind(QStringLiteral("STOK_KODU"), k.stokKodu)
+            .bind(QStringLiteral("TARIH"), belgeTarihi())
+            .bind(QStringLiteral("TESTAR"), tarihDegeri(mUst.tarihler[2]))
+            .bind(QStringLiteral("MIKTAR"), k.miktar)
+            .bind(QStringLiteral("CARI"), mUst.cariKod)
+            .bind(QStringLiteral("SUBE_KODU"), mSirket.subeKodu())
+            .bind(QStringLiteral("DEPO_KODU"), k.depoKodu)
+            .bind(QStringLiteral("BF"), t.birimFiyat)
+            .bind(QStringLiteral("NF"), t.netFiyat)
+            .bind(QStringLiteral("FIYAT"), k.fiyat)
+            .bind(QStringLiteral("OLCUBR"), k.olcuBr)
+            .bind(QStringLiteral("FIYAT_OLCUBR"), k.fiyatOlcuBr)
+            // The ERP keeps the first discount in its own scale.
+            .bind(QStringLiteral("ISK1"), k.iskontolar[0] / 100000)
+            .bind(QStringLiteral("KDV"), k.kdvOrani)
+            .bind(QStringLiteral("EKALAN1"), metinDegeri(k.aciklama))
+            .bind(QStringLiteral("VADE_TARIHI"), tarihDegeri(k.vadeTarihi))
+            .bind(QStringLiteral("ODEGUN"), k.vadeTarihi.isValid() ? QVariant(k.vadeGunu) : QVariant(QMetaType::fromType<int>()))
+            .bind(QStringLiteral("KOSULKODU"), metinDegeri(mKosullu ? mUst.kosulKodu : QString()))
+            .bind(QStringLiteral("PROJE_KODU"), metinDegeri(k.projeKodu))
+            .bind(QStringLiteral("PLASIYER_KODU"), metinDegeri(mUst.plasiyerKodu));
+        for (int i = 2; i <= 6; ++i)
+            q.bind(QStringLiteral("ISK%1").arg(i), k.iskontolar[std::size_t(i - 1)]);
+        q.exec();
+    }
+
+    /** A dispatch-note line, and its quantity delivered from its order line. */
+    void irsaliyeKalemiYaz(const FatKalem &k, const KalemTutari &t)
+    {
+        Query q(mSirket.db(),
+                QStringLiteral("INSERT INTO dbo.TBLSTHAR (STOK_KODU, FISNO, STHAR_TARIH, STHAR_GCMIK, STHAR_GCKOD, STHAR_HTUR, "
+                               "STHAR_FTIRSIP, STHAR_BGTIP, STHAR_CARIKOD, STHAR_ACIKLAMA, STHAR_SIPNUM, STRA_SIPKONT, "
+                               "SUBE_KODU, DEPO_KODU, STHAR_BF, STHAR_NF, STHAR_KDV, STHAR_SATISK, STHAR_SATISK2, "
+                               "STRA_SATISK3, STRA_SATISK4, STRA_SATISK5, STRA_SATISK6, STHAR_ODEGUN, VADE_TARIHI, "
+                               "PLASIYER_KODU, EKALAN, PROJE_KODU) VALUES (:STOK_KODU, :FISNO, :TARIH, :MIKTAR, 'C', 'H', "
+                               ":FTIRSIP, 'I', :CARI, :CARI, :SIPNUM, :SIPKONT, :SUBE_KODU, :DEPO_KODU, :BF, :NF, :KDV, "
+                               ":ISK1, :ISK2, :ISK3, :ISK4, :ISK5, :ISK6, :ODEGUN, :VADE_TARIHI, :PLASIYER_KODU, "
+                               ":EKALAN, :PROJE_KODU)"));
+        q.bind(QStringLiteral("STOK_KODU"), k.stokKodu)
+            .bind(QStringLiteral("FISNO"), mUst.belgeNo)
+            .bind(QStringLiteral("TARIH"), belgeTarihi())
+            .bind(QStringLiteral("MIKTAR"), k.miktar)
+            .bind(QStringLiteral("FTIRSIP"), mTablolar.kod)
+            .bind(QStringLiteral("CARI"), mUst.cariKod)
+            .bind(QStringLiteral("SIPNUM"), metinDegeri(k.siparisNo))
+            .bind(QStringLiteral("SIPKONT"), k.siparisNo.isEmpty() ? QVariant(QMetaType::fromType<int>()) : QVariant(k.siparisSira))
+            .bind(QStringLiteral("SUBE_KODU"), mSirket.subeKodu())
+            .bind(QStringLiteral("DEPO_KODU"), k.depoKodu)
+            .bind(QStringLiteral("BF"), t.birimFiyat)
+            .bind(QStringLiteral("NF"), t.netFiyat)
+            .bind(QStringLiteral("KDV"), k.kdvOrani)
+            .bind(QStringLiteral("ISK1"), k.iskontolar[0] / 100000)
+            .bind(QStringLiteral("ODEGUN"), k.vadeTarihi.isValid() ? QVariant(k.vadeGunu) : QVariant(QMetaType::fromType<int>()))
+            .bind(QStringLiteral("VADE_TARIHI"), tarihDegeri(k.vadeTarihi))
+            .bind(QStringLiteral("PLASIYER_KODU"), metinDegeri(mUst.plasiyerKodu))
+            .bind(QStringLiteral("EKALAN"), metinDegeri(k.aciklama))
+            .bind(QStringLiteral("PROJE_KODU"), metinDegeri(k.projeKodu));
+        for (int i = 2; i <= 6; ++i)
+            q.bind(QStringLiteral("ISK%1").arg(i), k.iskontolar[std::size_t(i - 1)]);
+        q.exec();
+        if (k.siparisNo.isEmpty())
+            return;
+        Query teslim(mSirket.db(),
+                     QStringLiteral("UPDATE dbo.TBLSIPATRA SET FIRMA_DOVTUT = FIRMA_DOVTUT + :MIKTAR, "
+                                    "STHAR_HTUR = CASE WHEN FIRMA_DOVTUT + :MIKTAR >= STHAR_GCMIK THEN 'K' ELSE STHAR_HTUR END, "
+                                    "YEDEK17 = CASE WHEN FIRMA_DOVTUT + :MIKTAR >= STHAR_GCMIK THEN localtimestamp ELSE YEDEK17 END "
+                                    "WHERE FISNO = :SIPNUM AND STHAR_FTIRSIP = '6' AND STRA_SIPKONT = :SIPKONT "
+                                    "AND STOK_KODU = :STOK_KODU AND STHAR_HTUR = 'H' AND STHAR_GCMIK - FIRMA_DOVTUT >= :MIKTAR"));
+        teslim.bind(QStringLiteral("MIKTAR"), k.miktar)
+            .bind(QStringLiteral("SIPNUM"), k.siparisNo)
+            .bind(QStringLiteral("SIPKONT"), k.siparisSira)
+            .bind(QStringLiteral("STOK_KODU"), k.stokKodu)
+            .exec();
+        if (teslim.numRowsAffected() != 1)
+            throw ErpHatasi(QStringLiteral("%1 siparişinin %2. satırında (%3) teslim edilecek %4 açık miktar yok.")
+                                .arg(k.siparisNo)
+                                .arg(k.siparisSira)
+                                .arg(k.stokKodu)
+                                .arg(k.miktar));
     }
 
     void baslikYaz(const KalemTutari &toplam)
@@ -309,19 +390,23 @@ private:
         const auto &t = mUst.tarihler;
         const double kdv = std::round(toplam.kdv * 100) / 100;
         const double genel = toplam.net + (mUst.kdvDahil ? 0 : kdv) + mUst.nakliyeTutari;
+        // Only sales orders carry the one-letter flag.
+        const bool siparis = mTip == BelgeTipi::SatisSiparisi;
         Query q(mSirket.db(),
-                QStringLiteral("INSERT INTO dbo.TBLSIPAMAS (SUBE_KODU, FTIRSIP, FATIRS_NO, CARI_KODU, TARIH, TIPI, KDV_DAHILMI, "
+                QStringLiteral("INSERT INTO %1 (SUBE_KODU, FTIRSIP, FATIRS_NO, CARI_KODU, TARIH, TIPI, KDV_DAHILMI, "
                                "KOD1, ACIKLAMA, PLA_KODU, PROJE_KODU, KOSULKODU, ODEMEGUNU, ODEMETARIHI, SIPARIS_TEST, "
                                "FIYATTARIHI, KOSULTARIHI, TESLIM_TARIHI, FATKALEM_ADEDI, BRUTTUTAR, SAT_ISKT, KDV, "
-                               "GENELTOPLAM, FAT_ALTM1, C_YEDEK6, KAYITYAPANKUL) VALUES (:SUBE_KODU, :FTIRSIP, "
+                               "GENELTOPLAM, FAT_ALTM1, KAYITYAPANKUL%2) VALUES (:SUBE_KODU, :FTIRSIP, "
                                ":FATIRS_NO, :CARI_KODU, :TARIH, 2, :KDV_DAHILMI, :PLA_KODU, :ACIKLAMA, :PLA_KODU, "
                                ":PROJE_KODU, :KOSULKODU, :ODEMEGUNU, :ODEMETARIHI, :SIPARIS_TEST, :FIYATTARIHI, "
                                ":KOSULTARIHI, :TESLIM_TARIHI, :KALEM, :BRUT, :ISKONTO, :KDV, :GENEL, :NAKLIYE, "
-                               ":C_YEDEK6, :KULLANICI)"));
+                               ":KULLANICI%3)")
+                    .arg(mTablolar.ust, siparis ? QStringLiteral(", C_YEDEK6") : QString(),
+                         siparis ? QStringLiteral(", :C_YEDEK6") : QString()));
         const bool genelVade = mKosullu && mVadeGunleri.contains(QString());
         const int vadeGunu = mVadeGunleri.value(QString());
         q.bind(QStringLiteral("SUBE_KODU"), mSirket.subeKodu())
-            .bind(QStringLiteral("FTIRSIP"), kSiparisKodu)
+            .bind(QStringLiteral("FTIRSIP"), mTablolar.kod)
             .bind(QStringLiteral("FATIRS_NO"), mUst.belgeNo)
             .bind(QStringLiteral("CARI_KODU"), mUst.cariKod)
             .bind(QStringLiteral("TARIH"), belgeTarihi())
@@ -330,7 +415,8 @@ private:
             .bind(QStringLiteral("ACIKLAMA"), metinDegeri(mUst.aciklama))
             .bind(QStringLiteral("PROJE_KODU"), metinDegeri(mUst.projeKodu))
             .bind(QStringLiteral("KOSULKODU"), metinDegeri(mKosullu ? mUst.kosulKodu : QString()))
-            .bind(QStringLiteral("ODEMEGUNU"), genelVade ? QVariant(vadeGunu) : QVariant(QMetaType::fromType<int>()))
+            // A dispatch note always has its payment days, 0 without a condition.
+            .bind(QStringLiteral("ODEMEGUNU"), genelVade || !siparis ? QVariant(genelVade ? vadeGunu : 0) : QVariant(QMetaType::fromType<int>()))
             .bind(QStringLiteral("ODEMETARIHI"),
                   tarihDegeri(t[1].isValid() || !genelVade ? t[1] : belgeTarihi().addDays(vadeGunu)))
             .bind(QStringLiteral("SIPARIS_TEST"), tarihDegeri(t[2]))
@@ -343,9 +429,10 @@ private:
             .bind(QStringLiteral("KDV"), kdv)
             .bind(QStringLiteral("GENEL"), genel)
             .bind(QStringLiteral("NAKLIYE"), mUst.nakliyeTutari)
-            .bind(QStringLiteral("C_YEDEK6"), metinDegeri(mUst.tekHarf))
-            .bind(QStringLiteral("KULLANICI"), mSirket.kullanici())
-            .exec();
+            .bind(QStringLiteral("KULLANICI"), mSirket.kullanici());
+        if (siparis)
+            q.bind(QStringLiteral("C_YEDEK6"), metinDegeri(mUst.tekHarf));
+        q.exec();
     }
 
     void ekAciklamalariYaz()
@@ -359,7 +446,7 @@ private:
                                              "VALUES (:SUBE_KODU, :FKOD, :FATIRSNO, :CKOD, %2)")
                                   .arg(alanlar.join(QStringLiteral(", ")), degerler.join(QStringLiteral(", "))));
         q.bind(QStringLiteral("SUBE_KODU"), mSirket.subeKodu())
-            .bind(QStringLiteral("FKOD"), kSiparisKodu)
+            .bind(QStringLiteral("FKOD"), mTablolar.kod)
             .bind(QStringLiteral("FATIRSNO"), mUst.belgeNo)
             .bind(QStringLiteral("CKOD"), mUst.cariKod);
         for (int i = 0; i < 14; ++i)
@@ -368,6 +455,8 @@ private:
     }
 
     TabloSirket &mSirket;
+    BelgeTipi mTip;
+    BelgeTablolari mTablolar;
     BelgeUstu mUst;
     std::vector<std::unique_ptr<FatKalem>> mKalemler;
     QHash<QString, int> mVadeGunleri;
@@ -430,28 +519,30 @@ public:
         , mYazici(yazici)
     {}
 
-    void yazdir(BelgeTipi, const QString &belgeNo, const QString &cariKod) override
+    void yazdir(BelgeTipi tip, const QString &belgeNo, const QString &cariKod) override
     {
         if (mYazici == nullptr)
             throw ErpHatasi(QStringLiteral("Yazıcı tanımlı değil."));
-        mYazici->yazdir(erpAdimi([&] { return oku(belgeNo, cariKod); }));
+        mYazici->yazdir(erpAdimi([&] { return oku(tip, belgeNo, cariKod); }));
     }
 
 private:
-    BasiliBelge oku(const QString &belgeNo, const QString &cariKod)
+    BasiliBelge oku(BelgeTipi tip, const QString &belgeNo, const QString &cariKod)
     {
+        const BelgeTablolari t = tablolar(tip);
         Database &db = mSirket.db();
         Query ust(db, QStringLiteral("SELECT m.TARIH, coalesce(m.ACIKLAMA, '') AS ACIKLAMA, m.BRUTTUTAR, m.SAT_ISKT, m.KDV, "
-                                     "m.GENELTOPLAM, coalesce(c.CARI_ISIM, '') AS CARI_ISIM FROM dbo.TBLSIPAMAS m "
+                                     "m.GENELTOPLAM, coalesce(c.CARI_ISIM, '') AS CARI_ISIM FROM %1 m "
                                      "LEFT JOIN dbo.TBLCASABIT c ON c.CARI_KOD = m.CARI_KODU "
-                                     "WHERE m.FTIRSIP = :FTIRSIP AND m.FATIRS_NO = :FATIRS_NO AND m.CARI_KODU = :CARI_KODU"));
-        ust.bind(QStringLiteral("FTIRSIP"), kSiparisKodu)
+                                     "WHERE m.FTIRSIP = :FTIRSIP AND m.FATIRS_NO = :FATIRS_NO AND m.CARI_KODU = :CARI_KODU")
+                          .arg(t.ust));
+        ust.bind(QStringLiteral("FTIRSIP"), t.kod)
             .bind(QStringLiteral("FATIRS_NO"), belgeNo)
             .bind(QStringLiteral("CARI_KODU"), cariKod)
             .exec();
         if (!ust.next())
             throw ErpHatasi(QStringLiteral("%1 numaralı belge bulunamadı.").arg(belgeNo));
-        BasiliBelge b{.baslik = QStringLiteral("SATIŞ SİPARİŞİ"),
+        BasiliBelge b{.baslik = t.baslik,
                       .belgeNo = belgeNo,
                       .tarih = ust.value(QStringLiteral("TARIH")).toDate(),
                       .cariKod = cariKod,
@@ -462,11 +553,14 @@ private:
                       .iskonto = ust.real(QStringLiteral("SAT_ISKT")),
                       .kdv = ust.real(QStringLiteral("KDV")),
                       .genelToplam = ust.real(QStringLiteral("GENELTOPLAM"))};
+        const bool siparis = tip == BelgeTipi::SatisSiparisi;
         Query satirlar(db, QStringLiteral("SELECT t.STOK_KODU, coalesce(s.STOK_ADI, '') AS STOK_ADI, coalesce(s.OLCU_BR1, '') AS BIRIM, "
-                                          "t.STHAR_GCMIK, t.STHAR_NF FROM dbo.TBLSIPATRA t "
+                                          "t.STHAR_GCMIK, t.STHAR_NF FROM %1 t "
                                           "LEFT JOIN dbo.TBLSTSABIT s ON s.STOK_KODU = t.STOK_KODU "
-                                          "WHERE t.STHAR_FTIRSIP = :FTIRSIP AND t.FISNO = :FISNO ORDER BY t.STRA_SIPKONT"));
-        satirlar.bind(QStringLiteral("FTIRSIP"), kSiparisKodu).bind(QStringLiteral("FISNO"), belgeNo).exec();
+                                          "WHERE t.STHAR_FTIRSIP = :FTIRSIP AND t.FISNO = :FISNO ORDER BY %2")
+                                .arg(siparis ? QStringLiteral("dbo.TBLSIPATRA") : QStringLiteral("dbo.TBLSTHAR"),
+                                     siparis ? QStringLiteral("t.STRA_SIPKONT") : QStringLiteral("t.INCKEYNO")));
+        satirlar.bind(QStringLiteral("FTIRSIP"), t.kod).bind(QStringLiteral("FISNO"), belgeNo).exec();
         while (satirlar.next()) {
             const double miktar = satirlar.real(QStringLiteral("STHAR_GCMIK"));
             const double fiyat = satirlar.real(QStringLiteral("STHAR_NF"));
@@ -509,9 +603,9 @@ public:
         return std::make_unique<TabloSirket>(info, subeKodu);
     }
 
-    std::unique_ptr<IBelge> yeniBelge(ISirket &sirket, BelgeTipi) override
+    std::unique_ptr<IBelge> yeniBelge(ISirket &sirket, BelgeTipi tip) override
     {
-        return std::make_unique<TabloBelge>(tabloSirketi(sirket));
+        return std::make_unique<TabloBelge>(tabloSirketi(sirket), tip);
     }
 
     std::unique_ptr<ISorgu> yeniSorgu(ISirket &sirket) override { return std::make_unique<TabloSorgu>(tabloSirketi(sirket)); }

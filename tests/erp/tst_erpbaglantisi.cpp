@@ -245,6 +245,52 @@ private slots:
                  vadeler);
     }
 
+    void aDispatchNoteDeliversFromItsOrderLines()
+    {
+        Terminal t(mHesap);
+        auto siparis = t.kernel->yeniBelge(*t.sirket, BelgeTipi::SatisSiparisi);
+        siparis->ust().belgeNo = QStringLiteral("TS0000000000001");
+        siparis->ust().cariKod = QStringLiteral("TE.0001");
+        siparis->kalemEkle(QStringLiteral("TE-A")).miktar = 10;
+        siparis->kaydet();
+        const auto teslimEt = [&t](const QString &no, double miktar) {
+            auto irsaliye = t.kernel->yeniBelge(*t.sirket, BelgeTipi::SatisIrsaliyesi);
+            irsaliye->ust().belgeNo = no;
+            irsaliye->ust().cariKod = QStringLiteral("TE.0001");
+            irsaliye->ust().tarihler[0] = kTarih;
+            FatKalem &k = irsaliye->kalemEkle(QStringLiteral("TE-A"));
+            k.miktar = miktar;
+            k.netFiyat = 90;
+            k.siparisNo = QStringLiteral("TS0000000000001");
+            k.siparisSira = 1;
+            irsaliye->kaydet();
+        };
+        const auto acik = [this] {
+            return oku("SELECT concat_ws('|', FIRMA_DOVTUT::float8, (STHAR_GCMIK - FIRMA_DOVTUT)::float8, STHAR_HTUR) "
+                       "FROM TBLSIPATRA WHERE FISNO = 'TS0000000000001'");
+        };
+
+        teslimEt(QStringLiteral("TI0000000000001"), 4);
+        QCOMPARE(acik(), QStringLiteral("4|6|H"));
+        QCOMPARE(oku("SELECT concat_ws('|', STOK_KODU, STHAR_GCMIK::float8, STHAR_NF::float8, STHAR_SIPNUM, STRA_SIPKONT, "
+                     "STHAR_FTIRSIP, STHAR_BGTIP, STHAR_GCKOD) FROM TBLSTHAR WHERE FISNO = 'TI0000000000001'"),
+                 QStringLiteral("TE-A|4|90|TS0000000000001|1|3|I|C"));
+        QCOMPARE(oku("SELECT concat_ws('|', CARI_KODU, TARIH, FATKALEM_ADEDI, GENELTOPLAM::float8) FROM TBLFATUIRS "
+                     "WHERE FTIRSIP = '3' AND FATIRS_NO = 'TI0000000000001'"),
+                 QStringLiteral("TE.0001|2026-12-01|1|432"));
+
+        // More than is open: refused, and nothing of the note is written.
+        QVERIFY_THROWS_EXCEPTION(ErpHatasi, teslimEt(QStringLiteral("TI0000000000002"), 7));
+        QCOMPARE(oku("SELECT (SELECT count(*) FROM TBLFATUIRS WHERE FATIRS_NO = 'TI0000000000002') + "
+                     "(SELECT count(*) FROM TBLSTHAR WHERE FISNO = 'TI0000000000002')"),
+                 QStringLiteral("0"));
+        QCOMPARE(acik(), QStringLiteral("4|6|H"));
+
+        // The rest: the line is delivered in full and closed.
+        teslimEt(QStringLiteral("TI0000000000003"), 6);
+        QCOMPARE(acik(), QStringLiteral("10|0|K"));
+    }
+
     void printsTheSavedDocument()
     {
         BelgeTutucu tutucu;
