@@ -27,13 +27,15 @@ const QHash<QString, QStringList> &izinliKenarlar()
         {QStringLiteral("product"), alt},
         {QStringLiteral("basket"), alt + QStringList{QStringLiteral("product")}},
         {QStringLiteral("erp"), alt},
+        {QStringLiteral("dispatch"), alt + QStringList{QStringLiteral("erp")}},
         {QStringLiteral("finance"), alt},
-        {QStringLiteral("order"), alt + QStringList{QStringLiteral("basket"), QStringLiteral("finance"), QStringLiteral("erp")}},
+        {QStringLiteral("order"), alt + QStringList{QStringLiteral("basket"), QStringLiteral("finance"), QStringLiteral("erp"),
+                                                QStringLiteral("dispatch")}},
         {QStringLiteral("search"), alt + QStringList{QStringLiteral("product"), QStringLiteral("basket")}},
         {QStringLiteral("app"),
          alt + QStringList{QStringLiteral("login"), QStringLiteral("update"), QStringLiteral("customer"),
                            QStringLiteral("content"), QStringLiteral("product"), QStringLiteral("basket"),
-                           QStringLiteral("erp"), QStringLiteral("finance"), QStringLiteral("order"), QStringLiteral("search")}},
+                           QStringLiteral("erp"), QStringLiteral("dispatch"), QStringLiteral("finance"), QStringLiteral("order"), QStringLiteral("search")}},
     };
     return tablo;
 }

@@ -6,6 +6,7 @@
 #include "core/tproperties.h"
 #include "core/tprogramuser.h"
 #include "db/database.h"
+#include "db/dberror.h"
 
 namespace b2b::erp {
 
@@ -17,6 +18,17 @@ ErpHesabi erpHesabi(const Database &merkez, const TProperties &props, const TPro
     sunucu.userName.clear();
     sunucu.password.clear();
     return {.sunucu = sunucu, .sirket = sirket, .kullanici = user.TicarisetUser, .sifre = user.TicarisetPassword};
+}
+
+bool sirketVeritabaniniAc(Database &db, const ErpHesabi &hesap)
+{
+    try {
+        db.open(sirketBaglantisi(hesap.sunucu, hesap.sirket, hesap.kullanici, hesap.sifre));
+        return true;
+    } catch (const DbError &e) {
+        MesajGoster(QStringLiteral("Netsis Server'e bağlanamadı !...") + e.cumle(), MesajTuru::Dikkat);
+        return false;
+    }
 }
 
 NetsisIslemleri::NetsisIslemleri(ErpHesabi hesap, BelgeYazici *yazici)
@@ -55,6 +67,15 @@ QString NetsisIslemleri::GetFaturaNo(IKernel &AKernel, ISirket &ASirket, const Q
     }
 }
 
+QString NetsisIslemleri::GetIrsaliyeNo(IKernel &AKernel, ISirket &ASirket, const QString &sSeri)
+{
+    try {
+        return AKernel.yeniBelge(ASirket, BelgeTipi::SatisIrsaliyesi)->siradakiNo(sSeri);
+    } catch (const ErpHatasi &e) {
+        throw ErpHatasi(QStringLiteral("Fatura Kaydedilemedi. Hata mesaji: %1").arg(e.mesaj()));
+    }
+}
+
 bool NetsisIslemleri::KosulKontrol(IKernel &AKernel, ISirket &ASirket, int ASubeKodu)
 {
     const auto sorgu = AKernel.yeniSorgu(ASirket);
@@ -75,6 +96,15 @@ void NetsisIslemleri::SiparisBas(IKernel &AKernel, ISirket &ASirket, const QStri
         AKernel.yeniBaski(ASirket)->yazdir(BelgeTipi::SatisSiparisi, sSiparisNo, sCariKodu);
     } catch (const ErpHatasi &e) {
         MesajGoster(QStringLiteral("Hata: ") + e.mesaj(), MesajTuru::Dikkat);
+    }
+}
+
+void NetsisIslemleri::IrsaliyeBas(IKernel &AKernel, ISirket &ASirket, const QString &sIrsaliyeNo, const QString &sCariKodu)
+{
+    try {
+        AKernel.yeniBaski(ASirket)->yazdir(BelgeTipi::SatisIrsaliyesi, sIrsaliyeNo, sCariKodu);
+    } catch (const ErpHatasi &e) {
+        throw ErpHatasi(QStringLiteral("Irsaliye Basılamadı. Hata mesaji: %1").arg(e.mesaj()));
     }
 }
 

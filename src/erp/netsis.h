@@ -29,6 +29,12 @@ struct ErpHesabi
 ErpHesabi erpHesabi(const Database &merkez, const TProperties &props, const TProgramUser &user);
 
 /**
+ * Opens the company's database for the lists read from it; a failure is told ("Netsis
+ * Server'e bağlanamadı !...") and leaves it closed.
+ */
+bool sirketVeritabaniniAc(Database &db, const ErpHesabi &hesap);
+
+/**
  * The steps every posting takes with the ERP, with their messages: open and close the
  * kernel and the company, draw a number, ask whether a branch prices by conditions, the
  * ERP's stock code, print an order.
@@ -45,12 +51,16 @@ public:
     std::unique_ptr<ISirket> SirketCreate(IKernel &AKernel, int ASubeKodu) const;
     /** Throws ErpHatasi "Numara Alınamadı. Hata mesaji: %s". */
     static QString GetFaturaNo(IKernel &AKernel, ISirket &ASirket, const QString &sSeri);
+    /** The same for dispatch notes; throws ErpHatasi "Fatura Kaydedilemedi. Hata mesaji: %s". */
+    static QString GetIrsaliyeNo(IKernel &AKernel, ISirket &ASirket, const QString &sSeri);
     /** True when the branch prices its documents by conditions. */
     static bool KosulKontrol(IKernel &AKernel, ISirket &ASirket, int ASubeKodu);
     /** The code before the first "_K"; a code without it unchanged. */
     static QString ReelCode(const QString &sKodu);
     /** Prints a sales order; a failure is told ("Hata: ") and leaves the posting as it is. */
     static void SiparisBas(IKernel &AKernel, ISirket &ASirket, const QString &sSiparisNo, const QString &sCariKodu);
+    /** Prints a dispatch note; throws ErpHatasi "Irsaliye Basılamadı. Hata mesaji: %s". */
+    static void IrsaliyeBas(IKernel &AKernel, ISirket &ASirket, const QString &sIrsaliyeNo, const QString &sCariKodu);
     static void SirketClose(std::unique_ptr<ISirket> &ASirket);
     static void KernelClose(std::unique_ptr<IKernel> &AKernel);
 

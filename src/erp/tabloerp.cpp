@@ -595,12 +595,7 @@ public:
             throw ErpHatasi(QStringLiteral("Şirket adı verilmedi."));
         if (temelSet != QLatin1String("TEMELSET"))
             throw ErpHatasi(QStringLiteral("Temel set bulunamadı: %1").arg(temelSet));
-        ConnectionInfo info = mSunucu;
-        info.database = sirket;
-        info.userName = kullanici;
-        info.password = sifre;
-        info.applicationName = QStringLiteral("b2b-erp");
-        return std::make_unique<TabloSirket>(info, subeKodu);
+        return std::make_unique<TabloSirket>(sirketBaglantisi(mSunucu, sirket, kullanici, sifre), subeKodu);
     }
 
     std::unique_ptr<IBelge> yeniBelge(ISirket &sirket, BelgeTipi tip) override
@@ -621,6 +616,17 @@ private:
 };
 
 } // namespace
+
+ConnectionInfo sirketBaglantisi(const ConnectionInfo &sunucu, const QString &sirket, const QString &kullanici,
+                                const QString &sifre)
+{
+    ConnectionInfo info = sunucu;
+    info.database = sirket;
+    info.userName = kullanici;
+    info.password = sifre;
+    info.applicationName = QStringLiteral("b2b-erp");
+    return info;
+}
 
 std::unique_ptr<IKernel> tabloKernel(const ConnectionInfo &sunucu, BelgeYazici *yazici)
 {

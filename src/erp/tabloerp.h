@@ -17,4 +17,8 @@ namespace b2b::erp {
  */
 std::unique_ptr<IKernel> tabloKernel(const ConnectionInfo &sunucu, BelgeYazici *yazici);
 
+/** The company's database on the server, as the ERP user reaches it. */
+ConnectionInfo sirketBaglantisi(const ConnectionInfo &sunucu, const QString &sirket, const QString &kullanici,
+                                const QString &sifre);
+
 } // namespace b2b::erp
