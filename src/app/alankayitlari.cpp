@@ -19,6 +19,9 @@
 #include "customer/carisorgulari.h"
 #include "customer/hizlicaripaneli.h"
 #include "customer/onlinemusterisayfasi.h"
+#include "dispatch/tfrmsiparisbirlestirme.h"
+#include "erp/belgebaskisi.h"
+#include "erp/netsis.h"
 #include "order/siparisbakiyesayfasi.h"
 #include "order/siparisgonderici.h"
 #include "order/siparisonaysayfasi.h"
@@ -27,6 +30,8 @@
 #include "product/tfrmstokresim.h"
 #include "search/aramapaneli.h"
 #include "search/aramasayfasi.h"
+#include "ui/common/dugmesayfasi.h"
+#include "ui/common/modalwatcher.h"
 #include "update/surumdenetimi.h"
 
 #include <QAction>
@@ -41,6 +46,7 @@ AlanKayitlari::AlanKayitlari(TfrmListeMain &pencere)
     cariAlani(pencere);
     sepetAlani(pencere);
     siparisAlani(pencere);
+    sevkAlani(pencere);
     mSurum = new SurumDenetimi(pencere.db(), pencere.props(), [&pencere] { pencere.programiBitir(); }, &pencere);
     pencere.calismaAlani().olaylariEkle(mSurum);
 }
@@ -160,6 +166,18 @@ void AlanKayitlari::siparisAlani(TfrmListeMain &pencere)
     QObject::connect(onay, &SiparisOnaySayfasi::uyari, onay,
                      [](const QString &metin, const QString &sayi) { (new PopupMessage(metin, sayi))->goster(); });
     alan.ekle(QStringLiteral("tabSiparisOnay"), onay, onay);
+}
+
+void AlanKayitlari::sevkAlani(TfrmListeMain &pencere)
+{
+    auto *islemler = new DugmeSayfasi;
+    pencere.calismaAlani().ekle(QStringLiteral("tabIslemler"), islemler, islemler);
+    islemler->dugmeEkle(QStringLiteral("Sipariş İrsaliyeleştirme"), QStringLiteral("btnSiparisIrsaliye"), [&pencere] {
+        BelgeBaskisi baski(&pencere);
+        const erp::NetsisIslemleri netsis(erp::erpHesabi(pencere.db(), pencere.props(), pencere.user()), &baski);
+        ModalWatcher::Askiya askiya;
+        TfrmSiparisBirlestirme(pencere.db(), pencere.props(), netsis, &pencere).exec();
+    });
 }
 
 } // namespace b2b

@@ -32,6 +32,7 @@ private:
     void cariAlani(TfrmListeMain &pencere);
     void sepetAlani(TfrmListeMain &pencere);
     void siparisAlani(TfrmListeMain &pencere);
+    void sevkAlani(TfrmListeMain &pencere);
 
     IcerikAlani *mIcerik = nullptr;
     SurumDenetimi *mSurum = nullptr;

@@ -45,6 +45,8 @@ public:
     /** yazici receives printed documents; may be null when nothing is printed. */
     NetsisIslemleri(ErpHesabi hesap, BelgeYazici *yazici);
 
+    const ErpHesabi &hesap() const { return mHesap; }
+
     /** Null, with ARun set and "NetopenX ayarları bulunamadı..." told, when the ERP cannot be started. */
     std::unique_ptr<IKernel> KernelCreate(bool &ARun) const;
     /** Null, with "Netsis Hata : " told, when the company cannot be opened. */

@@ -8,6 +8,7 @@
 #include "core/tproperties.h"
 #include "db/dberror.h"
 #include "db/procedurecall.h"
+#include "dispatch/tfrmsiparisbirlestirme.h"
 #include "erp/netsis.h"
 #include "finance/vadekontrolu.h"
 #include "ui/common/listeizgarasi.h"
@@ -425,6 +426,11 @@ void TFrmSiparisDetay::netsiseAktar()
     switch (sonuc) {
     case AktarimSonucu::Aktarildi:
         MesajGoster(QStringLiteral("Sipariş hatasız bir şekilde Netsis'e aktarıldı..."), MesajTuru::Olumlu);
+        if (mProps.IsIrsaliye && OnayAl(QStringLiteral("Siparişi ve bakiyeleri irsaliyeye çevirmek istiyormusunuz?"))) {
+            TfrmSiparisBirlestirme birlestirme(mDb, mProps, mNetsis, this);
+            birlestirme.cariIleAc(alan(QStringLiteral("cari_kodu"))->text(), false);
+            birlestirme.exec();
+        }
         break;
     case AktarimSonucu::Beklemiyor:
         MesajGoster(QStringLiteral("Sipariş sisteme aktarılmış tekrar aktaramazsınız.."), MesajTuru::Dikkat);
