@@ -17,18 +17,6 @@ namespace {
 
 const QString kKesilecek = QStringLiteral("KESILECEKMIK");
 
-/** The company and the kernel, released whatever happens. */
-struct ErpOturumu
-{
-    std::unique_ptr<erp::IKernel> kernel;
-    std::unique_ptr<erp::ISirket> sirket;
-    ~ErpOturumu()
-    {
-        NetsisIslemleri::SirketClose(sirket);
-        NetsisIslemleri::KernelClose(kernel);
-    }
-};
-
 /**
  * The order line no longer waits for shipment. The order's description is the central order
  * number; an order made elsewhere has no pending lines. A line that cannot go stays: the
@@ -68,7 +56,7 @@ double IrsaliyeOlusturucu::teslimEdilecek(const RowSet &liste, const QList<int> 
 
 bool IrsaliyeOlusturucu::olustur(IrsaliyeIstegi &istek)
 {
-    ErpOturumu erp;
+    erp::ErpOturumu erp;
     try {
         Transaction islem(mMerkez);
         bool arun = false;
@@ -144,7 +132,7 @@ bool IrsaliyeOlusturucu::olustur(IrsaliyeIstegi &istek)
 
 void IrsaliyeOlusturucu::yazdir(const IrsaliyeIstegi &istek)
 {
-    ErpOturumu erp;
+    erp::ErpOturumu erp;
     bool arun = false;
     erp.kernel = mNetsis.KernelCreate(arun);
     if (erp.kernel)

@@ -71,5 +71,20 @@ private:
     BelgeYazici *mYazici;
 };
 
+/** A kernel and its open company, closed and released in that order whatever happens. */
+struct ErpOturumu
+{
+    std::unique_ptr<IKernel> kernel;
+    std::unique_ptr<ISirket> sirket;
+    ErpOturumu() = default;
+    ErpOturumu(const ErpOturumu &) = delete;
+    ErpOturumu &operator=(const ErpOturumu &) = delete;
+    ~ErpOturumu()
+    {
+        NetsisIslemleri::SirketClose(sirket);
+        NetsisIslemleri::KernelClose(kernel);
+    }
+};
+
 } // namespace erp
 } // namespace b2b

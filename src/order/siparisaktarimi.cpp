@@ -19,18 +19,6 @@ namespace {
 const QString kTekHarfFirmalari = QStringLiteral("ErpTekHarfBayragi");
 constexpr int kNotParcasi = 100;
 
-/** Releases the company and the kernel whatever happens (step 14). */
-struct ErpOturumu
-{
-    std::unique_ptr<erp::IKernel> kernel;
-    std::unique_ptr<erp::ISirket> sirket;
-    ~ErpOturumu()
-    {
-        NetsisIslemleri::SirketClose(sirket);
-        NetsisIslemleri::KernelClose(kernel);
-    }
-};
-
 /** The ERP's sales order of a central order, from a transfer that failed after the ERP saved it. */
 QString oncekiBelge(erp::IKernel &kernel, erp::ISirket &sirket, int siparisNo, const QString &cariKod)
 {
@@ -51,7 +39,7 @@ SiparisAktarimi::SiparisAktarimi(Database &merkez, const TProperties &props, con
 
 AktarimSonucu SiparisAktarimi::aktar(AktarimIstegi &istek)
 {
-    ErpOturumu erp;
+    erp::ErpOturumu erp;
     QString cariKodu;
     try {
         Transaction islem(mMerkez);
