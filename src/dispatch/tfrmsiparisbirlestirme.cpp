@@ -1,17 +1,15 @@
 #include "tfrmsiparisbirlestirme.h"
 
+#include "siparissecimi.h"
+
 #include "core/messageservice.h"
-#include "core/rehberkatalogu.h"
 #include "core/tproperties.h"
 #include "db/dberror.h"
 #include "ui/common/listeizgarasi.h"
 #include "ui/common/sorgulistesimodeli.h"
-#include "ui/common/trehber.h"
 
 #include <QCheckBox>
-#include <QComboBox>
 #include <QDateEdit>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -20,7 +18,6 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QTableView>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace b2b {
@@ -34,19 +31,19 @@ QList<ListeKolonu> kolonlar()
     using B = ListeBicimi;
     QList<ListeKolonu> k = {
         {.baslik = QStringLiteral("Belge Tarihi"), .alan = QStringLiteral("STHAR_TARIH"), .bicim = B::Tarih, .genislik = 80},
-        {.baslik = QStringLiteral("Belge No"), .alan = QStringLiteral("FISNO"), .genislik = 115},
+        {.baslik = QStringLiteral("Belge No"), .alan = QStringLiteral("FISNO"), .genislik = 125},
         {.baslik = QStringLiteral("KN"), .alan = QStringLiteral("STRA_SIPKONT"), .bicim = B::Ham, .genislik = 30},
-        {.baslik = QStringLiteral("Teslim Tarihi"), .alan = QStringLiteral("STHAR_TESTAR"), .bicim = B::Tarih, .genislik = 80},
+        {.baslik = QStringLiteral("Teslim Tarihi"), .alan = QStringLiteral("STHAR_TESTAR"), .bicim = B::Tarih, .genislik = 90},
         {.baslik = QStringLiteral("Stok Kodu"), .alan = QStringLiteral("STOK_KODU"), .genislik = 110},
         {.baslik = QStringLiteral("Stok Adı"), .alan = QStringLiteral("STOK_ADI"), .genislik = 200},
         {.baslik = QStringLiteral("Miktar"), .alan = QStringLiteral("STHAR_GCMIK"), .bicim = B::Adet, .genislik = 55},
-        {.baslik = QStringLiteral("Teslim Miktar"), .alan = QStringLiteral("TESLIMMIK"), .bicim = B::Adet, .genislik = 80},
-        {.baslik = QStringLiteral("Kalan Miktar"), .alan = QStringLiteral("KALANMIK"), .bicim = B::Adet, .genislik = 75},
-        {.baslik = QStringLiteral("Stok Bakiye"), .alan = QStringLiteral("BAKIYE"), .bicim = B::Adet, .genislik = 70},
-        {.baslik = QStringLiteral("Kesilecek Miktar"), .alan = QStringLiteral("KESILECEKMIK"), .bicim = B::Adet, .genislik = 95},
+        {.baslik = QStringLiteral("Teslim Miktar"), .alan = QStringLiteral("TESLIMMIK"), .bicim = B::Adet, .genislik = 95},
+        {.baslik = QStringLiteral("Kalan Miktar"), .alan = QStringLiteral("KALANMIK"), .bicim = B::Adet, .genislik = 90},
+        {.baslik = QStringLiteral("Stok Bakiye"), .alan = QStringLiteral("BAKIYE"), .bicim = B::Adet, .genislik = 85},
+        {.baslik = QStringLiteral("Kesilecek Miktar"), .alan = QStringLiteral("KESILECEKMIK"), .bicim = B::Adet, .genislik = 115},
         {.baslik = QStringLiteral("Brüt Fiyat"), .alan = QStringLiteral("STHAR_BF"), .bicim = B::Tutar, .genislik = 80},
         {.baslik = QStringLiteral("Sıra"), .alan = QStringLiteral("INCKEYNO"), .bicim = B::Ham, .genislik = 50},
-        {.baslik = QStringLiteral("Tes.Cari Kodu"), .alan = QStringLiteral("STHAR_CARIKOD"), .genislik = 90},
+        {.baslik = QStringLiteral("Tes.Cari Kodu"), .alan = QStringLiteral("STHAR_CARIKOD"), .genislik = 100},
         {.baslik = QStringLiteral("Koşul Kodu"), .alan = QStringLiteral("KOSULKODU"), .genislik = 70},
         {.baslik = QStringLiteral("Açıklama"), .alan = QStringLiteral("ACIKLAMA"), .genislik = 80}};
     k << ListeKolonu{.baslik = QStringLiteral("İsk 1"), .alan = QStringLiteral("STHAR_SATISK1"), .bicim = B::Adet, .genislik = 45}
@@ -80,10 +77,7 @@ TfrmSiparisBirlestirme::TfrmSiparisBirlestirme(Database &merkez, const TProperti
     , mMerkez(merkez)
     , mProps(props)
     , mNetsis(netsis)
-    , mBelgeNo(kutu(QStringLiteral("edtBelgeNo")))
-    , mCariKodu(kutu(QStringLiteral("edtCariKodu")))
-    , mSube(new QComboBox)
-    , mBakiyeIslem(new QCheckBox(QStringLiteral("Sipariş Bakiye İşlemlerindekini getir")))
+    , mSecim(new SiparisSecimi(merkez, props.IsCokluSube))
     , mModel(new SorguListesiModeli(kolonlar(), this))
     , mIzgara(new QTableView)
     , mSeriNo(kutu(QStringLiteral("edtSeriNo"), 30))
@@ -96,44 +90,8 @@ TfrmSiparisBirlestirme::TfrmSiparisBirlestirme(Database &merkez, const TProperti
     setWindowTitle(QStringLiteral("Sipariş Birleştirme"));
     setModal(true);
 
-    const auto rehberDugmesi = [this](QLineEdit *hedef, TRehberListType tur) {
-        auto *d = new QToolButton;
-        d->setText(QStringLiteral("..."));
-        connect(d, &QToolButton::clicked, this, [this, hedef, tur] {
-            QString secilen;
-            TRehber::RehberCreate(mMerkez, tur, false, secilen, {}, this);
-            if (!secilen.isEmpty()) {
-                hedef->setText(secilen);
-                listeyiKapat();
-                hedef->setFocus();
-                emit hedef->editingFinished();
-            }
-        });
-        return d;
-    };
-    mSube->setObjectName(QStringLiteral("cmbSubeKodu"));
-    mSube->addItems(SevkListeleri::subeler(mMerkez, mProps.IsCokluSube));
-    mBakiyeIslem->setObjectName(QStringLiteral("chkSiparisBakiyeIslem"));
-    auto *getir = new QPushButton(QStringLiteral("Stokları Getir"));
-    getir->setObjectName(QStringLiteral("btnStokGetir"));
-    connect(getir, &QPushButton::clicked, this, &TfrmSiparisBirlestirme::stoklariGetir);
-    connect(mBelgeNo, &QLineEdit::editingFinished, this, &TfrmSiparisBirlestirme::belgeNoKontrol);
-    connect(mCariKodu, &QLineEdit::editingFinished, this, &TfrmSiparisBirlestirme::cariKoduKontrol);
-    connect(mBelgeNo, &QLineEdit::textEdited, this, &TfrmSiparisBirlestirme::listeyiKapat);
-    connect(mCariKodu, &QLineEdit::textEdited, this, &TfrmSiparisBirlestirme::listeyiKapat);
-
-    auto *ust = new QGridLayout;
-    ust->addWidget(new QLabel(QStringLiteral("Sipariş No")), 0, 0);
-    ust->addWidget(mBelgeNo, 0, 1);
-    ust->addWidget(rehberDugmesi(mBelgeNo, TRehberListType::rbMusteriSiparis), 0, 2);
-    ust->addWidget(new QLabel(QStringLiteral("Cari Kodu")), 0, 3);
-    ust->addWidget(mCariKodu, 0, 4);
-    ust->addWidget(rehberDugmesi(mCariKodu, TRehberListType::rbCari), 0, 5);
-    ust->addWidget(new QLabel(QStringLiteral("Şube Kodu")), 0, 6);
-    ust->addWidget(mSube, 0, 7);
-    ust->addWidget(mBakiyeIslem, 0, 8);
-    ust->addWidget(getir, 0, 9);
-    ust->setColumnStretch(10, 1);
+    connect(mSecim, &SiparisSecimi::getir, this, &TfrmSiparisBirlestirme::stoklariGetir);
+    connect(mSecim, &SiparisSecimi::degisti, this, &TfrmSiparisBirlestirme::listeyiKapat);
 
     listeIzgarasiKur(*mIzgara, QStringLiteral("grdStokView"), mModel, mModel->kolonlar());
     mIzgara->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -144,6 +102,7 @@ TfrmSiparisBirlestirme::TfrmSiparisBirlestirme(Database &merkez, const TProperti
     connect(mIzgara->selectionModel(), &QItemSelectionModel::selectionChanged, this, &TfrmSiparisBirlestirme::secimDegisti);
 
     mSeriNo->setMaxLength(1);
+    mSeriNo->setFixedWidth(40);
     mSeriNo->setText(mProps.SeriNo.left(1));
     mIrsaliyeNo->setMaxLength(kBelgeNoUzunlugu);
     mTarih->setObjectName(QStringLiteral("dtIrsTarih"));
@@ -169,7 +128,7 @@ TfrmSiparisBirlestirme::TfrmSiparisBirlestirme(Database &merkez, const TProperti
     alt->addWidget(olustur);
 
     auto *duzen = new QVBoxLayout(this);
-    duzen->addLayout(ust);
+    duzen->addWidget(mSecim);
     duzen->addWidget(mIzgara, 1);
     duzen->addLayout(alt);
     resize(1300, 650);
@@ -177,31 +136,9 @@ TfrmSiparisBirlestirme::TfrmSiparisBirlestirme(Database &merkez, const TProperti
 
 void TfrmSiparisBirlestirme::cariIleAc(const QString &cariKodu, bool bakiyeIslemleri)
 {
-    mCariKodu->setText(cariKodu);
-    mBakiyeIslem->setChecked(bakiyeIslemleri);
-    cariKoduKontrol();
+    mSecim->setBakiyeIslemleri(bakiyeIslemleri);
+    mSecim->setCari(cariKodu);
     stoklariGetir();
-}
-
-void TfrmSiparisBirlestirme::belgeNoKontrol()
-{
-    const QString no = mBelgeNo->text().trimmed();
-    if (no.isEmpty())
-        return;
-    const QString cari = SevkListeleri::siparisCarisi(mMerkez, no);
-    if (cari.isEmpty()) {
-        mBelgeNo->setFocus();
-        return;
-    }
-    mCariKodu->setText(cari);
-    mCariKodu->setFocus();
-}
-
-void TfrmSiparisBirlestirme::cariKoduKontrol()
-{
-    const QString cari = mCariKodu->text().trimmed();
-    if (!cari.isEmpty() && !SevkListeleri::cariKarti(mMerkez, cari))
-        mCariKodu->setFocus();
 }
 
 void TfrmSiparisBirlestirme::listeyiKapat()
@@ -218,14 +155,14 @@ bool TfrmSiparisBirlestirme::sirketHazir()
 
 void TfrmSiparisBirlestirme::stoklariGetir()
 {
-    const int sube = mSube->currentText().toInt();
-    const QString belgeNo = mBelgeNo->text().trimmed();
-    const QString cari = mCariKodu->text().trimmed();
+    const int sube = mSecim->subeKodu();
+    const QString belgeNo = mSecim->belgeNo();
+    const QString cari = mSecim->cariKodu();
     if (belgeNo.isEmpty() && cari.isEmpty()) {
-        mCariKodu->setFocus();
+        mSecim->cariOdakla();
         return;
     }
-    if (mBakiyeIslem->isChecked() && belgeNo.isEmpty())
+    if (mSecim->bakiyeIslemleri() && belgeNo.isEmpty())
         mListe = SevkListeleri::bakiyeIslemSatirlari(mMerkez, sube, cari, QStringLiteral("SEVK"));
     else if (!sirketHazir())
         return;
@@ -258,11 +195,11 @@ void TfrmSiparisBirlestirme::secimDegisti()
 void TfrmSiparisBirlestirme::irsaliyeOlustur()
 {
     if (mListe.isEmpty()) {
-        mBelgeNo->setFocus();
+        mSecim->belgeNoOdakla();
         return;
     }
-    if (mCariKodu->text().trimmed().isEmpty()) {
-        mCariKodu->setFocus();
+    if (mSecim->cariKodu().isEmpty()) {
+        mSecim->cariOdakla();
         return;
     }
     const QString no = mIrsaliyeNo->text().trimmed();
@@ -289,15 +226,15 @@ void TfrmSiparisBirlestirme::irsaliyeOlustur()
         ~Bitis() { pencere.sifirla(); }
     } bitis{*this};
     IrsaliyeIstegi istek;
-    istek.cariKodu = mCariKodu->text().trimmed();
-    istek.subeKodu = mSube->currentText().toInt();
+    istek.cariKodu = mSecim->cariKodu();
+    istek.subeKodu = mSecim->subeKodu();
     istek.belgeNo = no;
     istek.numaraCek = mProps.SeriOtomatik;
     istek.seri = mSeriNo->text();
     istek.tarih = mTarih->date();
     istek.liste = mListe;
     istek.secilenler = secili;
-    istek.bakiyeIslemleri = mBakiyeIslem->isChecked();
+    istek.bakiyeIslemleri = mSecim->bakiyeIslemleri();
     // The first listed row's order gives the note its extra texts.
     if (sirketHazir())
         istek.ekAciklamalar = SevkListeleri::ekAciklamalar(mSirket, mListe.text(0, QStringLiteral("FATIRS_NO")),
@@ -312,12 +249,10 @@ void TfrmSiparisBirlestirme::irsaliyeOlustur()
 
 void TfrmSiparisBirlestirme::sifirla()
 {
-    mBelgeNo->clear();
-    mCariKodu->clear();
     mIrsaliyeNo->clear();
     mTarih->setDate(QDate::currentDate());
     listeyiKapat();
-    mCariKodu->setFocus();
+    mSecim->temizle();
 }
 
 } // namespace b2b

@@ -8,7 +8,6 @@
 #include <QDialog>
 
 class QCheckBox;
-class QComboBox;
 class QDateEdit;
 class QLabel;
 class QLineEdit;
@@ -17,6 +16,7 @@ class QTableView;
 
 namespace b2b {
 
+class SiparisSecimi;
 class SorguListesiModeli;
 class TProperties;
 
@@ -45,8 +45,6 @@ public:
     SorguListesiModeli &model() const { return *mModel; }
 
 private:
-    void belgeNoKontrol();
-    void cariKoduKontrol();
     void listeyiKapat();
     void secimDegisti();
     QList<int> secilenler() const;
@@ -59,10 +57,7 @@ private:
     const erp::NetsisIslemleri &mNetsis;
     Database mSirket;
     RowSet mListe;
-    QLineEdit *mBelgeNo;
-    QLineEdit *mCariKodu;
-    QComboBox *mSube;
-    QCheckBox *mBakiyeIslem;
+    SiparisSecimi *mSecim;
     SorguListesiModeli *mModel;
     QTableView *mIzgara;
     QLineEdit *mSeriNo;
