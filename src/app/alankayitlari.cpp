@@ -20,6 +20,7 @@
 #include "customer/hizlicaripaneli.h"
 #include "customer/onlinemusterisayfasi.h"
 #include "dispatch/tfrmsiparisbirlestirme.h"
+#include "dispatch/tfrmsipariskapatma.h"
 #include "erp/belgebaskisi.h"
 #include "erp/netsis.h"
 #include "order/siparisbakiyesayfasi.h"
@@ -170,14 +171,29 @@ void AlanKayitlari::siparisAlani(TfrmListeMain &pencere)
 
 void AlanKayitlari::sevkAlani(TfrmListeMain &pencere)
 {
+    // The office's ERP windows, each modal with the user's ERP account and a printer.
+    const auto erpPenceresi = [&pencere](const std::function<void(const erp::NetsisIslemleri &)> &ac) {
+        return [&pencere, ac] {
+            BelgeBaskisi baski(&pencere);
+            const erp::NetsisIslemleri netsis(erp::erpHesabi(pencere.db(), pencere.props(), pencere.user()), &baski);
+            ModalWatcher::Askiya askiya;
+            ac(netsis);
+        };
+    };
     auto *islemler = new DugmeSayfasi;
     pencere.calismaAlani().ekle(QStringLiteral("tabIslemler"), islemler, islemler);
-    islemler->dugmeEkle(QStringLiteral("Sipariş İrsaliyeleştirme"), QStringLiteral("btnSiparisIrsaliye"), [&pencere] {
-        BelgeBaskisi baski(&pencere);
-        const erp::NetsisIslemleri netsis(erp::erpHesabi(pencere.db(), pencere.props(), pencere.user()), &baski);
-        ModalWatcher::Askiya askiya;
-        TfrmSiparisBirlestirme(pencere.db(), pencere.props(), netsis, &pencere).exec();
-    });
+    islemler->dugmeEkle(QStringLiteral("Sipariş İrsaliyeleştirme"), QStringLiteral("btnSiparisIrsaliye"),
+                        erpPenceresi([&pencere](const erp::NetsisIslemleri &netsis) {
+                            TfrmSiparisBirlestirme(pencere.db(), pencere.props(), netsis, &pencere).exec();
+                        }));
+    for (const auto &[metin, ad, tur] :
+         {std::tuple{QStringLiteral("Sipariş Kapatma"), QStringLiteral("btnSiparisKapatma"), TfrmSiparisKapatma::Tur::SiparisCari},
+          std::tuple{QStringLiteral("Marka Bazında Sipariş Kapatma"), QStringLiteral("btnMarkaSiparisKapatma"),
+                     TfrmSiparisKapatma::Tur::Marka}}) {
+        islemler->dugmeEkle(metin, ad, erpPenceresi([&pencere, tur](const erp::NetsisIslemleri &netsis) {
+                                TfrmSiparisKapatma(tur, pencere.db(), pencere.props(), netsis, &pencere).exec();
+                            }));
+    }
 }
 
 } // namespace b2b

@@ -36,18 +36,25 @@ Query &Query::exec()
         // Nothing to bind: run as plain text, which also allows several statements.
         ok = mQuery.exec(mSql.positional());
     } else {
-        if (!mQuery.prepare(mSql.positional()))
+        // Prepared once: a statement run again with new values (a document's lines) costs
+        // one round trip instead of three.
+        if (!mHazir && !mQuery.prepare(mSql.positional()))
             throw mDb.error(mQuery.lastError());
+        mHazir = true;
+        int sira = 0;
         for (const QString &marker : mSql.markers()) {
             const auto value = mValues.constFind(marker);
             if (value == mValues.cend())
                 throw DbError(DbError::Kind::Usage, QStringLiteral("Parametre değeri verilmedi: %1").arg(marker));
-            mQuery.addBindValue(*value);
+            mQuery.bindValue(sira++, *value);
         }
         ok = mQuery.exec();
     }
-    if (!ok)
+    if (!ok) {
+        // A failed statement is prepared afresh next time (the connection may have been reset).
+        mHazir = false;
         throw mDb.error(mQuery.lastError());
+    }
     const QSqlRecord record = mQuery.record();
     for (int i = 0; i < record.count(); ++i)
         mColumns.insert(record.fieldName(i).toUpper(), i);

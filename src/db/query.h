@@ -20,7 +20,7 @@ public:
 
     /** Throws when the text has no such parameter. */
     Query &bind(const QString &name, const QVariant &value);
-    /** Runs the statement; every parameter of the text must have been bound. */
+    /** Runs the statement; every parameter of the text must have been bound. It may run again with new values. */
     Query &exec();
 
     bool next();
@@ -48,6 +48,7 @@ private:
     CommandTimeout mTimeout;
     QHash<QString, QVariant> mValues;
     QSqlQuery mQuery;
+    bool mHazir = false;
     QHash<QString, int> mColumns;
 };
 

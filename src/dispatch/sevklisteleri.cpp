@@ -1,5 +1,6 @@
 #include "sevklisteleri.h"
 
+#include "db/database.h"
 #include "db/procedurecall.h"
 #include "db/query.h"
 
@@ -7,8 +8,12 @@ namespace b2b::SevkListeleri {
 
 namespace {
 
-const QString kAcikSatirlar = QStringLiteral("SELECT * FROM dbo.vw_acik_siparis_satirlari WHERE SUBE_KODU = :SUBE_KODU AND %1 "
-                                             "ORDER BY STHAR_TARIH DESC, INCKEYNO DESC");
+const QString kAcikSatirlar = QStringLiteral("SELECT * FROM dbo.vw_acik_siparis_satirlari WHERE SUBE_KODU = :SUBE_KODU AND %1 ORDER BY %2");
+
+QString sira(Siralama siralama)
+{
+    return siralama == Siralama::YenidenEskiye ? QStringLiteral("STHAR_TARIH DESC, INCKEYNO DESC") : QStringLiteral("FISNO, STRA_SIPKONT");
+}
 
 } // namespace
 
@@ -40,21 +45,35 @@ std::optional<CariKarti> cariKarti(Database &merkez, const QString &cariKod)
     return CariKarti{.kosullu = q.bit(QStringLiteral("ISKOSUL")), .plasiyerKodu = q.text(QStringLiteral("PLASIYER_KODU"))};
 }
 
-RowSet siparisSatirlari(Database &sirket, int subeKodu, const QString &fisNo)
+RowSet siparisSatirlari(Database &sirket, int subeKodu, const QString &fisNo, Siralama siralama)
 {
-    Query q(sirket, kAcikSatirlar.arg(QStringLiteral("FISNO = :FISNO")), CommandTimeout::RunTime);
+    Query q(sirket, kAcikSatirlar.arg(QStringLiteral("FISNO = :FISNO"), sira(siralama)), CommandTimeout::RunTime);
     q.bind(QStringLiteral("SUBE_KODU"), subeKodu).bind(QStringLiteral("FISNO"), fisNo).exec();
     return RowSet(q);
 }
 
-RowSet cariSatirlari(Database &sirket, int subeKodu, const QString &cariKod)
+RowSet cariSatirlari(Database &sirket, int subeKodu, const QString &cariKod, Siralama siralama)
 {
-    Query q(sirket, kAcikSatirlar.arg(QStringLiteral("CARI_KODU = :CKOD1 AND STHAR_CARIKOD = :CKOD2")), CommandTimeout::RunTime);
+    Query q(sirket, kAcikSatirlar.arg(QStringLiteral("CARI_KODU = :CKOD1 AND STHAR_CARIKOD = :CKOD2"), sira(siralama)),
+            CommandTimeout::RunTime);
     q.bind(QStringLiteral("SUBE_KODU"), subeKodu)
         .bind(QStringLiteral("CKOD1"), cariKod)
         .bind(QStringLiteral("CKOD2"), cariKod)
         .exec();
     return RowSet(q);
+}
+
+RowSet markaSatirlari(Database &sirket, int subeKodu, const QString &marka)
+{
+    Query q(sirket, kAcikSatirlar.arg(QStringLiteral("MARKA = :MKOD"), sira(Siralama::BelgeSirasi)), CommandTimeout::RunTime);
+    q.bind(QStringLiteral("SUBE_KODU"), subeKodu).bind(QStringLiteral("MKOD"), marka).exec();
+    return RowSet(q);
+}
+
+bool markaVar(Database &merkez, const QString &marka)
+{
+    Query q(merkez, QStringLiteral("SELECT MARKA FROM VW_MARKA WHERE MARKA = :MARKA"));
+    return q.bind(QStringLiteral("MARKA"), merkez.karsilastirmaMetni(marka)).exec().next();
 }
 
 RowSet bakiyeIslemSatirlari(Database &merkez, int subeKodu, const QString &cariKod, const QString &islem)

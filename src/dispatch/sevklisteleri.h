@@ -32,10 +32,17 @@ QStringList subeler(Database &merkez, bool cokluSube);
 /** The customer of an ERP sales order; empty when there is no such order. */
 QString siparisCarisi(Database &merkez, const QString &belgeNo);
 std::optional<CariKarti> cariKarti(Database &merkez, const QString &cariKod);
-/** One order's open lines, newest first. */
-RowSet siparisSatirlari(Database &sirket, int subeKodu, const QString &fisNo);
-/** A customer's open lines, newest first. */
-RowSet cariSatirlari(Database &sirket, int subeKodu, const QString &cariKod);
+/** How the open lines come: newest first (dispatch notes), or by order and line (closing). */
+enum class Siralama { YenidenEskiye, BelgeSirasi };
+
+/** One order's open lines. */
+RowSet siparisSatirlari(Database &sirket, int subeKodu, const QString &fisNo, Siralama siralama = Siralama::YenidenEskiye);
+/** A customer's open lines. */
+RowSet cariSatirlari(Database &sirket, int subeKodu, const QString &cariKod, Siralama siralama = Siralama::YenidenEskiye);
+/** The open lines of one brand, by order and line. */
+RowSet markaSatirlari(Database &sirket, int subeKodu, const QString &marka);
+/** Whether the brand exists; marka as the server compares text. */
+bool markaVar(Database &merkez, const QString &marka);
 /** A customer's open lines that have an open decision of this kind (SEVK, IPTAL), with its key INC_KEY_NO. */
 RowSet bakiyeIslemSatirlari(Database &merkez, int subeKodu, const QString &cariKod, const QString &islem);
 /** ACIK1 ... ACIK14 of an ERP sales order; none when it has no extra texts. */

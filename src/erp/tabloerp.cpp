@@ -180,9 +180,9 @@ public:
     FatKalem &kalemEkle(const QString &stokKodu) override
     {
         return erpAdimi([&]() -> FatKalem & {
-            Query q(mSirket.db(), QStringLiteral("SELECT SATIS_FIAT1, KDV_ORANI, coalesce(OLCU_BR1, '') AS OLCU_BR1, "
-                                                 "coalesce(GRUP_KODU, '') AS GRUP_KODU FROM dbo.TBLSTSABIT "
-                                                 "WHERE STOK_KODU = :STOK_KODU"));
+            Query &q = hazir(mStokKarti, QStringLiteral("SELECT SATIS_FIAT1, KDV_ORANI, coalesce(OLCU_BR1, '') AS OLCU_BR1, "
+                                                        "coalesce(GRUP_KODU, '') AS GRUP_KODU FROM dbo.TBLSTSABIT "
+                                                        "WHERE STOK_KODU = :STOK_KODU"));
             q.bind(QStringLiteral("STOK_KODU"), stokKodu).exec();
             if (!q.next())
                 throw ErpHatasi(QStringLiteral("%1 kodlu stok kartı bulunamadı.").arg(stokKodu));
@@ -243,6 +243,14 @@ public:
     }
 
 private:
+    /** A statement of the document prepared once and run for each line. */
+    Query &hazir(std::optional<Query> &yer, const QString &sql)
+    {
+        if (!yer)
+            yer.emplace(mSirket.db(), sql);
+        return *yer;
+    }
+
     /** The series of a number: what comes before its digits. */
     static QString seriOf(const QString &no)
     {
@@ -291,7 +299,7 @@ private:
 
     void siparisKalemiYaz(const FatKalem &k, const KalemTutari &t, int sira)
     {
-        Query q(mSirket.db(),
+        Query &q = hazir(mKalemEkleme,
                 QStringLiteral(
                     "INSERT INTO dbo.TBLSIPATRA (FISNO, STHAR_FTIRSIP, STRA_SIPKONT, STOK_KODU, STHAR_TARIH, STHAR_TESTAR, "
                     "STHAR_GCMIK, STHAR_HTUR, STHAR_GCKOD, STHAR_ACIKLAMA, STHAR_CARIKOD, SUBE_KODU, DEPO_KODU, "
@@ -333,7 +341,7 @@ private:
     /** A dispatch-note line, and its quantity delivered from its order line. */
     void irsaliyeKalemiYaz(const FatKalem &k, const KalemTutari &t)
     {
-        Query q(mSirket.db(),
+        Query &q = hazir(mKalemEkleme,
                 QStringLiteral("INSERT INTO dbo.TBLSTHAR (STOK_KODU, FISNO, STHAR_TARIH, STHAR_GCMIK, STHAR_GCKOD, STHAR_HTUR, "
                                "STHAR_FTIRSIP, STHAR_BGTIP, STHAR_CARIKOD, STHAR_ACIKLAMA, STHAR_SIPNUM, STRA_SIPKONT, "
                                "SUBE_KODU, DEPO_KODU, STHAR_BF, STHAR_NF, STHAR_KDV, STHAR_SATISK, STHAR_SATISK2, "
@@ -366,7 +374,7 @@ private:
         q.exec();
         if (k.siparisNo.isEmpty())
             return;
-        Query teslim(mSirket.db(),
+        Query &teslim = hazir(mTeslim,
                      QStringLiteral("UPDATE dbo.TBLSIPATRA SET FIRMA_DOVTUT = FIRMA_DOVTUT + :MIKTAR, "
                                     "STHAR_HTUR = CASE WHEN FIRMA_DOVTUT + :MIKTAR >= STHAR_GCMIK THEN 'K' ELSE STHAR_HTUR END, "
                                     "YEDEK17 = CASE WHEN FIRMA_DOVTUT + :MIKTAR >= STHAR_GCMIK THEN localtimestamp ELSE YEDEK17 END "
@@ -465,6 +473,9 @@ private:
     bool mNumaraGuncelle = true;
     bool mCariVadesi = false;
     std::optional<int> mCariVadeGunu;
+    std::optional<Query> mStokKarti;
+    std::optional<Query> mKalemEkleme;
+    std::optional<Query> mTeslim;
     bool mKaydedildi = false;
 };
 
