@@ -136,7 +136,7 @@ $$;
 CREATE OR REPLACE FUNCTION dbo.ap_MSiparisBak(CARKODS text, ILKTARIH date, SONTARIH date)
 RETURNS TABLE (FISNO varchar, sthar_tarih date, STOK_KODU varchar, stok_Adi varchar, URETICI_KODU varchar,
                MARKA varchar, muadil integer, MUADIL_KOD varchar, STOK_DURUM varchar, STOK_BAKIYE numeric,
-               STHAR_GCMIK numeric, TESLIMMIK numeric, KALANMIK numeric)
+               STHAR_GCMIK numeric, TESLIMMIK numeric, KALANMIK numeric, NETTUTAR numeric)
 LANGUAGE plpgsql STABLE
 AS $$
 #variable_conflict use_variable
@@ -144,7 +144,8 @@ BEGIN
   PERFORM dbo.af_CariDenetle(CARKODS);
   RETURN QUERY
   SELECT t.FISNO, t.STHAR_TARIH, t.STOK_KODU, l.STOK_ADI, l.URETICI_KODU, l.MARKA, l.MUADIL, l.MUADIL_KOD,
-         l.STOK_DURUM, l.STOK_BAKIYE, t.STHAR_GCMIK, t.FIRMA_DOVTUT, t.STHAR_GCMIK - t.FIRMA_DOVTUT
+         l.STOK_DURUM, l.STOK_BAKIYE, t.STHAR_GCMIK, t.FIRMA_DOVTUT, t.STHAR_GCMIK - t.FIRMA_DOVTUT,
+         (t.STHAR_GCMIK - t.FIRMA_DOVTUT) * t.STHAR_NF
     FROM dbo.TBLSIPATRA t
     LEFT JOIN dbo.vw_liste l ON l.STOK_KODU = t.STOK_KODU
    WHERE t.STHAR_CARIKOD = CARKODS AND t.STHAR_FTIRSIP = '6' AND t.STHAR_HTUR = 'H'

@@ -19,6 +19,7 @@
 #include "customer/carisorgulari.h"
 #include "customer/hizlicaripaneli.h"
 #include "customer/onlinemusterisayfasi.h"
+#include "dispatch/bakiyeislemsayfasi.h"
 #include "dispatch/tfrmsiparisbirlestirme.h"
 #include "dispatch/tfrmsipariskapatma.h"
 #include "erp/belgebaskisi.h"
@@ -180,6 +181,8 @@ void AlanKayitlari::sevkAlani(TfrmListeMain &pencere)
             ac(netsis);
         };
     };
+    auto *bakiyeIslemleri = new BakiyeIslemSayfasi(pencere.db(), pencere.props(), pencere.user());
+    pencere.calismaAlani().ekle(QStringLiteral("tabSiparisBakiyeIslemleri"), bakiyeIslemleri, bakiyeIslemleri);
     auto *islemler = new DugmeSayfasi;
     pencere.calismaAlani().ekle(QStringLiteral("tabIslemler"), islemler, islemler);
     islemler->dugmeEkle(QStringLiteral("Sipariş İrsaliyeleştirme"), QStringLiteral("btnSiparisIrsaliye"),

@@ -15,7 +15,6 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -187,9 +186,7 @@ void TfrmSiparisBirlestirme::secimDegisti()
     double toplam = 0;
     for (int satir : secilenler())
         toplam += mListe.value(satir, QStringLiteral("NETTUTAR")).toDouble();
-    QLocale yerel;
-    yerel.setNumberOptions(QLocale::OmitGroupSeparator);
-    mSecilenTutar->setText(QStringLiteral("Seçilenlerin Tutarı : ") + yerel.toString(toplam, 'f', 2));
+    mSecilenTutar->setText(QStringLiteral("Seçilenlerin Tutarı : ") + sadeTutar(toplam));
 }
 
 void TfrmSiparisBirlestirme::irsaliyeOlustur()

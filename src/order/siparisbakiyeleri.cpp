@@ -1,6 +1,10 @@
 #include "siparisbakiyeleri.h"
 
+#include "basket/sepetkaydi.h"
+#include "core/tprogramuser.h"
 #include "db/procedurecall.h"
+#include "db/transaction.h"
+#include "dispatch/bakiyeislemleri.h"
 
 namespace b2b::SiparisBakiyeleri {
 
@@ -12,6 +16,24 @@ RowSet oku(Database &db, const QString &cariKodu, const QDate &ilk, const QDate 
         .input(QStringLiteral("SONTARIH"), son.isValid() ? QVariant(son) : QVariant())
         .exec();
     return RowSet(cagri.rows());
+}
+
+bool sepeteAl(Database &db, const TProgramUser &user, const QString &stokKodu, const QString &siparisNo, double kalanMiktar)
+{
+    Transaction islem(db);
+    SepetSatiri satir = SepetSatiri::kullanicidan(user, stokKodu, kalanMiktar);
+    satir.sp_not = QStringLiteral("Sipariş Bakiyeden");
+    // The basket line first: when it is there already, nothing at all is written.
+    if (!SepetKaydi::ekle(db, satir))
+        return false;
+    BakiyeIslemleri::kaydet(db, user.CariKodu,
+                            {{.stokKodu = stokKodu,
+                              .siparisNo = siparisNo,
+                              .kalanMiktar = kalanMiktar,
+                              .islem = QStringLiteral("IPTAL"),
+                              .aciklama = QStringLiteral("Sepete eklendi.")}},
+                            user.TerninalNo);
+    return true;
 }
 
 QDate varsayilanBaslangic(const QDate &bugun)

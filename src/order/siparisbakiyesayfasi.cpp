@@ -1,8 +1,11 @@
 #include "siparisbakiyesayfasi.h"
 
 #include "siparisbakiyeleri.h"
+#include "tfrmsiparisbakiyeislem.h"
 
+#include "basket/sepetkaydi.h"
 #include "basket/tfrmtakiplistesiekle.h"
+#include "core/messageservice.h"
 #include "core/tprogramuser.h"
 #include "ui/common/excelaktar.h"
 #include "ui/common/listeizgarasi.h"
@@ -82,6 +85,12 @@ SiparisBakiyeSayfasi::SiparisBakiyeSayfasi(Database &db, const TProgramUser &use
     ust->addWidget(new QLabel(QStringLiteral("Bitiş Tarihi")));
     ust->addWidget(mBitis);
     ust->addWidget(getirDugmesi);
+    if (mUser.plasiyerMi()) {
+        auto *islemler = new QPushButton(QStringLiteral("Sipariş İşlemleri"));
+        islemler->setObjectName(QStringLiteral("btnSiparisIslem"));
+        connect(islemler, &QPushButton::clicked, this, &SiparisBakiyeSayfasi::siparisIslemleri);
+        ust->addWidget(islemler);
+    }
     ust->addStretch();
 
     listeIzgarasiKur(*mIzgara, QStringLiteral("grdSiparisBakiye"), mModel, mModel->kolonlar());
@@ -92,7 +101,10 @@ SiparisBakiyeSayfasi::SiparisBakiyeSayfasi(Database &db, const TProgramUser &use
     auto *takip = new QAction(QStringLiteral("Takip Listesine Ekle"), this);
     takip->setObjectName(QStringLiteral("mmSiparisBakiyeTakip"));
     connect(takip, &QAction::triggered, this, &SiparisBakiyeSayfasi::takipListesineEkle);
-    mIzgara->addActions({excel, takip});
+    auto *sepet = new QAction(QStringLiteral("Sepet'e ekle (Sipariş İptal Kaydı da oluşturur)"), this);
+    sepet->setObjectName(QStringLiteral("SepeteekleSipariptalKayddaoluturur1"));
+    connect(sepet, &QAction::triggered, this, &SiparisBakiyeSayfasi::sepeteEkle);
+    mIzgara->addActions({excel, takip, sepet});
     connect(mIzgara, &QTableView::doubleClicked, this, &SiparisBakiyeSayfasi::ciftTiklandi);
 
     auto *duzen = new QVBoxLayout(this);
@@ -125,6 +137,36 @@ void SiparisBakiyeSayfasi::ciftTiklandi(const QModelIndex &index)
         return;
     if (mModel->deger(index.row(), kMuadil).toInt() > 0)
         mMuadilGoster(mModel->deger(index.row(), QStringLiteral("MUADIL_KOD")).toString());
+}
+
+void SiparisBakiyeSayfasi::siparisIslemleri()
+{
+    if (mModel->rowCount() == 0)
+        return;
+    const bool bakiyeGorunur = !mIzgara->isColumnHidden(mModel->sutun(QStringLiteral("STOK_BAKIYE")));
+    TfrmSiparisBakiyeIslem(mDb, mUser, *mModel, bakiyeGorunur, window()).exec();
+}
+
+void SiparisBakiyeSayfasi::sepeteEkle()
+{
+    const QModelIndex gecerli = mIzgara->currentIndex();
+    if (!gecerli.isValid())
+        return;
+    const QString stokKodu = mModel->deger(gecerli.row(), QStringLiteral("STOK_KODU")).toString();
+    const double kalan = mModel->deger(gecerli.row(), QStringLiteral("KALANMIK")).toDouble();
+    const QString zatenVar = QStringLiteral("Bu ürün daha önce sepete eklenmiş..");
+    if (SepetKaydi::bul(mDb, mUser.CariKodu, stokKodu)) {
+        MesajGoster(zatenVar, MesajTuru::Dikkat);
+        return;
+    }
+    if (!OnayAl(QStringLiteral("Sipariş bakiyesi sepete eklenecek onaylıyormusunuz")))
+        return;
+    if (!SiparisBakiyeleri::sepeteAl(mDb, mUser, stokKodu, mModel->deger(gecerli.row(), QStringLiteral("FISNO")).toString(), kalan)) {
+        MesajGoster(zatenVar, MesajTuru::Dikkat);
+        return;
+    }
+    MesajGoster(QStringLiteral("Sipariş Bakiyesi %1 Kodlu stok %2 adet olarak eklendi").arg(stokKodu, QString::number(kalan)),
+                MesajTuru::Olumlu);
 }
 
 void SiparisBakiyeSayfasi::takipListesineEkle()

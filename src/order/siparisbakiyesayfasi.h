@@ -20,7 +20,8 @@ class TProgramUser;
 /**
  * "Sipariş Bakiyeleri": the current customer's ERP order lines still to be delivered, between
  * two days; "Getir" reads them again. A line's equivalents open by double-click on "Muadil"; a
- * line's product goes onto the follow list or the lines into Excel from the pop-up.
+ * line's product goes onto the follow list, back into the basket (cancelling its balance) or
+ * the lines into Excel from the pop-up; representatives record ship or cancel decisions.
  */
 class SiparisBakiyeSayfasi : public QWidget, public KabukSayfasi
 {
@@ -32,6 +33,10 @@ public:
 
     /** "Getir": nothing before a customer is current. */
     void getir();
+    /** "Sipariş İşlemleri" (representatives): decisions about the listed lines. */
+    void siparisIslemleri();
+    /** "Sepet'e ekle (Sipariş İptal Kaydı da oluşturur)": the current line back into the basket. */
+    void sepeteEkle();
     QTableView &izgara() const { return *mIzgara; }
     SorguListesiModeli &model() const { return *mModel; }
     QDateEdit &baslangic() const { return *mBaslangic; }

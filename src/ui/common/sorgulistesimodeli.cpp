@@ -28,6 +28,13 @@ bool sayiGibi(ListeBicimi bicim, const QVariant &deger)
 
 } // namespace
 
+QString sadeTutar(double deger)
+{
+    QLocale yerel;
+    yerel.setNumberOptions(QLocale::OmitGroupSeparator);
+    return yerel.toString(deger, 'f', 2);
+}
+
 QString listeMetni(ListeBicimi bicim, const QVariant &deger)
 {
     if (deger.isNull())

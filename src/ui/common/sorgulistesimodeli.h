@@ -55,6 +55,8 @@ struct SatirRenkleri
 
 /** A value as a column of that format shows it; empty for NULL. */
 QString listeMetni(ListeBicimi bicim, const QVariant &deger);
+/** An amount as "0.00": two decimals, no thousands separator (the selection sums). */
+QString sadeTutar(double deger);
 
 /**
  * The rows of one result, shown read-only through a column list given as data, as are the
