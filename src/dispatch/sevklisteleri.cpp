@@ -97,4 +97,66 @@ std::optional<EkAciklamalar> ekAciklamalar(Database &db, const QString &fatirsNo
     return metinler;
 }
 
+std::optional<erp::KontrolFisi> kontrolFisi(Database &sirket, const QString &belgeNo, const QString &cariKodu,
+                                            const QString &yazdiran)
+{
+    Query ust(sirket, QStringLiteral("SELECT f.FATIRS_NO, f.TARIH, c.CARI_ISIM, coalesce(c.CARI_ILCE, '') || ' / ' || "
+                                     "coalesce(c.CARI_IL, '') AS CARI_ILILCE, c.CARI_ADRES, c.CARI_TEL, c.PLASIYER_KODU, "
+                                     "e.ACIK4, e.ACIK8, e.ACIK9, e.ACIK10 FROM TBLFATUIRS f "
+                                     "LEFT JOIN TBLFATUEK e ON f.FTIRSIP = e.FKOD AND f.CARI_KODU = e.CKOD AND f.FATIRS_NO = e.FATIRSNO "
+                                     "LEFT JOIN TBLCASABIT c ON f.CARI_KODU = c.CARI_KOD "
+                                     "WHERE f.FTIRSIP = '3' AND f.FATIRS_NO = :FATIRS_NO AND f.CARI_KODU = :CARI_KODU"),
+              CommandTimeout::RunTime);
+    ust.bind(QStringLiteral("FATIRS_NO"), belgeNo).bind(QStringLiteral("CARI_KODU"), cariKodu).exec();
+    if (!ust.next())
+        return std::nullopt;
+    erp::KontrolFisi fis{.belgeNo = belgeNo,
+                         .tarih = ust.value(QStringLiteral("TARIH")).toDate(),
+                         .cariKod = cariKodu,
+                         .cariIsim = ust.text(QStringLiteral("CARI_ISIM")),
+                         .adres = ust.text(QStringLiteral("CARI_ADRES")),
+                         .ilIlce = ust.text(QStringLiteral("CARI_ILILCE")),
+                         .telefon = ust.text(QStringLiteral("CARI_TEL")),
+                         .plasiyerKodu = ust.text(QStringLiteral("PLASIYER_KODU")),
+                         .yazdiran = yazdiran,
+                         .nakliye = ust.text(QStringLiteral("ACIK4"))};
+    for (const char *ad : {"ACIK8", "ACIK9", "ACIK10"})
+        fis.notlar << ust.text(QString::fromLatin1(ad));
+
+    Query satirlar(sirket, QStringLiteral("SELECT s.STOK_KODU, s.STOK_ADI, coalesce(s.GRUP_KODU, '') AS MARKA, h.STHAR_GCMIK, "
+                                          "coalesce(e.KULL1S, '') AS RAF_KODU, coalesce(h.EKALAN, '') AS SATIRNOT, "
+                                          "coalesce(b.DEPO1, 0) + h.STHAR_GCMIK AS BAKIYE FROM TBLSTHAR h "
+                                          "JOIN TBLSTSABIT s ON s.STOK_KODU = h.STOK_KODU "
+                                          "LEFT JOIN TBLSTSABITEK e ON e.STOK_KODU = s.STOK_KODU "
+                                          "LEFT JOIN TARVO_VW_STOKBAKIYE b ON b.STOK_KODU = s.STOK_KODU "
+                                          "WHERE h.STHAR_HTUR = 'H' AND h.STHAR_GCKOD = 'C' AND h.STHAR_FTIRSIP = '3' "
+                                          "AND h.FISNO = :FISNO AND h.STHAR_CARIKOD = :STHAR_CARIKOD ORDER BY e.KULL1S, s.STOK_KODU"),
+                   CommandTimeout::RunTime);
+    satirlar.bind(QStringLiteral("FISNO"), belgeNo).bind(QStringLiteral("STHAR_CARIKOD"), cariKodu).exec();
+    while (satirlar.next())
+        fis.satirlar << erp::KontrolFisi::Satir{.stokKodu = satirlar.text(QStringLiteral("STOK_KODU")),
+                                                .stokAdi = satirlar.text(QStringLiteral("STOK_ADI")),
+                                                .marka = satirlar.text(QStringLiteral("MARKA")),
+                                                .satirNotu = satirlar.text(QStringLiteral("SATIRNOT")),
+                                                .rafKodu = satirlar.text(QStringLiteral("RAF_KODU")),
+                                                .miktar = satirlar.real(QStringLiteral("STHAR_GCMIK")),
+                                                .bakiye = satirlar.real(QStringLiteral("BAKIYE"))};
+
+    Query siparisler(sirket, QStringLiteral("SELECT STHAR_SIPNUM FROM TBLSTHAR WHERE STHAR_FTIRSIP = '3' AND FISNO = :FISNO "
+                                            "AND STHAR_CARIKOD = :STHAR_CARIKOD AND STHAR_SIPNUM IS NOT NULL "
+                                            "GROUP BY STHAR_SIPNUM ORDER BY STHAR_SIPNUM"));
+    siparisler.bind(QStringLiteral("FISNO"), belgeNo).bind(QStringLiteral("STHAR_CARIKOD"), cariKodu).exec();
+    QString sonSiparis;
+    while (siparisler.next()) {
+        sonSiparis = siparisler.text(QStringLiteral("STHAR_SIPNUM"));
+        fis.siparisNumaralari += QLatin1Char(' ') + sonSiparis;
+    }
+    if (!sonSiparis.isEmpty()) {
+        Query tarih(sirket, QStringLiteral("SELECT TARIH FROM TBLSIPAMAS WHERE FATIRS_NO = :ENTEGRENO AND FTIRSIP = '6'"));
+        if (tarih.bind(QStringLiteral("ENTEGRENO"), sonSiparis).exec().next())
+            fis.siparisTarihi = tarih.value(QStringLiteral("TARIH")).toDate();
+    }
+    return fis;
+}
+
 } // namespace b2b::SevkListeleri

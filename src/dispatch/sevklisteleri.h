@@ -1,6 +1,7 @@
 #pragma once
 
 #include "db/rowset.h"
+#include "erp/erpbaglantisi.h"
 
 #include <QStringList>
 
@@ -47,6 +48,10 @@ bool markaVar(Database &merkez, const QString &marka);
 RowSet bakiyeIslemSatirlari(Database &merkez, int subeKodu, const QString &cariKod, const QString &islem);
 /** ACIK1 ... ACIK14 of an ERP sales order; none when it has no extra texts. */
 std::optional<EkAciklamalar> ekAciklamalar(Database &db, const QString &fatirsNo, const QString &cariKod);
+
+/** A saved dispatch note's control sheet; none when there is no such note. */
+std::optional<erp::KontrolFisi> kontrolFisi(Database &sirket, const QString &belgeNo, const QString &cariKodu,
+                                            const QString &yazdiran);
 
 } // namespace SevkListeleri
 

@@ -240,8 +240,25 @@ void TfrmSiparisBirlestirme::irsaliyeOlustur()
     if (!olusturucu.olustur(istek))
         return;
     MesajGoster(QStringLiteral("Sipariş hatasız bir şekilde irsaliyeye çevrildi..."), MesajTuru::Olumlu);
-    if (mBasim->isChecked())
+    if (!mBasim->isChecked())
+        return;
+    if (!mProps.IrsaliyeOzelBasim) {
         olusturucu.yazdir(istek);
+        return;
+    }
+    if (!sirketHazir())
+        return;
+    const auto fis = SevkListeleri::kontrolFisi(mSirket, istek.belgeNo, istek.cariKodu, mNetsis.hesap().programKullanicisi);
+    if (!fis) {
+        MesajGoster(QStringLiteral("Sipariş bulunamadı tekrar kontrol ediniz..."), MesajTuru::Dikkat);
+        return;
+    }
+    try {
+        if (mNetsis.yazici() != nullptr)
+            mNetsis.yazici()->yazdir(*fis);
+    } catch (const erp::ErpHatasi &e) {
+        throw erp::ErpHatasi(QStringLiteral("Irsaliye Basılamadı. Hata mesaji: %1").arg(e.mesaj()));
+    }
 }
 
 void TfrmSiparisBirlestirme::sifirla()

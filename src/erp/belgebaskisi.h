@@ -4,30 +4,32 @@
 
 #include <QString>
 
-class QPagedPaintDevice;
 class QWidget;
 
 namespace b2b {
 
 /**
- * Prints ERP documents: the print dialog for each one (a PDF file when printing to file), or
- * straight into PDF files of a folder when one is set.
+ * Prints ERP documents and the order control sheet on A4 with "Sayfa N / M": the print dialog
+ * for each one (a PDF file when printing to file), or straight into PDF files of a folder
+ * when one is set.
  */
 class BelgeBaskisi : public erp::BelgeYazici
 {
 public:
     explicit BelgeBaskisi(QWidget *ebeveyn = nullptr);
 
-    /** Every document goes to <klasor>/<belge no>.pdf without asking; empty asks again. */
+    /** Every document goes to <klasor>/<document number>.pdf without asking; empty asks again. */
     void setPdfKlasoru(const QString &klasor) { mPdfKlasoru = klasor; }
 
-    /** Throws ErpHatasi when the document cannot be put on paper. */
     void yazdir(const erp::BasiliBelge &belge) override;
+    void yazdir(const erp::KontrolFisi &fis) override;
 
-    /** The document on the pages of a printer or a PDF writer. */
-    static void ciz(QPagedPaintDevice &cihaz, const erp::BasiliBelge &belge);
+    /** What a sheet holds: a title, header lines left and right, a table, sums and notes. */
+    struct Sayfa;
 
 private:
+    void bas(const Sayfa &sayfa);
+
     QWidget *mEbeveyn;
     QString mPdfKlasoru;
 };

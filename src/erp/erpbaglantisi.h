@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDate>
+#include <QStringList>
 #include <QList>
 #include <QString>
 #include <QVariantMap>
@@ -142,12 +143,35 @@ struct BasiliBelge
     double brutToplam = 0, iskonto = 0, kdv = 0, genelToplam = 0;
 };
 
-/** Where printed documents go (a printer, a PDF file). */
+/** A dispatch note as the warehouse checks it: "S İ P A R İ Ş  K O N T R O L  F İ Ş İ". */
+struct KontrolFisi
+{
+    QString belgeNo;
+    QDate tarih;
+    QString cariKod, cariIsim, adres, ilIlce, telefon, plasiyerKodu;
+    /** The orders the note delivers from, each after a space. */
+    QString siparisNumaralari = {};
+    QDate siparisTarihi = {};
+    QString yazdiran;
+    /** ACIK4 (shown in bold), then ACIK8 ... ACIK10. */
+    QString nakliye;
+    QStringList notlar = {};
+    struct Satir
+    {
+        QString stokKodu, stokAdi, marka, satirNotu, rafKodu;
+        double miktar = 0, bakiye = 0;
+    };
+    /** By shelf, then stock code. */
+    QList<Satir> satirlar = {};
+};
+
+/** Where printed documents go (a printer, a PDF file). Throws ErpHatasi when one cannot be put on paper. */
 class BelgeYazici
 {
 public:
     virtual ~BelgeYazici() = default;
     virtual void yazdir(const BasiliBelge &belge) = 0;
+    virtual void yazdir(const KontrolFisi &fis) = 0;
 };
 
 class IBaski

@@ -17,7 +17,11 @@ ErpHesabi erpHesabi(const Database &merkez, const TProperties &props, const TPro
     sunucu.database.clear();
     sunucu.userName.clear();
     sunucu.password.clear();
-    return {.sunucu = sunucu, .sirket = sirket, .kullanici = user.TicarisetUser, .sifre = user.TicarisetPassword};
+    return {.sunucu = sunucu,
+            .sirket = sirket,
+            .kullanici = user.TicarisetUser,
+            .sifre = user.TicarisetPassword,
+            .programKullanicisi = user.KullaniciKodu};
 }
 
 bool sirketVeritabaniniAc(Database &db, const ErpHesabi &hesap)

@@ -20,6 +20,8 @@ struct ErpHesabi
     QString sirket;
     QString kullanici;
     QString sifre;
+    /** The program's own user (KullaniciKodu), named on what is printed. */
+    QString programKullanicisi = {};
 };
 
 /**
@@ -46,6 +48,8 @@ public:
     NetsisIslemleri(ErpHesabi hesap, BelgeYazici *yazici);
 
     const ErpHesabi &hesap() const { return mHesap; }
+    /** Where this posting prints; null when nothing is printed. */
+    BelgeYazici *yazici() const { return mYazici; }
 
     /** Null, with ARun set and "NetopenX ayarları bulunamadı..." told, when the ERP cannot be started. */
     std::unique_ptr<IKernel> KernelCreate(bool &ARun) const;

@@ -89,6 +89,21 @@ private slots:
         QCOMPARE(oku("SELECT string_agg(siparis_no || ':' || stok_kodu, ',' ORDER BY siparis_no, stok_kodu) FROM tb_siparis_temp "
                      "WHERE siparis_no IN (990201, 990202)"),
                  QStringLiteral("990201:TI-C"));
+
+        // Its control sheet: lines by shelf, the stock with what went out, both orders.
+        Query(mSunucu->yonetici, QStringLiteral("INSERT INTO TBLSTSABITEK (STOK_KODU, KULL1S) VALUES ('TI-A', 'R-2'), ('TI-B', 'R-1')")).exec();
+        const auto fis = SevkListeleri::kontrolFisi(mSirket, istek.belgeNo, QStringLiteral("TI.0001"), QStringLiteral("OFIS"));
+        QVERIFY(fis);
+        QStringList satirlar;
+        for (const auto &s : fis->satirlar)
+            satirlar << QStringLiteral("%1|%2|%3|%4").arg(s.stokKodu, s.rafKodu).arg(s.miktar).arg(s.bakiye);
+        satirlar.sort();
+        QCOMPARE(satirlar, (QStringList{"TI-A|R-2|4|8", "TI-B|R-1|1|101", "TI-B|R-1|3|103"}));
+        QCOMPARE(fis->satirlar.last().stokKodu, QStringLiteral("TI-A"));
+        QCOMPARE(fis->siparisNumaralari, QStringLiteral(" TIS000000000001 TIS000000000002"));
+        QCOMPARE(fis->siparisTarihi, QDate(2026, 11, 25));
+        QCOMPARE(fis->cariIsim, QStringLiteral("İrsaliye Bayi"));
+        QVERIFY(!SevkListeleri::kontrolFisi(mSirket, QStringLiteral("TZ0000000000099"), QStringLiteral("TI.0001"), QString()));
     }
 
     void theDecisionsItDeliversAreClosed()

@@ -7,6 +7,7 @@
 #include "db/database.h"
 #include "db/query.h"
 #include "dispatch/tfrmsiparisbirlestirme.h"
+#include "erp/belgebaskisi.h"
 #include "erp/netsis.h"
 #include "ui/common/sorgulistesimodeli.h"
 
@@ -16,6 +17,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace b2b;
@@ -31,7 +33,9 @@ private slots:
         QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
         mSunucu = std::make_unique<test::DemoSunucusu>();
         mSunucu->yonetici.betik(kSevkFiksturu);
-        mNetsis = std::make_unique<erp::NetsisIslemleri>(test::demoErpHesabi(mSunucu->veritabani), nullptr);
+        mBaski.setPdfKlasoru(mPdfler.path());
+        mNetsis = std::make_unique<erp::NetsisIslemleri>(test::demoErpHesabi(mSunucu->veritabani), &mBaski);
+        mProps.IrsaliyeOzelBasim = true;
         mProps.SeriOtomatik = true;
         mProps.SeriNo = QStringLiteral("W");
     }
@@ -76,6 +80,7 @@ private slots:
         QCOMPARE(mMesajlar->questions(), QStringList());
 
         irsaliyeNo->clear();
+        mPencere->findChild<QCheckBox *>(QStringLiteral("chkBasim"))->setChecked(true);
         mMesajlar->answer(true);
         QTest::mouseClick(dugme("btnEvet"), Qt::LeftButton);
         QCOMPARE(mMesajlar->questions(), QStringList{QStringLiteral("Sipariş irsaliyeleştirilecek. Eminmisiniz")});
@@ -83,6 +88,10 @@ private slots:
         QCOMPARE(oku("SELECT string_agg(concat_ws('|', STOK_KODU, STHAR_GCMIK::float8, STHAR_SIPNUM), ';' ORDER BY INCKEYNO) "
                      "FROM TBLSTHAR WHERE FISNO = 'W00000000000001'"),
                  QStringLiteral("TI-A|4|TIS000000000001;TI-B|3|TIS000000000001"));
+        // The control sheet went to paper.
+        QFile fis(QDir(mPdfler.path()).filePath(QStringLiteral("W00000000000001-kontrol.pdf")));
+        QVERIFY(fis.open(QIODevice::ReadOnly));
+        QVERIFY(fis.read(5) == "%PDF-");
         // Ready for the next one.
         QCOMPARE(cari->text(), QString());
         QCOMPARE(mPencere->model().rowCount(), 0);
@@ -139,6 +148,8 @@ private:
     std::unique_ptr<erp::NetsisIslemleri> mNetsis;
     std::unique_ptr<test::ScriptedMessages> mMesajlar;
     std::unique_ptr<TfrmSiparisBirlestirme> mPencere;
+    QTemporaryDir mPdfler;
+    BelgeBaskisi mBaski;
     TProperties mProps;
 };
 

@@ -37,7 +37,9 @@ class BelgeTutucu : public BelgeYazici
 {
 public:
     void yazdir(const BasiliBelge &belge) override { belgeler.append(belge); }
+    void yazdir(const KontrolFisi &fis) override { fisler.append(fis); }
     QList<BasiliBelge> belgeler;
+    QList<KontrolFisi> fisler;
 };
 
 /** The ERP with its company open, as one terminal has it. */
