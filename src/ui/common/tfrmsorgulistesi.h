@@ -1,11 +1,10 @@
 #pragma once
 
-#include "sorgulistesimodeli.h"
+#include "toplamliliste.h"
 
 #include <QDialog>
 
 class QTableView;
-class QTableWidget;
 class QVBoxLayout;
 
 namespace b2b {
@@ -24,21 +23,17 @@ public:
     TfrmSorguListesi(const QString &baslik, QList<ListeKolonu> kolonlar, const QString &kapatma,
                      QWidget *parent = nullptr);
 
-    SorguListesiModeli &model() const { return *mModel; }
-    QTableView &tablo() const { return *mTablo; }
+    SorguListesiModeli &model() const { return mListe->model(); }
+    QTableView &tablo() const { return mListe->tablo(); }
 
 protected:
     /** The band above the grid, empty until a dialog fills it. */
     QVBoxLayout &ustBant() const { return *mUstBant; }
     /** Shows the rows and their sums. */
-    void doldur(RowSet satirlar);
+    void doldur(RowSet satirlar) { mListe->doldur(std::move(satirlar)); }
 
 private:
-    void toplamlariYaz();
-
-    SorguListesiModeli *mModel;
-    QTableView *mTablo;
-    QTableWidget *mToplam = nullptr;
+    ToplamliListe *mListe;
     QVBoxLayout *mUstBant;
 };
 
