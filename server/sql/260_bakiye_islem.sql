@@ -48,3 +48,32 @@ BEGIN
    ORDER BY b.islem_tarih, b.inc_key_no;
 END
 $$;
+
+-- The representatives' open order balances: every open ERP order line of the customers of a
+-- representative (all of the session's customers when none is given), on one branch or all.
+CREATE OR REPLACE FUNCTION dbo.ap_PlsSiparisBakiye(PLASIYERKODU text, SUBEKODU integer)
+RETURNS TABLE (PLASIYER_KODU varchar, CARI_ISIM varchar, IL varchar, ILCE varchar, fisno varchar, TARIH date,
+               STOK_KODU varchar, STOK_ADI varchar, URETICI_KODU varchar, MARKA varchar, STOK_BAKIYE numeric,
+               miktar numeric, TESLIMMIK numeric, KALANMIK numeric, kalantutar numeric)
+LANGUAGE plpgsql STABLE
+AS $$
+#variable_conflict use_variable
+BEGIN
+  PERFORM dbo.af_PersonelDenetle();
+  IF coalesce(PLASIYERKODU, '') <> '' THEN
+    PERFORM dbo.af_PlasiyerDenetle(PLASIYERKODU);
+  END IF;
+  RETURN QUERY
+  SELECT c.plasiyer_kodu, c.cari_isim, c.il, c.ilce, t.FISNO, t.STHAR_TARIH, t.STOK_KODU, l.STOK_ADI, l.URETICI_KODU,
+         l.MARKA, l.STOK_BAKIYE, t.STHAR_GCMIK, t.FIRMA_DOVTUT, t.STHAR_GCMIK - t.FIRMA_DOVTUT,
+         (t.STHAR_GCMIK - t.FIRMA_DOVTUT) * t.STHAR_NF
+    FROM dbo.TBLSIPATRA t
+    JOIN dbo.tb_carisabit c ON c.cari_kod = t.STHAR_CARIKOD
+    LEFT JOIN dbo.vw_liste l ON l.STOK_KODU = t.STOK_KODU
+   WHERE t.STHAR_FTIRSIP = '6' AND t.STHAR_GCKOD = 'C' AND t.STHAR_HTUR = 'H' AND t.STHAR_GCMIK > t.FIRMA_DOVTUT
+     AND (coalesce(PLASIYERKODU, '') = '' OR c.plasiyer_kodu = PLASIYERKODU)
+     AND (SUBEKODU IS NULL OR t.SUBE_KODU = SUBEKODU)
+     AND ((SELECT dbo.af_OturumTumCariler()) OR c.cari_kod IN (SELECT x FROM dbo.af_OturumCarileri() x))
+   ORDER BY c.plasiyer_kodu, c.cari_isim, t.STHAR_TARIH, t.FISNO, t.INCKEYNO;
+END
+$$;

@@ -24,6 +24,7 @@
 #include "dispatch/tfrmsipariskapatma.h"
 #include "erp/belgebaskisi.h"
 #include "erp/netsis.h"
+#include "order/plasiyerbakiyesayfasi.h"
 #include "order/siparisbakiyesayfasi.h"
 #include "order/siparisgonderici.h"
 #include "order/siparisonaysayfasi.h"
@@ -163,6 +164,8 @@ void AlanKayitlari::siparisAlani(TfrmListeMain &pencere)
     auto *bakiyeler = new SiparisBakiyeSayfasi(pencere.db(), pencere.user(),
                                                [this](const QString &muadilKod) { mArama->muadilPenceresi(muadilKod); });
     alan.ekle(QStringLiteral("tabSiparisBakiyeleri"), bakiyeler, bakiyeler);
+    auto *plasiyerBakiyeleri = new PlasiyerBakiyeSayfasi(pencere.db(), pencere.user());
+    alan.ekle(QStringLiteral("tabMusteriSiparisBakiyeleri"), plasiyerBakiyeleri, plasiyerBakiyeleri);
     new SiparisGonderici(*mSepet, pencere.db(), pencere.props(), pencere.user());
     auto *onay = new SiparisOnaySayfasi(pencere.db(), pencere.props(), pencere.user(), pencere.siparisOnayZamanlayicisi());
     QObject::connect(onay, &SiparisOnaySayfasi::uyari, onay,

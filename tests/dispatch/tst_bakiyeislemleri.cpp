@@ -11,14 +11,17 @@
 #include "dispatch/bakiyeislemleri.h"
 #include "dispatch/bakiyeislemsayfasi.h"
 #include "dispatch/tfrmsiparisbirlestirme.h"
+#include "order/plasiyerbakiyesayfasi.h"
 #include "order/siparisbakiyesayfasi.h"
 #include "order/tfrmsiparisbakiyeislem.h"
 #include "ui/common/sorgulistesimodeli.h"
+#include "ui/common/toplamliliste.h"
 
 #include <QAction>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTimer>
 #include <QtTest>
 
@@ -153,6 +156,29 @@ private slots:
         // Nothing listed: nothing asked.
         QTest::mouseClick(sayfa.findChild<QPushButton *>(QStringLiteral("btnIslemKapat")), Qt::LeftButton);
         QCOMPARE(mMesajlar->questions().size(), 1);
+    }
+
+    void theRepresentativesBalances()
+    {
+        // TI.0001 is the only customer of representative PTI.
+        mSunucu->yonetici.betik(QStringLiteral("INSERT INTO tb_plskayit (KOD, ACIKLAMA) VALUES ('PTI', 'Deneme Plasiyer'); "
+                                               "UPDATE tb_carisabit SET plasiyer_kodu = 'PTI' WHERE cari_kod = 'TI.0001';"));
+        mUser.KullaniciKodu = QStringLiteral("OFIS");
+        mUser.CariPlasiyerKodu = QStringLiteral("PTI");
+        PlasiyerBakiyeSayfasi sayfa(ofis(), mUser);
+        QTest::mouseClick(sayfa.findChild<QPushButton *>(QStringLiteral("btnSiparisBakiye")), Qt::LeftButton);
+        QCOMPARE(sayfa.liste().model().rowCount(), 4);
+        // 10 + 5 + 2 + 1 ordered, 2 sent, 16 open worth 10 x 90 + 3 x 50 + 2 x 10 + 1 x 45.
+        const QTableWidget *toplam = sayfa.findChild<QTableWidget *>(QStringLiteral("grdToplam"));
+        QStringList toplamlar;
+        for (int i = 11; i < 15; ++i)
+            toplamlar << toplam->item(0, i)->text();
+        QCOMPARE(toplamlar, (QStringList{"18", "2", "16", "1.115,00"}));
+        // Customers do not read it.
+        QVERIFY_THROWS_EXCEPTION(DbError, test::cagir(mSunucu->oturumlar.baglanti(QStringLiteral("120.01.0001")),
+                                                      QStringLiteral("ap_PlsSiparisBakiye"),
+                                                      {{QStringLiteral("PLASIYERKODU"), QString()},
+                                                       {QStringLiteral("SUBEKODU"), QVariant(QMetaType::fromType<int>())}}));
     }
 
 private:
