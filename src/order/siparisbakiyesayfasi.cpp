@@ -74,6 +74,7 @@ SiparisBakiyeSayfasi::SiparisBakiyeSayfasi(Database &db, const TProgramUser &use
     , mIzgara(new QTableView)
     , mBaslangic(tarihKutusu(QStringLiteral("dtBaslangic"), SiparisBakiyeleri::varsayilanBaslangic(QDate::currentDate())))
     , mBitis(tarihKutusu(QStringLiteral("dtBitis"), SiparisBakiyeleri::varsayilanBitis(QDate::currentDate())))
+    , mSiparisIslem(new QPushButton(QStringLiteral("Sipariş İşlemleri")))
 {
     setObjectName(QStringLiteral("SiparisBakiyeSayfasi"));
     auto *getirDugmesi = new QPushButton(QStringLiteral("Getir"));
@@ -85,12 +86,10 @@ SiparisBakiyeSayfasi::SiparisBakiyeSayfasi(Database &db, const TProgramUser &use
     ust->addWidget(new QLabel(QStringLiteral("Bitiş Tarihi")));
     ust->addWidget(mBitis);
     ust->addWidget(getirDugmesi);
-    if (mUser.plasiyerMi()) {
-        auto *islemler = new QPushButton(QStringLiteral("Sipariş İşlemleri"));
-        islemler->setObjectName(QStringLiteral("btnSiparisIslem"));
-        connect(islemler, &QPushButton::clicked, this, &SiparisBakiyeSayfasi::siparisIslemleri);
-        ust->addWidget(islemler);
-    }
+    mSiparisIslem->setObjectName(QStringLiteral("btnSiparisIslem"));
+    mSiparisIslem->setVisible(false);
+    connect(mSiparisIslem, &QPushButton::clicked, this, &SiparisBakiyeSayfasi::siparisIslemleri);
+    ust->addWidget(mSiparisIslem);
     ust->addStretch();
 
     listeIzgarasiKur(*mIzgara, QStringLiteral("grdSiparisBakiye"), mModel, mModel->kolonlar());
@@ -117,6 +116,12 @@ void SiparisBakiyeSayfasi::getir()
     if (mUser.CariKodu.isEmpty())
         return;
     mModel->doldur(SiparisBakiyeleri::oku(mDb, mUser.CariKodu, mBaslangic->date(), mBitis->date()));
+}
+
+void SiparisBakiyeSayfasi::kullaniciAyarlariniYukle()
+{
+    // Representatives record decisions for their customers.
+    mSiparisIslem->setVisible(mUser.plasiyerMi());
 }
 
 void SiparisBakiyeSayfasi::gosterildi()

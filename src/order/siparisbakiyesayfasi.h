@@ -9,6 +9,7 @@
 
 class QDateEdit;
 class QLabel;
+class QPushButton;
 class QTableView;
 
 namespace b2b {
@@ -44,6 +45,7 @@ public:
 
     void gosterildi() override;
     bool cariDegisti(bool gorunur) override;
+    void kullaniciAyarlariniYukle() override;
 
 private:
     void ciftTiklandi(const QModelIndex &index);
@@ -56,6 +58,7 @@ private:
     QTableView *mIzgara;
     QDateEdit *mBaslangic;
     QDateEdit *mBitis;
+    QPushButton *mSiparisIslem;
 };
 
 /**

@@ -52,6 +52,8 @@ private slots:
         mUser.TicarisetUser = erp.kullanici;
         mUser.TicarisetPassword = erp.sifre;
         mSayfa = std::make_unique<SiparisBakiyeSayfasi>(ofis(), mUser, [](const QString &) {});
+        // The shell tells its pages who logged in.
+        mSayfa->kullaniciAyarlariniYukle();
         mSayfa->getir();
     }
 
@@ -81,7 +83,10 @@ private slots:
             QTest::mouseClick(kaydet, Qt::LeftButton);
             QVERIFY(!pencere.isVisible());
         });
-        mSayfa->findChild<QPushButton *>(QStringLiteral("btnSiparisIslem"))->click();
+        QPushButton *islemler = mSayfa->findChild<QPushButton *>(QStringLiteral("btnSiparisIslem"));
+        // A representative's button; a customer has none.
+        QVERIFY(!islemler->isHidden());
+        islemler->click();
         QCOMPARE(mMesajlar->messageTexts(), (QStringList{QStringLiteral("En az bir sipariş için işlem seçmelisiniz..."),
                                                          QStringLiteral("Açıklama kısmını doldurmalısınız...")}));
         QCOMPARE(oku("SELECT string_agg(concat_ws('|', stok_kodu, siparis_no, kalan_miktar::float8, islem, durum, "
@@ -92,6 +97,12 @@ private slots:
 
     void aCustomerDecidesOnlyOnItsOwnOpenLines()
     {
+        TProgramUser bayiKullanicisi;
+        bayiKullanicisi.CariKodu = QStringLiteral("120.01.0001");
+        SiparisBakiyeSayfasi bayiSayfasi(ofis(), bayiKullanicisi, [](const QString &) {});
+        bayiSayfasi.kullaniciAyarlariniYukle();
+        QVERIFY(bayiSayfasi.findChild<QPushButton *>(QStringLiteral("btnSiparisIslem"))->isHidden());
+
         Database &bayi = mSunucu->oturumlar.baglanti(QStringLiteral("120.01.0001"));
         const BakiyeKarari karar{.stokKodu = QStringLiteral("TI-A"), .siparisNo = QStringLiteral("TIS000000000001"),
                                  .kalanMiktar = 10, .islem = QStringLiteral("IPTAL"), .aciklama = QStringLiteral("x")};
