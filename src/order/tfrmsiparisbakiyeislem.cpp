@@ -32,7 +32,7 @@ struct Kolon
 constexpr Kolon kKolonlar[] = {{u"Tarih", u"sthar_tarih", ListeBicimi::Tarih, 80},
                                {u"Sipariş No", u"FISNO", ListeBicimi::Metin, 125},
                                {u"Stok Kodu", u"STOK_KODU", ListeBicimi::Metin, 115},
-                               {u"Stok Adı", u"stok_Adi", ListeBicimi::Metin, 220},
+                               {u"Stok Adı", u"stok_Adi", ListeBicimi::Metin, 200},
                                {u"Üretici Kodu", u"URETICI_KODU", ListeBicimi::Metin, 105},
                                {u"Marka", u"MARKA", ListeBicimi::Metin, 85},
                                {u"Durumu", u"stok_durum", ListeBicimi::Metin, 85},
@@ -92,7 +92,7 @@ TfrmSiparisBakiyeIslem::TfrmSiparisBakiyeIslem(Database &db, const TProgramUser 
         mIzgara->setCellWidget(satir, kAciklama, not_);
     }
     mIzgara->setColumnWidth(kIslem, 90);
-    mIzgara->setColumnWidth(kAciklama, 260);
+    mIzgara->setColumnWidth(kAciklama, 230);
     mIzgara->setColumnHidden(kNetTutar, true);
     mIzgara->setColumnHidden(kBakiye, !bakiyeGorunur);
 
@@ -111,7 +111,7 @@ TfrmSiparisBakiyeIslem::TfrmSiparisBakiyeIslem(Database &db, const TProgramUser 
     auto *duzen = new QVBoxLayout(this);
     duzen->addWidget(mIzgara, 1);
     duzen->addLayout(alt);
-    resize(1250, 520);
+    resize(1320, 520);
     tutariYaz();
 }
 
