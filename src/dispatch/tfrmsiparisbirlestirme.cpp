@@ -5,6 +5,7 @@
 #include "core/messageservice.h"
 #include "core/tproperties.h"
 #include "db/dberror.h"
+#include "ui/common/enterileilerle.h"
 #include "ui/common/listeizgarasi.h"
 #include "ui/common/sorgulistesimodeli.h"
 
@@ -131,6 +132,7 @@ TfrmSiparisBirlestirme::TfrmSiparisBirlestirme(Database &merkez, const TProperti
     duzen->addWidget(mIzgara, 1);
     duzen->addLayout(alt);
     resize(1300, 650);
+    enterIleIlerle(*this);
 }
 
 void TfrmSiparisBirlestirme::cariIleAc(const QString &cariKodu, bool bakiyeIslemleri)

@@ -8,6 +8,7 @@
 #include "core/rehberkatalogu.h"
 #include "core/tproperties.h"
 #include "erp/netsis.h"
+#include "ui/common/enterileilerle.h"
 #include "ui/common/listeizgarasi.h"
 #include "ui/common/sorgulistesimodeli.h"
 #include "ui/common/trehber.h"
@@ -87,6 +88,7 @@ TfrmSiparisKapatma::TfrmSiparisKapatma(Tur tur, Database &merkez, const TPropert
     alt->addWidget(kapat);
     duzen->addLayout(alt);
     resize(1250, 600);
+    enterIleIlerle(*this);
 }
 
 QWidget *TfrmSiparisKapatma::markaCubugu()

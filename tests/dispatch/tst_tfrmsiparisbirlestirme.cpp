@@ -111,9 +111,17 @@ private slots:
     void anOrderNumberBringsItsCustomer()
     {
         auto *belgeNo = mPencere->findChild<QLineEdit *>(QStringLiteral("edtBelgeNo"));
+        mPencere->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(mPencere.get()));
+        belgeNo->setFocus();
         QTest::keyClicks(belgeNo, QStringLiteral("TIS000000000002"));
-        belgeNo->editingFinished();
-        QCOMPARE(mPencere->findChild<QLineEdit *>(QStringLiteral("edtCariKodu"))->text(), QStringLiteral("TI.0001"));
+        // Enter leaves the box (no button is pressed): its customer comes and takes the focus.
+        QTest::keyClick(belgeNo, Qt::Key_Return);
+        auto *cari = mPencere->findChild<QLineEdit *>(QStringLiteral("edtCariKodu"));
+        QCOMPARE(cari->text(), QStringLiteral("TI.0001"));
+        QVERIFY(cari->hasFocus());
+        QCOMPARE(mMesajlar->messageTexts(), QStringList());
+        QCOMPARE(mPencere->model().rowCount(), 0);
         QTest::mouseClick(dugme("btnStokGetir"), Qt::LeftButton);
         QCOMPARE(mPencere->model().rowCount(), 1);
     }
