@@ -37,6 +37,76 @@ SiparisAktarimi::SiparisAktarimi(Database &merkez, const TProperties &props, con
     , mNetsis(netsis)
 {}
 
+QString SiparisAktarimi::postala(erp::ErpOturumu &erp, const AktarimIstegi &istek, const RowSet &baslik,
+                                 const RowSet &kalemler) const
+{
+    const auto b = [&baslik](const char *ad) { return baslik.value(0, QString::fromLatin1(ad)); };
+    const int subeKodu = b("SUBE_KODU").toInt();
+    const bool kosullu = NetsisIslemleri::KosulKontrol(*erp.kernel, *erp.sirket, subeKodu) && b("ISKOSUL").toBool();
+    const auto belge = erp.kernel->yeniBelge(*erp.sirket, erp::BelgeTipi::SatisSiparisi);
+    belge->setNumaraGuncelle(false);
+    basligiYaz(*belge, istek, baslik, kosullu);
+    const double cariCarpan = b("CARICARPAN").toDouble();
+    for (int sira = 0; sira < kalemler.size(); ++sira) {
+        const auto k = [&kalemler, sira](const QString &ad) { return kalemler.value(sira, ad); };
+        belge->kalemEkle(NetsisIslemleri::ReelCode(k(QStringLiteral("stok_kodu")).toString())).miktar =
+            k(QStringLiteral("miktar")).toDouble();
+        // The condition path's lines carry the due days and date the ERP gave them.
+        erp::FatKalem &kalem = kosullu ? belge->kosulluKalem(sira) : belge->kalem(sira);
+        kalem.depoKodu = k(QStringLiteral("DEPO_KODU")).toInt();
+        kalem.fiyatOlcuBr = kalem.olcuBr;
+        kalem.fiyat *= cariCarpan;
+        kalem.kdvOrani = k(QStringLiteral("KDV_ORANI")).toDouble();
+        for (std::size_t i = 0; i < kalem.iskontolar.size(); ++i)
+            kalem.iskontolar[i] = k(QStringLiteral("isk%1").arg(i + 1)).toDouble();
+        kalem.brutFiyat = k(QStringLiteral("brutfiyat")).toDouble();
+        kalem.aciklama = k(QStringLiteral("sp_not")).toString();
+        if (mProps.ProjeAktif)
+            kalem.projeKodu = mProps.ProjeKodu;
+    }
+    belge->kaydet();
+    return belge->ust().belgeNo;
+}
+
+void SiparisAktarimi::basligiYaz(erp::IBelge &belge, const AktarimIstegi &istek, const RowSet &baslik, bool kosullu) const
+{
+    const auto b = [&baslik](const char *ad) { return baslik.value(0, QString::fromLatin1(ad)); };
+    const QString kayitCari = b("kayit_carikodu").toString();
+    const QString kartPlasiyeri = b("kart_plasiyer_kodu").toString();
+    erp::BelgeUstu &ust = belge.ust();
+    ust.belgeNo = istek.belgeNo;
+    ust.cariKod = kayitCari;
+    for (int i : {0, 2, 3, 4, 5})
+        ust.tarihler[std::size_t(i)] = istek.tarih;
+    ust.kdvDahil = mProps.KdvDahil;
+    if (kosullu) {
+        belge.kosulAdimA();
+        belge.kosulAdimB();
+    } else {
+        belge.setCariVadesi(true);
+        ust.plasiyerKodu = kartPlasiyeri;
+    }
+    if (!istek.secilenPlasiyer.isEmpty())
+        ust.plasiyerKodu = istek.secilenPlasiyer;
+    // The customer card's representative is the one the ERP keeps.
+    ust.plasiyerKodu = kartPlasiyeri;
+    ust.aciklama = QString::number(istek.siparisNo);
+    ust.ekAciklamalar[2] = b("SEVKTIPI").toString();
+    ust.ekAciklamalar[3] = b("SEVKFIRMA").toString();
+    const QString siparisNotu = b("siparis_not").toString();
+    for (int i = 0; i < 3; ++i)
+        ust.ekAciklamalar[std::size_t(7 + i)] = siparisNotu.mid(i * kNotParcasi, kNotParcasi);
+    ust.ekAciklamalar[10] = b("plasiyermi").toString() == QLatin1String("E") ? b("plasiyer_kodu").toString() : kayitCari;
+    if (b("ISNAKLIYE").toBool()) {
+        ust.ekAciklamalar[13] = QStringLiteral("NAKLİYE YAZILACAK");
+        ust.nakliyeTutari = b("NAKLIYE_TUTAR").toDouble();
+    }
+    if (mProps.ozelFirma(kTekHarfFirmalari))
+        ust.tekHarf = QStringLiteral("E");
+    if (mProps.ProjeAktif)
+        ust.projeKodu = mProps.ProjeKodu;
+}
+
 AktarimSonucu SiparisAktarimi::aktar(AktarimIstegi &istek)
 {
     erp::ErpOturumu erp;
@@ -56,7 +126,6 @@ AktarimSonucu SiparisAktarimi::aktar(AktarimIstegi &istek)
         const auto b = [&baslik](const char *ad) { return baslik.value(0, QString::fromLatin1(ad)); };
         cariKodu = b("cari_kodu").toString();
         const QString kayitCari = b("kayit_carikodu").toString();
-        const QString kartPlasiyeri = b("kart_plasiyer_kodu").toString();
         const int subeKodu = b("SUBE_KODU").toInt();
 
         bool arun = false;
@@ -72,62 +141,7 @@ AktarimSonucu SiparisAktarimi::aktar(AktarimIstegi &istek)
         } else {
             if (istek.belgeNo.isEmpty() && istek.numaraCek)
                 istek.belgeNo = NetsisIslemleri::GetFaturaNo(*erp.kernel, *erp.sirket, istek.seri);
-            const bool kosullu = NetsisIslemleri::KosulKontrol(*erp.kernel, *erp.sirket, subeKodu) && b("ISKOSUL").toBool();
-
-            const auto belge = erp.kernel->yeniBelge(*erp.sirket, erp::BelgeTipi::SatisSiparisi);
-            belge->setNumaraGuncelle(false);
-            erp::BelgeUstu &ust = belge->ust();
-            ust.belgeNo = istek.belgeNo;
-            ust.cariKod = kayitCari;
-            for (int i : {0, 2, 3, 4, 5})
-                ust.tarihler[std::size_t(i)] = istek.tarih;
-            ust.kdvDahil = mProps.KdvDahil;
-            if (kosullu) {
-                belge->kosulAdimA();
-                belge->kosulAdimB();
-            } else {
-                belge->setCariVadesi(true);
-                ust.plasiyerKodu = kartPlasiyeri;
-            }
-            if (!istek.secilenPlasiyer.isEmpty())
-                ust.plasiyerKodu = istek.secilenPlasiyer;
-            // The customer card's representative is the one the ERP keeps.
-            ust.plasiyerKodu = kartPlasiyeri;
-            ust.aciklama = QString::number(istek.siparisNo);
-            ust.ekAciklamalar[2] = b("SEVKTIPI").toString();
-            ust.ekAciklamalar[3] = b("SEVKFIRMA").toString();
-            const QString siparisNotu = b("siparis_not").toString();
-            for (int i = 0; i < 3; ++i)
-                ust.ekAciklamalar[std::size_t(7 + i)] = siparisNotu.mid(i * kNotParcasi, kNotParcasi);
-            ust.ekAciklamalar[10] = b("plasiyermi").toString() == QLatin1String("E") ? b("plasiyer_kodu").toString() : kayitCari;
-            if (b("ISNAKLIYE").toBool()) {
-                ust.ekAciklamalar[13] = QStringLiteral("NAKLİYE YAZILACAK");
-                ust.nakliyeTutari = b("NAKLIYE_TUTAR").toDouble();
-            }
-            if (mProps.ozelFirma(kTekHarfFirmalari))
-                ust.tekHarf = QStringLiteral("E");
-            if (mProps.ProjeAktif)
-                ust.projeKodu = mProps.ProjeKodu;
-
-            const double cariCarpan = b("CARICARPAN").toDouble();
-            for (int sira = 0; sira < kalemler.size(); ++sira) {
-                const auto k = [&kalemler, sira](const QString &ad) { return kalemler.value(sira, ad); };
-                belge->kalemEkle(NetsisIslemleri::ReelCode(k(QStringLiteral("stok_kodu")).toString())).miktar = k(QStringLiteral("miktar")).toDouble();
-                // The condition path's lines carry the due days and date the ERP gave them.
-                erp::FatKalem &kalem = kosullu ? belge->kosulluKalem(sira) : belge->kalem(sira);
-                kalem.depoKodu = k(QStringLiteral("DEPO_KODU")).toInt();
-                kalem.fiyatOlcuBr = kalem.olcuBr;
-                kalem.fiyat *= cariCarpan;
-                kalem.kdvOrani = k(QStringLiteral("KDV_ORANI")).toDouble();
-                for (std::size_t i = 0; i < kalem.iskontolar.size(); ++i)
-                    kalem.iskontolar[i] = k(QStringLiteral("isk%1").arg(i + 1)).toDouble();
-                kalem.brutFiyat = k(QStringLiteral("brutfiyat")).toDouble();
-                kalem.aciklama = k(QStringLiteral("sp_not")).toString();
-                if (mProps.ProjeAktif)
-                    kalem.projeKodu = mProps.ProjeKodu;
-            }
-            belge->kaydet();
-            istek.belgeNo = ust.belgeNo;
+            istek.belgeNo = postala(erp, istek, baslik, kalemler);
         }
         ProcedureCall(mMerkez, QStringLiteral("ap_SiparisAktarildi"))
             .input(QStringLiteral("SIPARISNO"), istek.siparisNo)

@@ -8,8 +8,12 @@ namespace b2b {
 class Database;
 class TProperties;
 
+class RowSet;
+
 namespace erp {
+class IBelge;
 class NetsisIslemleri;
+struct ErpOturumu;
 }
 
 /** One order's transfer into the ERP as a sales order. */
@@ -55,6 +59,10 @@ public:
     AktarimSonucu aktar(AktarimIstegi &istek);
 
 private:
+    /** Posts the order as a new ERP sales order and returns its number. */
+    QString postala(erp::ErpOturumu &erp, const AktarimIstegi &istek, const RowSet &baslik, const RowSet &kalemler) const;
+    void basligiYaz(erp::IBelge &belge, const AktarimIstegi &istek, const RowSet &baslik, bool kosullu) const;
+
     Database &mMerkez;
     const TProperties &mProps;
     const erp::NetsisIslemleri &mNetsis;
