@@ -19,6 +19,8 @@ struct BelgeBaskisi::Sayfa
     QString ad;
     QString baslik;
     bool baslikAltiCizili = false;
+    /** The first header line on the left in bold (the control sheet's customer code). */
+    bool ilkSolKalin = false;
     QStringList sol, sag;
     struct Kolon
     {
@@ -110,17 +112,17 @@ private:
         f.setUnderline(mS.baslikAltiCizili);
         mP.setFont(f);
         mP.drawText(QRectF(0, 0, mGenislik, 11 * mMm), Qt::AlignLeft | Qt::AlignVCenter, mS.baslik);
-        mP.setFont(yazi(9.5));
-        const auto satirlar = [this](const QStringList &metinler, qreal x, qreal w, Qt::Alignment hiza) {
+        const auto satirlar = [this](const QStringList &metinler, qreal x, qreal w, Qt::Alignment hiza, bool ilkKalin) {
             qreal y = 14 * mMm;
-            for (const QString &m : metinler) {
+            for (int i = 0; i < metinler.size(); ++i) {
+                mP.setFont(yazi(9.5, ilkKalin && i == 0));
                 mP.drawText(QRectF(x, y, w, 5 * mMm), hiza | Qt::AlignVCenter,
-                            mP.fontMetrics().elidedText(m, Qt::ElideRight, int(w)));
+                            mP.fontMetrics().elidedText(metinler.at(i), Qt::ElideRight, int(w)));
                 y += 5 * mMm;
             }
         };
-        satirlar(mS.sol, 0, mGenislik * 0.64, Qt::AlignLeft);
-        satirlar(mS.sag, mGenislik * 0.64, mGenislik * 0.36, Qt::AlignRight);
+        satirlar(mS.sol, 0, mGenislik * 0.64, Qt::AlignLeft, mS.ilkSolKalin);
+        satirlar(mS.sag, mGenislik * 0.64, mGenislik * 0.36, Qt::AlignRight, false);
         mP.drawLine(QPointF(0, basYuksekligi - 2 * mMm), QPointF(mGenislik, basYuksekligi - 2 * mMm));
     }
 
@@ -224,6 +226,7 @@ void BelgeBaskisi::yazdir(const erp::KontrolFisi &fis)
     Sayfa s{.ad = fis.belgeNo + QStringLiteral("-kontrol"),
             .baslik = QStringLiteral("S İ P A R İ Ş  K O N T R O L  F İ Ş İ"),
             .baslikAltiCizili = true,
+            .ilkSolKalin = true,
             .sol = {fis.cariKod, fis.cariIsim, fis.adres, fis.ilIlce, QStringLiteral("PLASİYER   :  ") + fis.plasiyerKodu,
                     QStringLiteral("Siparişler:") + fis.siparisNumaralari},
             .sag = {QStringLiteral("İrsaliye No: ") + fis.belgeNo, fis.tarih.toString(QStringLiteral("dd.MM.yyyy")),
