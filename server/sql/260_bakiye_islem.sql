@@ -3,8 +3,8 @@
 SET search_path = dbo, public;
 
 -- One decision about an open line of the customer's own ERP sales order. The line must be
--- the customer's and still open; who records it comes from the session (the customer's code,
--- or the representative's code).
+-- the customer's, still open and without an open decision; who records it comes from the
+-- session (the customer's code, or the representative's code).
 CREATE OR REPLACE FUNCTION dbo.ap_BakiyeIslemEkle(CARI_KOD text, STOK_KODU text, SIPARIS_NO text, KALAN_MIKTAR numeric,
                                                  ISLEM text, ACIKLAMA text, TERMINALNO integer)
 RETURNS void
@@ -22,6 +22,11 @@ BEGIN
                   WHERE t.FISNO = SIPARIS_NO AND t.STOK_KODU = STOK_KODU AND t.STHAR_CARIKOD = CARI_KOD
                     AND t.STHAR_FTIRSIP = '6' AND t.STHAR_HTUR = 'H' AND t.STHAR_GCMIK > t.FIRMA_DOVTUT) THEN
     RAISE EXCEPTION '% siparişinde % için açık bakiye yok.', SIPARIS_NO, STOK_KODU USING ERRCODE = 'no_data_found';
+  END IF;
+  -- One open decision per line: two would list the line twice for the office.
+  IF EXISTS (SELECT 1 FROM dbo.tb_siparisbakiyeislem b
+              WHERE b.cari_kod = CARI_KOD AND b.siparis_no = SIPARIS_NO AND b.stok_kodu = STOK_KODU AND b.durum = 'A') THEN
+    RAISE EXCEPTION '% siparişinde % için açık bir işlem zaten var.', SIPARIS_NO, STOK_KODU USING ERRCODE = 'unique_violation';
   END IF;
   INSERT INTO dbo.tb_siparisbakiyeislem (cari_kod, islem_tarih, stok_kodu, siparis_no, kalan_miktar, islem, durum,
                                          ACIKLAMA, KAYITID, TERMINALNO)

@@ -225,24 +225,35 @@ public:
             throw ErpHatasi(QStringLiteral("Belge numarası %1 karakteri geçemez.").arg(kBelgeNoUzunlugu));
         if (mKalemler.empty())
             throw ErpHatasi(QStringLiteral("Belgede kalem yok."));
-        erpAdimi([&] {
-            Database &db = mSirket.db();
-            Transaction islem(db);
-            Query cari(db, QStringLiteral("SELECT 1 FROM dbo.TBLCASABIT WHERE CARI_KOD = :CARI_KOD"));
-            if (!cari.bind(QStringLiteral("CARI_KOD"), mUst.cariKod).exec().next())
-                throw ErpHatasi(QStringLiteral("%1 kodlu cari kart bulunamadı.").arg(mUst.cariKod));
-            if (kayitli(mUst.belgeNo)) {
-                if (!mNumaraGuncelle)
-                    throw ErpHatasi(QStringLiteral("%1 numaralı belge zaten kayıtlı.").arg(mUst.belgeNo));
-                mUst.belgeNo = siradakiNo(seriOf(mUst.belgeNo));
-            }
-            baslikYaz(kalemleriYaz());
-            ekAciklamalariYaz();
-        });
+        try {
+            kaydetIslemi();
+        } catch (const DbError &e) {
+            // Another terminal saved a document of the same number meanwhile.
+            if (e.sqlState() == QLatin1String("23505"))
+                throw ErpHatasi(QStringLiteral("%1 numaralı belge zaten kayıtlı.").arg(mUst.belgeNo));
+            throw ErpHatasi(e.cumle());
+        }
         mKaydedildi = true;
     }
 
 private:
+    /** The whole document in one transaction. */
+    void kaydetIslemi()
+    {
+        Database &db = mSirket.db();
+        Transaction islem(db);
+        Query cari(db, QStringLiteral("SELECT 1 FROM dbo.TBLCASABIT WHERE CARI_KOD = :CARI_KOD"));
+        if (!cari.bind(QStringLiteral("CARI_KOD"), mUst.cariKod).exec().next())
+            throw ErpHatasi(QStringLiteral("%1 kodlu cari kart bulunamadı.").arg(mUst.cariKod));
+        if (kayitli(mUst.belgeNo)) {
+            if (!mNumaraGuncelle)
+                throw ErpHatasi(QStringLiteral("%1 numaralı belge zaten kayıtlı.").arg(mUst.belgeNo));
+            mUst.belgeNo = siradakiNo(seriOf(mUst.belgeNo));
+        }
+        baslikYaz(kalemleriYaz());
+        ekAciklamalariYaz();
+    }
+
     /** A statement of the document prepared once and run for each line. */
     Query &hazir(std::optional<Query> &yer, const QString &sql)
     {
@@ -379,8 +390,10 @@ private:
                                     "STHAR_HTUR = CASE WHEN FIRMA_DOVTUT + :MIKTAR >= STHAR_GCMIK THEN 'K' ELSE STHAR_HTUR END, "
                                     "YEDEK17 = CASE WHEN FIRMA_DOVTUT + :MIKTAR >= STHAR_GCMIK THEN localtimestamp ELSE YEDEK17 END "
                                     "WHERE FISNO = :SIPNUM AND STHAR_FTIRSIP = '6' AND STRA_SIPKONT = :SIPKONT "
-                                    "AND STOK_KODU = :STOK_KODU AND STHAR_HTUR = 'H' AND STHAR_GCMIK - FIRMA_DOVTUT >= :MIKTAR"));
+                                    "AND STOK_KODU = :STOK_KODU AND STHAR_CARIKOD = :CARI AND STHAR_GCKOD = 'C' "
+                                    "AND STHAR_HTUR = 'H' AND STHAR_GCMIK - FIRMA_DOVTUT >= :MIKTAR"));
         teslim.bind(QStringLiteral("MIKTAR"), k.miktar)
+            .bind(QStringLiteral("CARI"), mUst.cariKod)
             .bind(QStringLiteral("SIPNUM"), k.siparisNo)
             .bind(QStringLiteral("SIPKONT"), k.siparisSira)
             .bind(QStringLiteral("STOK_KODU"), k.stokKodu)

@@ -70,15 +70,15 @@ private slots:
             auto &pencere = static_cast<TfrmSiparisBakiyeIslem &>(d);
             QPushButton *kaydet = pencere.findChild<QPushButton *>(QStringLiteral("btnSepeteEkle"));
             QTest::mouseClick(kaydet, Qt::LeftButton);
-            // The first order's TI-A (10 open at 90) to ship, without a note yet; its TI-B to cancel.
-            pencere.setIslem(0, QStringLiteral("SEVK"));
-            pencere.setIslem(1, QStringLiteral("IPTAL"));
+            // The first order's TI-B (3 open at 50) to ship, without a note yet; its TI-C to cancel.
+            pencere.setIslem(1, QStringLiteral("SEVK"));
+            pencere.setIslem(2, QStringLiteral("IPTAL"));
             QCOMPARE(pencere.findChild<QLabel *>(QStringLiteral("lblSecilenTutar"))->text(),
-                     QStringLiteral("Seçilenlerin Tutarı : 900,00"));
+                     QStringLiteral("Seçilenlerin Tutarı : 150,00"));
             QTest::mouseClick(kaydet, Qt::LeftButton);
             QVERIFY(pencere.isVisible());
             // Only the first decision needs a note.
-            pencere.setAciklama(0, QStringLiteral("hemen gönder"));
+            pencere.setAciklama(1, QStringLiteral("hemen gönder"));
             mMesajlar->answer(true);
             QTest::mouseClick(kaydet, Qt::LeftButton);
             QVERIFY(!pencere.isVisible());
@@ -92,7 +92,15 @@ private slots:
         QCOMPARE(oku("SELECT string_agg(concat_ws('|', stok_kodu, siparis_no, kalan_miktar::float8, islem, durum, "
                      "coalesce(ACIKLAMA, '-'), KAYITID), ';' ORDER BY inc_key_no) FROM tb_siparisbakiyeislem "
                      "WHERE cari_kod = 'TI.0001' AND ACIKLAMA IS DISTINCT FROM 'gönderilsin'"),
-                 QStringLiteral("TI-A|TIS000000000001|10|SEVK|A|hemen gönder|OFIS;TI-B|TIS000000000001|3|IPTAL|A||OFIS"));
+                 QStringLiteral("TI-B|TIS000000000001|3|SEVK|A|hemen gönder|OFIS;TI-C|TIS000000000001|2|IPTAL|A||OFIS"));
+        // TI-A has the fixture's open decision already: a second one is refused.
+        QVERIFY_THROWS_EXCEPTION(DbError, BakiyeIslemleri::kaydet(ofis(), QStringLiteral("TI.0001"),
+                                                                  {{.stokKodu = QStringLiteral("TI-A"),
+                                                                    .siparisNo = QStringLiteral("TIS000000000001"),
+                                                                    .kalanMiktar = 10,
+                                                                    .islem = QStringLiteral("IPTAL"),
+                                                                    .aciklama = {}}},
+                                                                  1));
     }
 
     void aCustomerDecidesOnlyOnItsOwnOpenLines()
