@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+/**
+ * LE-100.20 (producer code LX 55), LE-200 and LE-201 (both LX 77; LE-200 also has OEM number
+ * OEM 9-9-9), LE-300 off sale.
+ */
+inline const QString kListeFiksturu = QStringLiteral(R"(
+    INSERT INTO tb_stoksabit (STOK_KODU, STOK_ADI, URETICI_KODU, LISTE_FIAT, KDV_ORANI, BR1_PAYDA, BR2_PAYDA, AKTIF) VALUES
+     ('LE-100.20', 'LİSTE FİLTRE', 'LX 55', 100, 20, 2, 10, 'E'), ('LE-200', 'LİSTE KAYIŞ', 'LX 77', 50, 20, 1, 1, 'E'),
+     ('LE-201', 'LİSTE KAYIŞ 2', 'LX 77', 55, 20, 1, 1, 'E'), ('LE-300', 'LİSTE ESKİ', NULL, 10, 20, 1, 1, 'H');
+    INSERT INTO tb_stokoem (STOK_KODU, OEM_NO) VALUES ('LE-200', 'OEM 9-9-9');
+)");

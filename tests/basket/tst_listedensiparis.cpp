@@ -1,0 +1,98 @@
+#include "listefiksturu.h"
+#include "prosedurcagrisi.h"
+
+#include "basket/listedensiparis.h"
+#include "basket/sepetkaydi.h"
+#include "core/tprogramuser.h"
+#include "db/database.h"
+#include "db/dberror.h"
+#include "db/query.h"
+
+#include <QtTest>
+
+using namespace b2b;
+
+/** A pasted list previewed and written into the basket of 120.01.0001, on a real server. */
+class TestListedenSiparis : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        mSunucu = std::make_unique<test::DemoSunucusu>();
+        mSunucu->yonetici.betik(kListeFiksturu);
+        mUser.CariKodu = QStringLiteral("120.01.0001");
+        mUser.Plasiyermi = QStringLiteral("H");
+        // LE-201 is in the basket already, 5 of it.
+        QVERIFY(SepetKaydi::ekle(bayi(), SepetSatiri::kullanicidan(mUser, QStringLiteral("LE-201"), 5)));
+        mKalemler = ListedenSiparis::hazirla(bayi(), mUser.CariKodu,
+                                             listeAyristir(QStringLiteral("Kod;Miktar\nLE-100.20;3\nLX77;1\nYOK-1;2\nLE-300;1\n"
+                                                                          "LE-200;x\nLE-201;2\nle 10020;2")));
+    }
+
+    void cleanup() { mSunucu.reset(); }
+
+    void thePreviewShowsEachCase()
+    {
+        QStringList satirlar;
+        for (const ListeKalemi &k : mKalemler)
+            satirlar << QStringLiteral("%1|%2|%3|%4|%5|%6")
+                            .arg(k.satirNo)
+                            .arg(int(k.durum))
+                            .arg(k.adaylar.join(QLatin1Char(',')), k.stokKodu)
+                            .arg(k.miktar)
+                            .arg(k.sepette ? QString::number(*k.sepette) : QStringLiteral("-"));
+        // Found (rounded up to the multiple of 2), several, none, off sale, bad quantity,
+        // in the basket already, found without separators.
+        QCOMPARE(satirlar, (QStringList{"2|0|LE-100.20|LE-100.20|4|-", "3|1|LE-200,LE-201||1|-", "4|2|||0|-",
+                                        "5|3|LE-300|LE-300|1|-", "6|4|LE-200|LE-200|0|-", "7|0|LE-201|LE-201|2|5",
+                                        "8|0|LE-100.20|LE-100.20|2|-"}));
+        QCOMPARE(mKalemler.first().aciklama, QStringLiteral("3 yerine 4: en az 2 ve katları"));
+        QVERIFY(mKalemler.first().netFiyat > 0);
+    }
+
+    void allAcceptedLinesGoInAtOnce()
+    {
+        mKalemler[1].stokKodu = QStringLiteral("LE-200");
+        const ListedenSiparis::Rapor rapor =
+            ListedenSiparis::sepeteYaz(bayi(), mUser, mKalemler, ListedenSiparis::SepettekiIcin::Ekle);
+        QCOMPARE(rapor.atlanan, (QStringList{"4. satır YOK-1: ürün bulunamadı", "5. satır LE-300: ürün satışta değil",
+                                             "6. satır LE-200: Miktar 1 ile 99999 arasında bir tam sayı olmalı: x"}));
+        QCOMPARE(rapor.eklenen.size(), 4);
+        // Two lines of LE-100.20 add up; LE-201 adds to the basket's 5.
+        QCOMPARE(sepet(), QStringLiteral("LE-100.20:6,LE-200:1,LE-201:7"));
+    }
+
+    void aFailureWritesNothing()
+    {
+        // A candidate taken off sale between the preview and the write.
+        mKalemler[1].stokKodu = QStringLiteral("LE-200");
+        Query(mSunucu->yonetici, QStringLiteral("UPDATE tb_stoksabit SET AKTIF = 'H' WHERE STOK_KODU = 'LE-200'")).exec();
+        QVERIFY_THROWS_EXCEPTION(DbError, ListedenSiparis::sepeteYaz(bayi(), mUser, mKalemler, ListedenSiparis::SepettekiIcin::Ekle));
+        QCOMPARE(sepet(), QStringLiteral("LE-201:5"));
+        // Without it, and replacing what the basket had.
+        mKalemler[1].kabul = false;
+        ListedenSiparis::sepeteYaz(bayi(), mUser, mKalemler, ListedenSiparis::SepettekiIcin::Degistir);
+        QCOMPARE(sepet(), QStringLiteral("LE-100.20:6,LE-201:2"));
+    }
+
+private:
+    Database &bayi() { return mSunucu->oturumlar.baglanti(QStringLiteral("120.01.0001")); }
+
+    /** The customer's basket lines of the fixture's products as "code:quantity". */
+    QString sepet()
+    {
+        Query q(mSunucu->yonetici, QStringLiteral("SELECT string_agg(stok_kodu || ':' || miktar::float8, ',' ORDER BY stok_kodu) "
+                                                  "AS d FROM tb_sepet WHERE cari_kodu = '120.01.0001' AND stok_kodu LIKE 'LE-%'"));
+        q.exec();
+        return q.next() ? q.text(QStringLiteral("d")) : QString();
+    }
+
+    std::unique_ptr<test::DemoSunucusu> mSunucu;
+    TProgramUser mUser;
+    QList<ListeKalemi> mKalemler;
+};
+
+QTEST_GUILESS_MAIN(TestListedenSiparis)
+#include "tst_listedensiparis.moc"
