@@ -2,6 +2,7 @@
 
 #include "sepetkolonlari.h"
 #include "sepetmodeli.h"
+#include "tfrmlistedenekle.h"
 #include "tfrmsepetcaridegistirme.h"
 
 #include "core/messageservice.h"
@@ -247,7 +248,11 @@ QWidget *SepetSayfasi::altPanel()
     gonder->setObjectName(QStringLiteral("btnSiparisGonder"));
     gonder->setMinimumHeight(36);
     connect(gonder, &QPushButton::clicked, mSiparisGonder, &QAction::trigger);
+    auto *listeden = new QPushButton(QStringLiteral("Listeden Ekle"));
+    listeden->setObjectName(QStringLiteral("btnListedenEkle"));
+    connect(listeden, &QPushButton::clicked, this, &SepetSayfasi::listedenEkle);
     islemDuzeni->addWidget(gonder);
+    islemDuzeni->addWidget(listeden);
     islemDuzeni->addWidget(mSepetiSil);
     islemDuzeni->addStretch();
     alt->addWidget(islem);
@@ -266,6 +271,15 @@ QAction *SepetSayfasi::menuEylemi(const QString &metin, const QString &ad, void 
     }
     connect(a, &QAction::triggered, this, eylem);
     return a;
+}
+
+void SepetSayfasi::listedenEkle()
+{
+    if (mBaglam.user.CariKodu.isEmpty())
+        return;
+    TfrmListedenEkle pencere(mBaglam.db, mBaglam.user, window());
+    if (pencere.exec() == QDialog::Accepted)
+        ac();
 }
 
 SepetKapsami SepetSayfasi::kapsam() const

@@ -72,6 +72,8 @@ public:
     void satirSil();
     void miktarDegistir();
     void sepetiSil();
+    /** "Listeden Ekle": a pasted or opened list of part numbers into the basket. */
+    void listedenEkle();
     void stokKoduKopyala();
     void excelAktar();
     void cariDegistir();

@@ -1,0 +1,345 @@
+#include "tfrmlistedenekle.h"
+
+#include "core/messageservice.h"
+#include "core/tprogramuser.h"
+#include "db/dberror.h"
+#include "ui/common/excelaktar.h"
+#include "ui/common/listeizgarasi.h"
+#include "ui/common/sorgulistesimodeli.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QStringDecoder>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace b2b {
+
+namespace {
+
+enum Sutun { Satir, Kod, Urun, UrunAdi, DurumS, StokDurumu, NetFiyat, Miktar, Tutar, Sepette, Not, Al, SutunSayisi };
+
+using Durum = ListeKalemi::Durum;
+
+QString durumMetni(Durum d)
+{
+    switch (d) {
+    case Durum::Bulundu:
+        return QStringLiteral("Bulundu");
+    case Durum::Coklu:
+        return QStringLiteral("Birden çok ürün: seçiniz");
+    case Durum::Yok:
+        return QStringLiteral("Bulunamadı");
+    case Durum::Pasif:
+        return QStringLiteral("Satışta değil");
+    case Durum::MiktarGecersiz:
+        return QStringLiteral("Miktar hatalı");
+    }
+    return {};
+}
+
+bool alinabilir(const ListeKalemi &k)
+{
+    return k.durum == Durum::Bulundu || k.durum == Durum::Coklu;
+}
+
+QTableWidgetItem *oge(const QString &metin, bool sagda = false)
+{
+    auto *o = new QTableWidgetItem(metin);
+    o->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    if (sagda)
+        o->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return o;
+}
+
+/** A file's text: UTF-8, or the Turkish Windows code page an older program wrote. */
+QString dosyaMetni(const QByteArray &veri)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString metin = utf8(veri);
+    if (!utf8.hasError())
+        return metin;
+    QStringDecoder turkce("windows-1254");
+    return turkce.isValid() ? turkce(veri) : QString::fromLatin1(veri);
+}
+
+} // namespace
+
+TfrmListedenEkle::TfrmListedenEkle(Database &db, const TProgramUser &user, QWidget *parent)
+    : QDialog(parent)
+    , mDb(db)
+    , mUser(user)
+    , mMetin(new QPlainTextEdit)
+    , mOnizleme(new QTableWidget(0, SutunSayisi))
+    , mSepettekiIcin(new QComboBox)
+    , mToplam(new QLabel)
+{
+    setObjectName(QStringLiteral("frmListedenEkle"));
+    setWindowTitle(QStringLiteral("Listeden Ekle"));
+    setModal(true);
+
+    mMetin->setObjectName(QStringLiteral("txtListe"));
+    mMetin->setPlaceholderText(QStringLiteral("Her satıra bir ürün: kod ve miktar (sekme, noktalı virgül, virgül ya da "
+                                              "boşlukla ayrılmış). Excel'den kopyalayıp Ctrl+V ile yapıştırabilirsiniz."));
+    mMetin->setMaximumHeight(140);
+    auto *dosya = new QPushButton(QStringLiteral("Dosya Aç..."));
+    dosya->setObjectName(QStringLiteral("btnDosyaAc"));
+    connect(dosya, &QPushButton::clicked, this, &TfrmListedenEkle::dosyaAc);
+    auto *kontrol = new QPushButton(QStringLiteral("Kontrol Et"));
+    kontrol->setObjectName(QStringLiteral("btnKontrol"));
+    connect(kontrol, &QPushButton::clicked, this, &TfrmListedenEkle::kontrolEt);
+    auto *metinDugmeleri = new QVBoxLayout;
+    metinDugmeleri->addWidget(dosya);
+    metinDugmeleri->addWidget(kontrol);
+    metinDugmeleri->addStretch();
+    auto *ust = new QHBoxLayout;
+    ust->addWidget(mMetin, 1);
+    ust->addLayout(metinDugmeleri);
+
+    mOnizleme->setObjectName(QStringLiteral("grdOnizleme"));
+    mOnizleme->setHorizontalHeaderLabels({QStringLiteral("Satır"), QStringLiteral("Kod"), QStringLiteral("Ürün"),
+                                          QStringLiteral("Ürün Adı"), QStringLiteral("Durum"), QStringLiteral("Stok Durumu"),
+                                          QStringLiteral("Net Fiyat"), QStringLiteral("Miktar"), QStringLiteral("Tutar"),
+                                          QStringLiteral("Sepette"), QStringLiteral("Not"), QStringLiteral("Al")});
+    mOnizleme->verticalHeader()->hide();
+    mOnizleme->verticalHeader()->setDefaultSectionSize(kListeSatirYuksekligi + 6);
+    mOnizleme->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    const int genislikler[SutunSayisi] = {45, 130, 150, 220, 160, 85, 90, 80, 95, 65, 230, 35};
+    for (int i = 0; i < SutunSayisi; ++i)
+        mOnizleme->setColumnWidth(i, genislikler[i]);
+    connect(mOnizleme, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *o) {
+        if (o->column() == Al)
+            kalemdenOku(o->row());
+    });
+
+    mSepettekiIcin->setObjectName(QStringLiteral("cmbSepettekiIcin"));
+    mSepettekiIcin->addItem(QStringLiteral("Sepettekinin üzerine ekle"));
+    mSepettekiIcin->addItem(QStringLiteral("Sepettekini değiştir"));
+    mToplam->setObjectName(QStringLiteral("lblToplam"));
+    auto *ekle = new QPushButton(QStringLiteral("Sepete Ekle"));
+    ekle->setObjectName(QStringLiteral("btnSepeteEkle"));
+    ekle->setDefault(true);
+    connect(ekle, &QPushButton::clicked, this, &TfrmListedenEkle::sepeteEkle);
+    auto *kapat = new QPushButton(QStringLiteral("Kapat"));
+    connect(kapat, &QPushButton::clicked, this, &QDialog::reject);
+    auto *alt = new QHBoxLayout;
+    alt->addWidget(new QLabel(QStringLiteral("Sepette olan ürünler:")));
+    alt->addWidget(mSepettekiIcin);
+    alt->addSpacing(20);
+    alt->addWidget(mToplam);
+    alt->addStretch();
+    alt->addWidget(ekle);
+    alt->addWidget(kapat);
+
+    auto *duzen = new QVBoxLayout(this);
+    duzen->addLayout(ust);
+    duzen->addWidget(mOnizleme, 1);
+    duzen->addLayout(alt);
+    resize(1450, 640);
+    toplamiYaz();
+}
+
+void TfrmListedenEkle::keyPressEvent(QKeyEvent *olay)
+{
+    // Ctrl+V anywhere in the window pastes the list and checks it.
+    if (olay->matches(QKeySequence::Paste) && !mMetin->hasFocus()) {
+        metniKontrolEt(QApplication::clipboard()->text());
+        return;
+    }
+    QDialog::keyPressEvent(olay);
+}
+
+void TfrmListedenEkle::metniKontrolEt(const QString &metin)
+{
+    mMetin->setPlainText(metin);
+    kontrolEt();
+}
+
+void TfrmListedenEkle::dosyaAc()
+{
+    const QString yol = QFileDialog::getOpenFileName(this, QStringLiteral("Liste Dosyası"), QString(),
+                                                     QStringLiteral("Listeler (*.csv *.txt);;Tüm dosyalar (*)"));
+    if (yol.isEmpty())
+        return;
+    if (yol.endsWith(QLatin1String(".xlsx"), Qt::CaseInsensitive) || yol.endsWith(QLatin1String(".xls"), Qt::CaseInsensitive)) {
+        MesajGoster(QStringLiteral("Excel dosyasını \"CSV\" olarak kaydedip açınız ya da satırları kopyalayıp yapıştırınız."),
+                    MesajTuru::Dikkat);
+        return;
+    }
+    QFile dosya(yol);
+    // A list of 10,000 lines is far below this; anything larger is not a list.
+    constexpr qint64 kEnBuyukDosya = 4 * 1024 * 1024;
+    if (!dosya.open(QIODevice::ReadOnly) || dosya.size() > kEnBuyukDosya) {
+        MesajGoster(QStringLiteral("Dosya okunamadı ya da bir liste için çok büyük: %1").arg(yol), MesajTuru::Dikkat);
+        return;
+    }
+    metniKontrolEt(dosyaMetni(dosya.readAll()));
+}
+
+void TfrmListedenEkle::kontrolEt()
+{
+    const AyrilmisListe liste = listeAyristir(mMetin->toPlainText());
+    if (!liste.hata.isEmpty()) {
+        mKalemler.clear();
+        onizlemeyiDoldur();
+        MesajGoster(liste.hata, MesajTuru::Dikkat);
+        return;
+    }
+    mKalemler = ListedenSiparis::hazirla(mDb, mUser.CariKodu, liste);
+    onizlemeyiDoldur();
+}
+
+void TfrmListedenEkle::onizlemeyiDoldur()
+{
+    const QSignalBlocker sus(mOnizleme);
+    mOnizleme->setRowCount(int(mKalemler.size()));
+    for (int r = 0; r < mKalemler.size(); ++r) {
+        const ListeKalemi &k = mKalemler.at(r);
+        mOnizleme->setItem(r, Satir, oge(QString::number(k.satirNo), true));
+        mOnizleme->setItem(r, Kod, oge(k.kod));
+        mOnizleme->removeCellWidget(r, Urun);
+        mOnizleme->removeCellWidget(r, Miktar);
+        if (k.durum == Durum::Coklu) {
+            auto *secim = new QComboBox;
+            secim->addItem(QString());
+            secim->addItems(k.adaylar);
+            connect(secim, &QComboBox::currentTextChanged, this, [this, r] { kalemdenOku(r); });
+            mOnizleme->setCellWidget(r, Urun, secim);
+            mOnizleme->setItem(r, Urun, oge(QString()));
+        } else {
+            mOnizleme->setItem(r, Urun, oge(k.stokKodu));
+        }
+        mOnizleme->setItem(r, UrunAdi, oge(k.stokAdi));
+        mOnizleme->setItem(r, DurumS, oge(durumMetni(k.durum)));
+        mOnizleme->setItem(r, StokDurumu, oge(k.stokDurum));
+        mOnizleme->setItem(r, NetFiyat, oge(k.stokKodu.isEmpty() ? QString() : listeMetni(ListeBicimi::Tutar, k.netFiyat), true));
+        if (alinabilir(k)) {
+            auto *miktar = new QSpinBox;
+            miktar->setRange(1, 99999);
+            miktar->setValue(std::max(1, k.miktar));
+            connect(miktar, &QSpinBox::valueChanged, this, [this, r] { kalemdenOku(r); });
+            mOnizleme->setCellWidget(r, Miktar, miktar);
+            mOnizleme->setItem(r, Miktar, oge(QString()));
+        } else {
+            mOnizleme->setItem(r, Miktar, oge(k.istenen > 0 ? QString::number(k.istenen) : QString(), true));
+        }
+        mOnizleme->setItem(r, Tutar, oge(QString(), true));
+        mOnizleme->setItem(r, Sepette, oge(k.sepette ? listeMetni(ListeBicimi::Adet, *k.sepette) : QString(), true));
+        mOnizleme->setItem(r, Not, oge(k.aciklama));
+        auto *al = oge(QString());
+        if (alinabilir(k)) {
+            al->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+            al->setCheckState(Qt::Checked);
+        }
+        mOnizleme->setItem(r, Al, al);
+        const QColor renk = alinabilir(k) ? QColor() : QColor(255, 214, 214);
+        for (int s = 0; s < SutunSayisi; ++s) {
+            if (renk.isValid())
+                mOnizleme->item(r, s)->setBackground(renk);
+        }
+        kalemdenOku(r);
+    }
+    toplamiYaz();
+}
+
+void TfrmListedenEkle::kalemdenOku(int satir)
+{
+    if (satir < 0 || satir >= mKalemler.size())
+        return;
+    ListeKalemi &k = mKalemler[satir];
+    if (auto *secim = qobject_cast<QComboBox *>(mOnizleme->cellWidget(satir, Urun)))
+        k.stokKodu = secim->currentText();
+    if (auto *miktar = qobject_cast<QSpinBox *>(mOnizleme->cellWidget(satir, Miktar)))
+        k.miktar = miktar->value();
+    if (QTableWidgetItem *al = mOnizleme->item(satir, Al); al && (al->flags() & Qt::ItemIsUserCheckable))
+        k.kabul = al->checkState() == Qt::Checked;
+    if (QTableWidgetItem *tutar = mOnizleme->item(satir, Tutar))
+        tutar->setText(alinabilir(k) && !k.stokKodu.isEmpty() && k.netFiyat > 0
+                           ? listeMetni(ListeBicimi::Tutar, k.netFiyat * k.miktar)
+                           : QString());
+    toplamiYaz();
+}
+
+void TfrmListedenEkle::toplamiYaz()
+{
+    int adet = 0;
+    double toplam = 0;
+    for (const ListeKalemi &k : mKalemler) {
+        if (alinabilir(k) && k.kabul && !k.stokKodu.isEmpty()) {
+            ++adet;
+            toplam += k.netFiyat * k.miktar;
+        }
+    }
+    mToplam->setText(QStringLiteral("Eklenecek: %1 satır, %2 TL").arg(adet).arg(listeMetni(ListeBicimi::Tutar, toplam)));
+}
+
+void TfrmListedenEkle::sepeteEkle()
+{
+    const bool eklenecekVar = std::any_of(mKalemler.cbegin(), mKalemler.cend(), [](const ListeKalemi &k) {
+        return alinabilir(k) && k.kabul && !k.stokKodu.isEmpty();
+    });
+    if (!eklenecekVar) {
+        MesajGoster(QStringLiteral("Sepete eklenecek satır yok."), MesajTuru::Dikkat);
+        return;
+    }
+    if (!OnayAl(mToplam->text() + QStringLiteral(". Sepete eklensin mi?")))
+        return;
+    const auto secim = mSepettekiIcin->currentIndex() == 0 ? ListedenSiparis::SepettekiIcin::Ekle
+                                                            : ListedenSiparis::SepettekiIcin::Degistir;
+    try {
+        mRapor = ListedenSiparis::sepeteYaz(mDb, mUser, mKalemler, secim);
+    } catch (const DbError &e) {
+        MesajGoster(QStringLiteral("Liste sepete eklenemedi, sepet değişmedi: ") + e.cumle(), MesajTuru::Uyari);
+        return;
+    }
+    raporuGoster();
+    accept();
+}
+
+void TfrmListedenEkle::raporuGoster()
+{
+    QDialog pencere(this);
+    pencere.setObjectName(QStringLiteral("frmListeRaporu"));
+    pencere.setWindowTitle(QStringLiteral("Listeden Ekle: Sonuç"));
+    auto *tablo = new QTableWidget(int(mRapor.eklenen.size() + mRapor.atlanan.size()), 2, &pencere);
+    tablo->setObjectName(QStringLiteral("grdRapor"));
+    tablo->setHorizontalHeaderLabels({QStringLiteral("Sonuç"), QStringLiteral("Satır")});
+    tablo->verticalHeader()->hide();
+    tablo->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tablo->setColumnWidth(0, 90);
+    tablo->horizontalHeader()->setStretchLastSection(true);
+    int r = 0;
+    for (const auto &[sonuc, satirlar] : {std::pair{QStringLiteral("Eklendi"), mRapor.eklenen},
+                                         std::pair{QStringLiteral("Atlandı"), mRapor.atlanan}}) {
+        for (const QString &s : satirlar) {
+            tablo->setItem(r, 0, new QTableWidgetItem(sonuc));
+            tablo->setItem(r++, 1, new QTableWidgetItem(s));
+        }
+    }
+    auto *excel = new QPushButton(QStringLiteral("Excel'e Aktar"));
+    connect(excel, &QPushButton::clicked, &pencere, [tablo, &pencere] { ExcelAktar(*tablo, &pencere); });
+    auto *tamam = new QPushButton(QStringLiteral("Tamam"));
+    tamam->setDefault(true);
+    connect(tamam, &QPushButton::clicked, &pencere, &QDialog::accept);
+    auto *dugmeler = new QHBoxLayout;
+    dugmeler->addWidget(excel);
+    dugmeler->addStretch();
+    dugmeler->addWidget(tamam);
+    auto *duzen = new QVBoxLayout(&pencere);
+    duzen->addWidget(tablo, 1);
+    duzen->addLayout(dugmeler);
+    pencere.resize(700, 420);
+    pencere.exec();
+}
+
+} // namespace b2b

@@ -1,0 +1,106 @@
+#include "listefiksturu.h"
+#include "prosedurcagrisi.h"
+#include "scriptedmessages.h"
+
+#include "basket/sepetkaydi.h"
+#include "basket/tfrmlistedenekle.h"
+#include "core/tprogramuser.h"
+#include "db/database.h"
+#include "db/query.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTimer>
+#include <QtTest>
+
+using namespace b2b;
+
+/** "Listeden Ekle" driven through its widgets for customer 120.01.0001 on a real server. */
+class TestTfrmListedenEkle : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
+        mSunucu = std::make_unique<test::DemoSunucusu>();
+        mSunucu->yonetici.betik(kListeFiksturu);
+        mUser.CariKodu = QStringLiteral("120.01.0001");
+        mUser.Plasiyermi = QStringLiteral("H");
+        QVERIFY(SepetKaydi::ekle(bayi(), SepetSatiri::kullanicidan(mUser, QStringLiteral("LE-201"), 5)));
+    }
+
+    void pasteCheckPickAndAdd()
+    {
+        test::ScriptedMessages mesajlar;
+        TfrmListedenEkle pencere(bayi(), mUser);
+        pencere.show();
+        QVERIFY(QTest::qWaitForWindowActive(&pencere));
+        // Ctrl+V in the window pastes the clipboard and checks it at once.
+        QApplication::clipboard()->setText(QStringLiteral("Kod\tMiktar\nLE-100.20\t3\nLX77\t1\nYOK-1\t2\nLE-201\t2\n"));
+        pencere.findChild<QPushButton *>(QStringLiteral("btnKontrol"))->setFocus();
+        QTest::keyClick(&pencere, Qt::Key_V, Qt::ControlModifier);
+        QTableWidget &onizleme = pencere.onizleme();
+        QCOMPARE(onizleme.rowCount(), 4);
+        QStringList durumlar;
+        for (int r = 0; r < onizleme.rowCount(); ++r)
+            durumlar << onizleme.item(r, 4)->text();
+        QCOMPARE(durumlar, (QStringList{"Bulundu", "Birden çok ürün: seçiniz", "Bulunamadı", "Bulundu"}));
+        // The multiple of 2 proposed and shown; LE-201's basket quantity shown.
+        QCOMPARE(qobject_cast<QSpinBox *>(onizleme.cellWidget(0, 7))->value(), 4);
+        QCOMPARE(onizleme.item(0, 10)->text(), QStringLiteral("3 yerine 4: en az 2 ve katları"));
+        QCOMPARE(onizleme.item(3, 9)->text(), QStringLiteral("5"));
+
+        // LE-201 for the producer code; the basket's LE-201 replaced.
+        qobject_cast<QComboBox *>(onizleme.cellWidget(1, 2))->setCurrentText(QStringLiteral("LE-201"));
+        pencere.findChild<QComboBox *>(QStringLiteral("cmbSepettekiIcin"))->setCurrentIndex(1);
+        mesajlar.answer(true);
+        QStringList rapor;
+        QTimer::singleShot(0, qApp, [&rapor] {
+            auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            QVERIFY(d);
+            auto *tablo = d->findChild<QTableWidget *>(QStringLiteral("grdRapor"));
+            for (int r = 0; r < tablo->rowCount(); ++r)
+                rapor << tablo->item(r, 0)->text() + QLatin1Char(' ') + tablo->item(r, 1)->text();
+            d->accept();
+        });
+        QTest::mouseClick(pencere.findChild<QPushButton *>(QStringLiteral("btnSepeteEkle")), Qt::LeftButton);
+        QCOMPARE(rapor, (QStringList{"Eklendi 2. satır LE-100.20: LE-100.20 x 4", "Eklendi 3. satır LX77: LE-201 x 1",
+                                     "Eklendi 5. satır LE-201: LE-201 x 2", "Atlandı 4. satır YOK-1: ürün bulunamadı"}));
+        QCOMPARE(pencere.result(), int(QDialog::Accepted));
+        // Two lines of LE-201 (1 + 2) replace the 5 the basket had.
+        QCOMPARE(sepet(), QStringLiteral("LE-100.20:4,LE-201:3"));
+    }
+
+    void badTextsAreTold()
+    {
+        test::ScriptedMessages mesajlar;
+        TfrmListedenEkle pencere(bayi(), mUser);
+        pencere.metniKontrolEt(QStringLiteral("Kod;Miktar\n"));
+        QCOMPARE(mesajlar.messageTexts(), QStringList{QStringLiteral("Listede okunacak satır yok.")});
+        QTest::mouseClick(pencere.findChild<QPushButton *>(QStringLiteral("btnSepeteEkle")), Qt::LeftButton);
+        QCOMPARE(mesajlar.messageTexts().last(), QStringLiteral("Sepete eklenecek satır yok."));
+    }
+
+private:
+    Database &bayi() { return mSunucu->oturumlar.baglanti(QStringLiteral("120.01.0001")); }
+
+    QString sepet()
+    {
+        Query q(mSunucu->yonetici, QStringLiteral("SELECT string_agg(stok_kodu || ':' || miktar::float8, ',' ORDER BY stok_kodu) "
+                                                  "AS d FROM tb_sepet WHERE cari_kodu = '120.01.0001' AND stok_kodu LIKE 'LE-%'"));
+        q.exec();
+        return q.next() ? q.text(QStringLiteral("d")) : QString();
+    }
+
+    std::unique_ptr<test::DemoSunucusu> mSunucu;
+    TProgramUser mUser;
+};
+
+QTEST_MAIN(TestTfrmListedenEkle)
+#include "tst_tfrmlistedenekle.moc"
