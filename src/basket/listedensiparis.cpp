@@ -98,9 +98,14 @@ QList<ListeKalemi> hazirla(Database &db, const QString &cariKodu, const Ayrilmis
             k.durum = Durum::MiktarGecersiz;
             k.aciklama = s.hata;
         } else if (k.adaylar.size() > 1) {
-            // The user picks; nothing is assumed.
+            // The user picks; nothing of the first candidate is assumed.
             k.durum = Durum::Coklu;
             k.stokKodu.clear();
+            k.stokAdi.clear();
+            k.stokDurum.clear();
+            k.netFiyat = 0;
+            k.aciklama.clear();
+            k.sepette.reset();
         }
     }
     return kalemler;
@@ -121,9 +126,15 @@ Rapor sepeteYaz(Database &db, const TProgramUser &user, const QList<ListeKalemi>
     }
     Transaction islem(db);
     for (auto it = toplamlar.cbegin(); it != toplamlar.cend(); ++it) {
-        if (std::optional<SepetSatiri> satir = SepetKaydi::bul(db, user.CariKodu, it.key())) {
-            satir->miktar = secim == SepettekiIcin::Ekle ? satir->miktar + it.value() : it.value();
-            if (!SepetKaydi::guncelle(db, *satir))
+        if (const std::optional<SepetSatiri> eski = SepetKaydi::bul(db, user.CariKodu, it.key())) {
+            // The line keeps its discount, note and special price; who wrote it last is this user.
+            SepetSatiri satir = SepetSatiri::kullanicidan(
+                user, it.key(), secim == SepettekiIcin::Ekle ? eski->miktar + it.value() : it.value());
+            satir.inckeyno = eski->inckeyno;
+            satir.cep_isk = eski->cep_isk;
+            satir.sp_not = eski->sp_not;
+            satir.OZELFIYAT = eski->OZELFIYAT;
+            if (!SepetKaydi::guncelle(db, satir))
                 throw DbError(DbError::Kind::Statement, QStringLiteral("%1 sepet satırı bu arada silindi.").arg(it.key()));
             continue;
         }

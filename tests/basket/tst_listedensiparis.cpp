@@ -24,6 +24,7 @@ private slots:
         mSunucu->yonetici.betik(kListeFiksturu);
         mUser.CariKodu = QStringLiteral("120.01.0001");
         mUser.Plasiyermi = QStringLiteral("H");
+        mUser.TerninalNo = 3;
         // LE-201 is in the basket already, 5 of it.
         QVERIFY(SepetKaydi::ekle(bayi(), SepetSatiri::kullanicidan(mUser, QStringLiteral("LE-201"), 5)));
         mKalemler = ListedenSiparis::hazirla(bayi(), mUser.CariKodu,
@@ -60,8 +61,13 @@ private slots:
         QCOMPARE(rapor.atlanan, (QStringList{"4. satır YOK-1: ürün bulunamadı", "5. satır LE-300: ürün satışta değil",
                                              "6. satır LE-200: Miktar 1 ile 99999 arasında bir tam sayı olmalı: x"}));
         QCOMPARE(rapor.eklenen.size(), 4);
-        // Two lines of LE-100.20 add up; LE-201 adds to the basket's 5.
+        // Two lines of LE-100.20 add up; LE-201 adds to the basket's 5, written by this user now.
         QCOMPARE(sepet(), QStringLiteral("LE-100.20:6,LE-200:1,LE-201:7"));
+        Query yazan(mSunucu->yonetici, QStringLiteral("SELECT concat_ws('|', terminal_no, plasiyermi, kayit_id) AS d FROM tb_sepet "
+                                                      "WHERE cari_kodu = '120.01.0001' AND stok_kodu = 'LE-201'"));
+        yazan.exec();
+        QVERIFY(yazan.next());
+        QCOMPARE(yazan.text(QStringLiteral("d")), QStringLiteral("3|H|120.01.0001"));
     }
 
     void aFailureWritesNothing()
