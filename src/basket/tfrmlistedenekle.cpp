@@ -1,5 +1,7 @@
 #include "tfrmlistedenekle.h"
 
+#include "xlsxokuyucu.h"
+
 #include "core/messageservice.h"
 #include "core/tprogramuser.h"
 #include "db/dberror.h"
@@ -168,12 +170,21 @@ void TfrmListedenEkle::metniKontrolEt(const QString &metin)
 void TfrmListedenEkle::dosyaAc()
 {
     const QString yol = QFileDialog::getOpenFileName(this, QStringLiteral("Liste Dosyası"), QString(),
-                                                     QStringLiteral("Listeler (*.csv *.txt);;Tüm dosyalar (*)"));
+                                                     QStringLiteral("Listeler (*.xlsx *.csv *.txt);;Tüm dosyalar (*)"));
     if (yol.isEmpty())
         return;
-    if (yol.endsWith(QLatin1String(".xlsx"), Qt::CaseInsensitive) || yol.endsWith(QLatin1String(".xls"), Qt::CaseInsensitive)) {
-        MesajGoster(QStringLiteral("Excel dosyasını \"CSV\" olarak kaydedip açınız ya da satırları kopyalayıp yapıştırınız."),
-                    MesajTuru::Dikkat);
+    if (yol.endsWith(QLatin1String(".xls"), Qt::CaseInsensitive)) {
+        MesajGoster(QStringLiteral("Eski Excel dosyasını (.xls) .xlsx ya da CSV olarak kaydedip açınız."), MesajTuru::Dikkat);
+        return;
+    }
+    if (yol.endsWith(QLatin1String(".xlsx"), Qt::CaseInsensitive)) {
+        QString hata;
+        const QString metin = xlsxMetni(yol, hata);
+        if (!hata.isEmpty()) {
+            MesajGoster(hata, MesajTuru::Dikkat);
+            return;
+        }
+        metniKontrolEt(metin);
         return;
     }
     QFile dosya(yol);
