@@ -8,6 +8,7 @@
 #include "ui/common/excelaktar.h"
 #include "ui/common/listeizgarasi.h"
 #include "ui/common/sorgulistesimodeli.h"
+#include "ui/common/tfrmpreloader.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -28,6 +29,8 @@
 namespace b2b {
 
 namespace {
+
+constexpr int kBeklemeSiniri = 300;
 
 enum Sutun { Satir, Kod, Urun, UrunAdi, DurumS, StokDurumu, NetFiyat, Miktar, Tutar, Sepette, Not, Al, SutunSayisi };
 
@@ -206,6 +209,10 @@ void TfrmListedenEkle::kontrolEt()
         MesajGoster(liste.hata, MesajTuru::Dikkat);
         return;
     }
+    // A long list takes a moment on the server: the wait window says so.
+    TfrmPreloader bekleme(this);
+    if (liste.satirlar.size() > kBeklemeSiniri)
+        bekleme.goster(*this);
     mKalemler = ListedenSiparis::hazirla(mDb, mUser.CariKodu, liste);
     onizlemeyiDoldur();
 }
