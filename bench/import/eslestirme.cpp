@@ -37,21 +37,6 @@ QList<AramaParametresi> kodAramasi(const QString &kod, const QString &cari)
             {QStringLiteral("YENI"), false},        {QStringLiteral("ISPLASIYER"), false}};
 }
 
-/** Runs f once untimed (cache), then kSeriTekrar times. */
-Olcum seriOlc(const std::function<void()> &f)
-{
-    std::vector<double> sureler;
-    for (int i = 0; i <= kSeriTekrar; ++i) {
-        QElapsedTimer saat;
-        saat.start();
-        f();
-        if (i > 0)
-            sureler.push_back(double(saat.nsecsElapsed()) / 1e6);
-    }
-    std::sort(sureler.begin(), sureler.end());
-    return {sureler[sureler.size() / 2], sureler.back()};
-}
-
 void oran(QTextStream &out, const char *ad, const Olcum &liste, const Olcum &tek)
 {
     out << QStringLiteral("| %1 | %2 | %3 | %4 | %5 |")
@@ -134,11 +119,11 @@ int main(int argc, char *argv[])
 
     const Olcum liste = olc([&] { ListeEslestirme::eslestir(db, cari, kodlar); });
     const Olcum listeS = olc([&] { listeSunucu.exec().next(); });
-    const Olcum tek = seriOlc([&] {
+    const Olcum tek = olc([&] {
         for (const QString &kod : std::as_const(kodlar))
             arama.ac(QStringLiteral("ap_Liste"), kodAramasi(kod, cari));
-    });
-    const Olcum tekS = seriOlc([&] { tekSunucu.exec().next(); });
+    }, {}, kSeriTekrar);
+    const Olcum tekS = olc([&] { tekSunucu.exec().next(); }, {}, kSeriTekrar);
 
     out << Qt::endl
         << "Times in ms for all " << kodlar.size() << " lines; list: " << kTekrar << " runs, single searches: " << kSeriTekrar

@@ -25,11 +25,11 @@ struct Olcum
     double p95 = 0;
 };
 
-/** Runs f once untimed (cache), then kTekrar times; hazirla runs untimed before each. */
-inline Olcum olc(const std::function<void()> &f, const std::function<void()> &hazirla = {})
+/** Runs f once untimed (cache), then tekrar times; hazirla runs untimed before each. */
+inline Olcum olc(const std::function<void()> &f, const std::function<void()> &hazirla = {}, int tekrar = kTekrar)
 {
     std::vector<double> sureler;
-    for (int i = 0; i <= kTekrar; ++i) {
+    for (int i = 0; i <= tekrar; ++i) {
         if (hazirla)
             hazirla();
         QElapsedTimer saat;
