@@ -1,5 +1,7 @@
 #pragma once
 
+#include "prosedurcagrisi.h"
+
 #include <QString>
 
 /**
@@ -12,3 +14,10 @@ inline const QString kListeFiksturu = QStringLiteral(R"(
      ('LE-201', 'LİSTE KAYIŞ 2', 'LX 77', 55, 20, 1, 1, 'E'), ('LE-300', 'LİSTE ESKİ', NULL, 10, 20, 1, 1, 'H');
     INSERT INTO tb_stokoem (STOK_KODU, OEM_NO) VALUES ('LE-200', 'OEM 9-9-9');
 )");
+
+/** The demo customer 120.01.0001's basket lines of the fixture's products, as "code:quantity". */
+inline QString listeSepeti(b2b::Database &yonetici)
+{
+    return b2b::test::ilkDeger(yonetici, QStringLiteral("SELECT string_agg(stok_kodu || ':' || miktar::float8, ',' ORDER BY stok_kodu) "
+                                                        "FROM tb_sepet WHERE cari_kodu = '120.01.0001' AND stok_kodu LIKE 'LE-%'"));
+}

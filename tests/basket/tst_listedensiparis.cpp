@@ -86,14 +86,7 @@ private slots:
 private:
     Database &bayi() { return mSunucu->oturumlar.baglanti(QStringLiteral("120.01.0001")); }
 
-    /** The customer's basket lines of the fixture's products as "code:quantity". */
-    QString sepet()
-    {
-        Query q(mSunucu->yonetici, QStringLiteral("SELECT string_agg(stok_kodu || ':' || miktar::float8, ',' ORDER BY stok_kodu) "
-                                                  "AS d FROM tb_sepet WHERE cari_kodu = '120.01.0001' AND stok_kodu LIKE 'LE-%'"));
-        q.exec();
-        return q.next() ? q.text(QStringLiteral("d")) : QString();
-    }
+    QString sepet() { return listeSepeti(mSunucu->yonetici); }
 
     std::unique_ptr<test::DemoSunucusu> mSunucu;
     TProgramUser mUser;

@@ -1,4 +1,5 @@
 #include "demoerp.h"
+#include "modalpencere.h"
 #include "prosedurcagrisi.h"
 #include "scriptedmessages.h"
 #include "sevkfiksturu.h"
@@ -66,7 +67,7 @@ private slots:
     void decisionsAreRecorded()
     {
         QCOMPARE(mSayfa->model().rowCount(), 4);
-        modaldaYap([this](QDialog &d) {
+        test::modaldaYap([this](QDialog &d) {
             auto &pencere = static_cast<TfrmSiparisBakiyeIslem &>(d);
             QPushButton *kaydet = pencere.findChild<QPushButton *>(QStringLiteral("btnSepeteEkle"));
             QTest::mouseClick(kaydet, Qt::LeftButton);
@@ -158,7 +159,7 @@ private slots:
 
         // A shipment decision opens the dispatch-note window with the customer's decisions.
         int listelenen = -1;
-        modaldaYap([&listelenen](QDialog &d) {
+        test::modaldaYap([&listelenen](QDialog &d) {
             listelenen = static_cast<TfrmSiparisBirlestirme &>(d).model().rowCount();
             d.reject();
         });
@@ -203,25 +204,7 @@ private slots:
 private:
     Database &ofis() { return mSunucu->oturumlar.baglanti(QStringLiteral("OFIS"), true); }
 
-    /** Runs f on the next modal window. */
-    static void modaldaYap(std::function<void(QDialog &)> f)
-    {
-        QTimer::singleShot(0, qApp, [f = std::move(f)] {
-            auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-            QVERIFY(dialog);
-            f(*dialog);
-            // A check that failed inside leaves the dialog open: close it so that the test ends.
-            if (dialog->isVisible())
-                dialog->reject();
-        });
-    }
-
-    QString oku(const char *sql)
-    {
-        Query q(mSunucu->yonetici, QString::fromUtf8(sql));
-        q.exec();
-        return q.next() ? q.value(q.columnNames().first()).toString() : QString();
-    }
+    QString oku(const char *sql) { return test::ilkDeger(mSunucu->yonetici, QString::fromUtf8(sql)); }
 
     std::unique_ptr<test::DemoSunucusu> mSunucu;
     std::unique_ptr<test::ScriptedMessages> mMesajlar;

@@ -193,12 +193,7 @@ private:
                    "(SELECT string_agg(FIRMA_DOVTUT::float8::text, ',' ORDER BY FISNO, STRA_SIPKONT) FROM TBLSIPATRA WHERE FISNO LIKE 'TIS%')");
     }
 
-    QString oku(const char *sql)
-    {
-        Query q(mSunucu->yonetici, QString::fromUtf8(sql));
-        q.exec();
-        return q.next() ? q.value(q.columnNames().first()).toString() : QString();
-    }
+    QString oku(const char *sql) { return test::ilkDeger(mSunucu->yonetici, QString::fromUtf8(sql)); }
 
     std::unique_ptr<test::DemoSunucusu> mSunucu;
     erp::ErpHesabi mHesap;

@@ -155,12 +155,7 @@ private:
                    "FROM TBLSIPATRA WHERE FISNO LIKE 'TIS%'");
     }
 
-    QString oku(const char *sql)
-    {
-        Query q(mSunucu->yonetici, QString::fromUtf8(sql));
-        q.exec();
-        return q.next() ? q.value(q.columnNames().first()).toString() : QString();
-    }
+    QString oku(const char *sql) { return test::ilkDeger(mSunucu->yonetici, QString::fromUtf8(sql)); }
 
     std::unique_ptr<test::DemoSunucusu> mSunucu;
     std::unique_ptr<erp::NetsisIslemleri> mNetsis;

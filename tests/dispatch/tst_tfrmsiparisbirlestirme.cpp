@@ -145,12 +145,7 @@ private:
         }
     }
 
-    QString oku(const char *sql)
-    {
-        Query q(mSunucu->yonetici, QString::fromUtf8(sql));
-        q.exec();
-        return q.next() ? q.value(q.columnNames().first()).toString() : QString();
-    }
+    QString oku(const char *sql) { return test::ilkDeger(mSunucu->yonetici, QString::fromUtf8(sql)); }
 
     std::unique_ptr<test::DemoSunucusu> mSunucu;
     std::unique_ptr<erp::NetsisIslemleri> mNetsis;

@@ -370,12 +370,7 @@ private slots:
     }
 
 private:
-    QString oku(const QString &sql)
-    {
-        Query q(mSunucu->yonetici, sql);
-        q.exec();
-        return q.next() ? q.value(q.columnNames().first()).toString() : QString();
-    }
+    QString oku(const QString &sql) { return test::ilkDeger(mSunucu->yonetici, sql); }
     QString oku(const char *sql) { return oku(QString::fromUtf8(sql)); }
 
     std::unique_ptr<test::DemoSunucusu> mSunucu;

@@ -241,12 +241,7 @@ private:
                        .arg(siparis));
     }
 
-    QString oku(const QString &sql)
-    {
-        Query q(mSunucu->yonetici, sql);
-        q.exec();
-        return q.next() ? q.value(q.columnNames().first()).toString() : QString();
-    }
+    QString oku(const QString &sql) { return test::ilkDeger(mSunucu->yonetici, sql); }
 
     std::unique_ptr<test::DemoSunucusu> mSunucu;
     std::unique_ptr<erp::NetsisIslemleri> mNetsis;

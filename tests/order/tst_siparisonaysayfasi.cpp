@@ -1,4 +1,5 @@
 #include "demoerp.h"
+#include "modalpencere.h"
 #include "prosedurcagrisi.h"
 #include "scriptedmessages.h"
 #include "testdatabase.h"
@@ -140,7 +141,7 @@ private slots:
     {
         goster();
         satiraGit(990011);
-        modaldaYap([](QDialog &dialog) {
+        test::modaldaYap([](QDialog &dialog) {
             QCOMPARE(dialog.windowTitle(), QStringLiteral("Sipariş Kilitle"));
             dialog.findChild<QLineEdit *>(QStringLiteral("edtSifre"))->setText(QStringLiteral("Sifre9"));
             QTest::mouseClick(dialog.findChild<QPushButton *>(QStringLiteral("btnTamam")), Qt::LeftButton);
@@ -166,7 +167,7 @@ private slots:
         QSignalSpy karartma(&izleyici, &ModalWatcher::modalBegin);
         satiraGit(990011);
         QString acilan;
-        modaldaYap([&acilan](QDialog &dialog) {
+        test::modaldaYap([&acilan](QDialog &dialog) {
             acilan = dialog.windowTitle() + QLatin1Char(' ') + dialog.findChild<QLineEdit *>(QStringLiteral("edtsiparis_no"))->text();
             dialog.reject();
         });
@@ -174,7 +175,7 @@ private slots:
         QCOMPARE(acilan, QStringLiteral("Sipariş Detay 990011"));
         QCOMPARE(mMesajlar->messageTexts().size(), 1);
         QCOMPARE(karartma.count(), 0);
-        modaldaYap([](QDialog &dialog) { dialog.reject(); });
+        test::modaldaYap([](QDialog &dialog) { dialog.reject(); });
         QTest::mouseClick(mSayfa->findChild<QPushButton *>(QStringLiteral("btnKilitle")), Qt::LeftButton);
         QCOMPARE(karartma.count(), 1);
     }
@@ -188,7 +189,7 @@ private slots:
         QCOMPARE(mDialogBasligi, QString());
 
         satiraGit(990013);
-        modaldaYap([this](QDialog &dialog) {
+        test::modaldaYap([this](QDialog &dialog) {
             mDialogBasligi = dialog.windowTitle();
             QCOMPARE(dialog.findChild<QPlainTextEdit *>(QStringLiteral("memHata"))->toPlainText(),
                      QStringLiteral("Stok kartı bulunamadı: TS-Z"));
@@ -374,19 +375,6 @@ private:
     }
 
     void hataGoster() { mSayfa->findChild<QAction *>(QStringLiteral("HataGster1"))->trigger(); }
-
-    /** Runs f on the next modal window. */
-    static void modaldaYap(std::function<void(QDialog &)> f)
-    {
-        QTimer::singleShot(0, qApp, [f = std::move(f)] {
-            auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-            QVERIFY(dialog);
-            f(*dialog);
-            // A check that failed inside leaves the dialog open: close it so that the test ends.
-            if (QTest::currentTestFailed() && dialog->isVisible())
-                dialog->reject();
-        });
-    }
 
     QString durum(int siparisNo)
     {

@@ -32,6 +32,14 @@ inline std::shared_ptr<Query> cagir(Database &db, const QString &procedure, cons
     return std::shared_ptr<Query>(call, &call->rows());
 }
 
+/** The first column of a statement's first row as text; empty when there is no row. */
+inline QString ilkDeger(Database &db, const QString &sql)
+{
+    Query q(db, sql);
+    q.exec();
+    return q.next() ? q.value(q.columnNames().first()).toString() : QString();
+}
+
 /** The password of a demo account: the three accounts the README names have "demo123", the rest the initial one. */
 inline QString demoSifresi(const QString &kod)
 {
