@@ -289,6 +289,14 @@ private:
         return q.bind(QStringLiteral("FTIRSIP"), mTablolar.kod).bind(QStringLiteral("FATIRS_NO"), no).exec().next();
     }
 
+    /** The six line discounts; the ERP keeps the first in its own scale (percent / 100000). */
+    static void iskontolariBagla(Query &q, const FatKalem &k)
+    {
+        q.bind(QStringLiteral("ISK1"), k.iskontolar[0] / 100000);
+        for (int i = 2; i <= 6; ++i)
+            q.bind(QStringLiteral("ISK%1").arg(i), k.iskontolar[std::size_t(i - 1)]);
+    }
+
     /** Writes the lines and returns their sum. */
     KalemTutari kalemleriYaz()
     {
@@ -335,8 +343,6 @@ private:
             .bind(QStringLiteral("FIYAT"), k.fiyat)
             .bind(QStringLiteral("OLCUBR"), k.olcuBr)
             .bind(QStringLiteral("FIYAT_OLCUBR"), k.fiyatOlcuBr)
-            // The ERP keeps the first discount in its own scale.
-            .bind(QStringLiteral("ISK1"), k.iskontolar[0] / 100000)
             .bind(QStringLiteral("KDV"), k.kdvOrani)
             .bind(QStringLiteral("EKALAN1"), metinDegeri(k.aciklama))
             .bind(QStringLiteral("VADE_TARIHI"), tarihDegeri(k.vadeTarihi))
@@ -344,8 +350,7 @@ private:
             .bind(QStringLiteral("KOSULKODU"), metinDegeri(mKosullu ? mUst.kosulKodu : QString()))
             .bind(QStringLiteral("PROJE_KODU"), metinDegeri(k.projeKodu))
             .bind(QStringLiteral("PLASIYER_KODU"), metinDegeri(mUst.plasiyerKodu));
-        for (int i = 2; i <= 6; ++i)
-            q.bind(QStringLiteral("ISK%1").arg(i), k.iskontolar[std::size_t(i - 1)]);
+        iskontolariBagla(q, k);
         q.exec();
     }
 
@@ -374,14 +379,12 @@ private:
             .bind(QStringLiteral("BF"), t.birimFiyat)
             .bind(QStringLiteral("NF"), t.netFiyat)
             .bind(QStringLiteral("KDV"), k.kdvOrani)
-            .bind(QStringLiteral("ISK1"), k.iskontolar[0] / 100000)
             .bind(QStringLiteral("ODEGUN"), k.vadeTarihi.isValid() ? QVariant(k.vadeGunu) : QVariant(QMetaType::fromType<int>()))
             .bind(QStringLiteral("VADE_TARIHI"), tarihDegeri(k.vadeTarihi))
             .bind(QStringLiteral("PLASIYER_KODU"), metinDegeri(mUst.plasiyerKodu))
             .bind(QStringLiteral("EKALAN"), metinDegeri(k.aciklama))
             .bind(QStringLiteral("PROJE_KODU"), metinDegeri(k.projeKodu));
-        for (int i = 2; i <= 6; ++i)
-            q.bind(QStringLiteral("ISK%1").arg(i), k.iskontolar[std::size_t(i - 1)]);
+        iskontolariBagla(q, k);
         q.exec();
         if (k.siparisNo.isEmpty())
             return;
