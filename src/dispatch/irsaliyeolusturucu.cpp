@@ -122,10 +122,8 @@ bool IrsaliyeOlusturucu::olustur(IrsaliyeIstegi &istek)
                     .exec();
         }
         belge->kaydet();
-    } catch (const ErpHatasi &e) {
-        throw ErpHatasi(QStringLiteral("Netsis Uyari Mesajı: %1").arg(e.mesaj()));
-    } catch (const DbError &e) {
-        throw ErpHatasi(QStringLiteral("Netsis Uyari Mesajı: %1").arg(e.cumle()));
+    } catch (...) {
+        erp::netsisUyarisiFirlat();
     }
     return true;
 }

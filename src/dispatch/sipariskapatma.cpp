@@ -1,12 +1,10 @@
 #include "sipariskapatma.h"
 
-#include "db/dberror.h"
 #include "db/procedurecall.h"
 #include "erp/netsis.h"
 
 namespace b2b {
 
-using erp::ErpHatasi;
 
 SiparisKapatma::SiparisKapatma(Database &merkez, const erp::NetsisIslemleri &netsis)
     : mMerkez(merkez)
@@ -44,10 +42,8 @@ bool SiparisKapatma::kapat(const RowSet &liste, const QList<int> &secilenler, in
                     .input(QStringLiteral("INCKEYNO"), d("INC_KEY_NO").toInt())
                     .exec();
         }
-    } catch (const ErpHatasi &e) {
-        throw ErpHatasi(QStringLiteral("Netsis Uyari Mesajı: %1").arg(e.mesaj()));
-    } catch (const DbError &e) {
-        throw ErpHatasi(QStringLiteral("Netsis Uyari Mesajı: %1").arg(e.cumle()));
+    } catch (...) {
+        erp::netsisUyarisiFirlat();
     }
     return true;
 }

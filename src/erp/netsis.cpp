@@ -24,6 +24,18 @@ ErpHesabi erpHesabi(const Database &merkez, const TProperties &props, const TPro
             .programKullanicisi = user.KullaniciKodu};
 }
 
+void netsisUyarisiFirlat()
+{
+    const QString kalip = QStringLiteral("Netsis Uyari Mesajı: %1");
+    try {
+        throw;
+    } catch (const ErpHatasi &e) {
+        throw ErpHatasi(kalip.arg(e.mesaj()));
+    } catch (const DbError &e) {
+        throw ErpHatasi(kalip.arg(e.cumle()));
+    }
+}
+
 bool sirketVeritabaniniAc(Database &db, const ErpHesabi &hesap)
 {
     try {

@@ -31,6 +31,12 @@ struct ErpHesabi
 ErpHesabi erpHesabi(const Database &merkez, const TProperties &props, const TProgramUser &user);
 
 /**
+ * Inside a catch block of a posting: the ERP's or the server's failure raised again as
+ * ErpHatasi "Netsis Uyari Mesajı: %s" with its text; anything else unchanged.
+ */
+[[noreturn]] void netsisUyarisiFirlat();
+
+/**
  * Opens the company's database for the lists read from it; a failure is told ("Netsis
  * Server'e bağlanamadı !...") and leaves it closed.
  */

@@ -3,14 +3,12 @@
 #include "siparisdetayi.h"
 
 #include "core/tproperties.h"
-#include "db/dberror.h"
 #include "db/procedurecall.h"
 #include "db/transaction.h"
 #include "erp/netsis.h"
 
 namespace b2b {
 
-using erp::ErpHatasi;
 using erp::NetsisIslemleri;
 
 namespace {
@@ -148,10 +146,8 @@ AktarimSonucu SiparisAktarimi::aktar(AktarimIstegi &istek)
             .input(QStringLiteral("SIPARIS_YANIT"), istek.yanit)
             .input(QStringLiteral("ENTEGRE_NO"), istek.belgeNo)
             .exec();
-    } catch (const ErpHatasi &e) {
-        throw ErpHatasi(QStringLiteral("Netsis Uyari Mesajı: %1").arg(e.mesaj()));
-    } catch (const DbError &e) {
-        throw ErpHatasi(QStringLiteral("Netsis Uyari Mesajı: %1").arg(e.cumle()));
+    } catch (...) {
+        erp::netsisUyarisiFirlat();
     }
     if (istek.yazdir)
         NetsisIslemleri::SiparisBas(*erp.kernel, *erp.sirket, istek.belgeNo, cariKodu);
