@@ -10,7 +10,6 @@
 
 namespace b2b {
 
-using erp::ErpHatasi;
 using erp::NetsisIslemleri;
 
 namespace {
