@@ -97,6 +97,7 @@ QWidget *TfrmSiparisKapatma::markaCubugu()
     mMarka = new QLineEdit;
     mMarka->setObjectName(QStringLiteral("edtMarka"));
     mMarka->setMinimumWidth(160);
+    mMarka->setMaximumWidth(260);
     connect(mMarka, &QLineEdit::editingFinished, this, &TfrmSiparisKapatma::markaKontrol);
     connect(mMarka, &QLineEdit::textEdited, this, &TfrmSiparisKapatma::listeyiKapat);
     auto *rehber = new QToolButton;
