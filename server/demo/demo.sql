@@ -1668,4 +1668,6 @@ BEGIN
 END
 $$;
 
+-- The name-search copy was filled in the order the products were made.
+SELECT dbo.af_StokAramaDuzenle();
 ANALYZE;

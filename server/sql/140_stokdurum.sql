@@ -82,11 +82,12 @@ BEGIN
 END
 $$;
 
--- One statement-level trigger function for every table the state depends on. Its
--- arguments name, over a row t of the table, the columns the state reads (the product's
--- code first) and which rows count at all. Only products with a row whose counted columns
--- differ between before and after are refreshed, once per statement: a bulk write of
--- prices or of other locations' stock costs one pass over the changed rows and no
+-- One statement-level trigger function for every table a search copy depends on. Its
+-- arguments name, over a row t of the table, the columns the copy reads (the product's
+-- code first), which rows count at all, and the copy's refresh function (taking the codes,
+-- NULL for all; the stock state's when not given). Only products with a row whose counted
+-- columns differ between before and after are refreshed, once per statement: a bulk write
+-- of prices or of other locations' stock costs one pass over the changed rows and no
 -- refresh. A change of the locations can move every product.
 CREATE OR REPLACE FUNCTION dbo.af_StokDurumTetik()
 RETURNS trigger
@@ -95,13 +96,14 @@ AS $$
 DECLARE
   kolonlar constant text := TG_ARGV[0];
   kosul constant text := TG_ARGV[1];
+  yenile constant text := coalesce(TG_ARGV[2], 'dbo.af_StokDurumYenile');
   yeniler text := format('SELECT %s FROM yeni t WHERE %s', kolonlar, kosul);
   eskiler text := format('SELECT %s FROM eski t WHERE %s', kolonlar, kosul);
   degisen text;
   kodlar text[];
 BEGIN
   IF TG_TABLE_NAME = 'tb_depolar' OR TG_OP = 'TRUNCATE' THEN
-    PERFORM dbo.af_StokDurumYenile(NULL);
+    EXECUTE format('SELECT %s(NULL)', yenile);
     RETURN NULL;
   END IF;
   degisen := CASE TG_OP
@@ -111,36 +113,42 @@ BEGIN
              END;
   EXECUTE format('SELECT array_agg(DISTINCT x.kod) FROM (%s) AS x(kod)', degisen) INTO kodlar;
   IF kodlar IS NOT NULL THEN
-    PERFORM dbo.af_StokDurumYenile(kodlar);
+    EXECUTE format('SELECT %s($1)', yenile) USING kodlar;
   END IF;
   RETURN NULL;
 END
 $$;
 
-DO $$
-DECLARE
-  tablo record;
+-- The four statement-level triggers that keep the copy named ad (stokdurum, ...) in line
+-- with a table; the arguments are those of af_StokDurumTetik. A trigger with transition
+-- tables serves one event.
+CREATE OR REPLACE FUNCTION dbo.af_AramaKopyasiTetikleri(p_ad text, p_tablo text, p_kolonlar text, p_kosul text,
+                                                       p_yenile text)
+RETURNS void
+LANGUAGE plpgsql
+AS $$
 BEGIN
-  -- A trigger with transition tables serves one event.
-  FOR tablo IN SELECT * FROM (VALUES
+  EXECUTE format('CREATE TRIGGER %I AFTER INSERT ON dbo.%I REFERENCING NEW TABLE AS yeni'
+                 ' FOR EACH STATEMENT EXECUTE FUNCTION dbo.af_StokDurumTetik(%L, %L, %L)',
+                 format('tr_%s_%s_ekle', p_tablo, p_ad), p_tablo, p_kolonlar, p_kosul, p_yenile);
+  EXECUTE format('CREATE TRIGGER %I AFTER UPDATE ON dbo.%I REFERENCING OLD TABLE AS eski'
+                 ' NEW TABLE AS yeni FOR EACH STATEMENT EXECUTE FUNCTION dbo.af_StokDurumTetik(%L, %L, %L)',
+                 format('tr_%s_%s_degistir', p_tablo, p_ad), p_tablo, p_kolonlar, p_kosul, p_yenile);
+  EXECUTE format('CREATE TRIGGER %I AFTER DELETE ON dbo.%I REFERENCING OLD TABLE AS eski'
+                 ' FOR EACH STATEMENT EXECUTE FUNCTION dbo.af_StokDurumTetik(%L, %L, %L)',
+                 format('tr_%s_%s_sil', p_tablo, p_ad), p_tablo, p_kolonlar, p_kosul, p_yenile);
+  EXECUTE format('CREATE TRIGGER %I AFTER TRUNCATE ON dbo.%I'
+                 ' FOR EACH STATEMENT EXECUTE FUNCTION dbo.af_StokDurumTetik(%L, %L, %L)',
+                 format('tr_%s_%s_bosalt', p_tablo, p_ad), p_tablo, '', '', p_yenile);
+END
+$$;
+
+SELECT dbo.af_AramaKopyasiTetikleri('stokdurum', x.tablo, x.kolonlar, x.kosul, 'dbo.af_StokDurumYenile')
+  FROM (VALUES
       ('tb_stoksabit', 't.STOK_KODU, t.STOK_ADI, t.AKTIF, t.TEDARIK_DURUMU', 'true'),
       ('tb_stokdepo', 't.STOK_KODU, t.BAKIYE, t.KRITIK_MIKTAR, t.DURUM',
        't.DEPO_KODU IN (SELECT l.DEPO_KODU FROM dbo.tb_depolar l WHERE l.SIRA = 1)'),
       ('tblsipatra', 't.STOK_KODU, dbo.af_YoldakiSatir(t)', 'dbo.af_YoldakiSatir(t) IS NOT NULL'))
-      AS x(ad, kolonlar, kosul) LOOP
-    EXECUTE format('CREATE TRIGGER tr_%s_stokdurum_ekle AFTER INSERT ON dbo.%I REFERENCING NEW TABLE AS yeni'
-                   ' FOR EACH STATEMENT EXECUTE FUNCTION dbo.af_StokDurumTetik(%L, %L)',
-                   tablo.ad, tablo.ad, tablo.kolonlar, tablo.kosul);
-    EXECUTE format('CREATE TRIGGER tr_%s_stokdurum_degistir AFTER UPDATE ON dbo.%I REFERENCING OLD TABLE AS eski'
-                   ' NEW TABLE AS yeni FOR EACH STATEMENT EXECUTE FUNCTION dbo.af_StokDurumTetik(%L, %L)',
-                   tablo.ad, tablo.ad, tablo.kolonlar, tablo.kosul);
-    EXECUTE format('CREATE TRIGGER tr_%s_stokdurum_sil AFTER DELETE ON dbo.%I REFERENCING OLD TABLE AS eski'
-                   ' FOR EACH STATEMENT EXECUTE FUNCTION dbo.af_StokDurumTetik(%L, %L)',
-                   tablo.ad, tablo.ad, tablo.kolonlar, tablo.kosul);
-    EXECUTE format('CREATE TRIGGER tr_%s_stokdurum_bosalt AFTER TRUNCATE ON dbo.%I'
-                   ' FOR EACH STATEMENT EXECUTE FUNCTION dbo.af_StokDurumTetik()', tablo.ad, tablo.ad);
-  END LOOP;
-END
-$$;
+      AS x(tablo, kolonlar, kosul);
 CREATE TRIGGER tr_tb_depolar_stokdurum AFTER INSERT OR UPDATE OR DELETE OR TRUNCATE ON dbo.tb_depolar
     FOR EACH STATEMENT EXECUTE FUNCTION dbo.af_StokDurumTetik();

@@ -2,26 +2,27 @@
 -- matcher af_AramaEslesme and the one row builder af_AramaSonuc.
 SET search_path = dbo, public;
 
--- Substring search over a large catalogue runs on trigram indexes of the comparison forms
--- (ARAMA_* are generated columns, so the server keeps them current). Without pg_trgm the
--- search still works, only by scanning. One index per column: the match is an OR over the
--- columns, which the planner answers by combining these indexes.
+-- Substring search of codes over a large catalogue runs on trigram indexes of the comparison
+-- forms (ARAMA_* are generated columns, so the server keeps them current). Without pg_trgm
+-- the search still works, only by scanning. One index per column: the match is an OR over
+-- the columns, which the planner answers by combining these indexes. Names are found
+-- through the words of tb_stokarama instead.
 DO $$
 BEGIN
   IF EXISTS (SELECT 1 FROM pg_extension WHERE extname = 'pg_trgm') THEN
     EXECUTE 'CREATE INDEX IF NOT EXISTS tb_stoksabit_aramakodu_trgm ON dbo.tb_stoksabit USING gin (ARAMA_KODU public.gin_trgm_ops)';
     EXECUTE 'CREATE INDEX IF NOT EXISTS tb_stoksabit_aramauretici_trgm ON dbo.tb_stoksabit USING gin (ARAMA_URETICI public.gin_trgm_ops)';
-    EXECUTE 'CREATE INDEX IF NOT EXISTS tb_stoksabit_aramaadi_trgm ON dbo.tb_stoksabit USING gin (ARAMA_ADI public.gin_trgm_ops)';
     EXECUTE 'CREATE INDEX IF NOT EXISTS tb_stokoem_aramaoem_trgm ON dbo.tb_stokoem USING gin (ARAMA_OEM public.gin_trgm_ops)';
   END IF;
 END
 $$;
 CREATE INDEX IF NOT EXISTS tb_stoksabit_kod2_idx ON dbo.tb_stoksabit (KOD_2);
 -- A main category "10%" is a prefix of GRUP_KODU; the pattern operators make it an index range
--- whatever the database's collation, and the name and code beside it let a search by
--- category alone be found and ordered without reading the products themselves.
-CREATE INDEX IF NOT EXISTS tb_stoksabit_grupdesen_idx ON dbo.tb_stoksabit (GRUP_KODU varchar_pattern_ops)
-    INCLUDE (STOK_ADI, STOK_KODU) WHERE AKTIF = 'E';
+-- whatever the database's collation, and the name and code after it let a search by
+-- category alone be found without reading the products themselves, and a single category
+-- be read in result order.
+CREATE INDEX IF NOT EXISTS tb_stoksabit_grupdesen_idx ON dbo.tb_stoksabit (GRUP_KODU varchar_pattern_ops, STOK_ADI, STOK_KODU)
+    WHERE AKTIF = 'E';
 CREATE INDEX IF NOT EXISTS tb_stoksabit_kod4e_idx ON dbo.tb_stoksabit (STOK_KODU) WHERE KOD_4 = 'E';
 CREATE INDEX IF NOT EXISTS tb_stoksabit_kod5e_idx ON dbo.tb_stoksabit (STOK_KODU) WHERE KOD_5 = 'E';
 
@@ -100,8 +101,8 @@ $$;
 -- The values a search statement binds, as its one parameter $1: ($1).KOD and so on, so
 -- that every statement made from the same criteria binds them the same way.
 CREATE TYPE dbo.ty_aramadegerleri AS (
-    KOD_DESENI text, KOD text, KOD_ONEKI text, DESENLER text[], MARKA text, ANA_DESENI text, ANA text,
-    ANA_URETICI text, ALT1 text, ALT2 text, ARACMARKA text, ARACMODEL text, MUADIL integer,
+    KOD_DESENI text, KOD text, KOD_ONEKI text, DESENLER text[], KUMELER text[], MARKALAR text[], ANA_DESENI text,
+    ANA_KODU text, ANA text, ANA_URETICI text, ALT1 text, ALT2 text, ARACMARKA text, ARACMODEL text, MUADIL integer,
     TAMAMLAYICI text[], DURUM text
 );
 
@@ -119,8 +120,13 @@ CREATE TYPE dbo.ty_aramadegerleri AS (
 -- equivalence-group key; TAMAMLAYICI a list of quoted codes; STOKDURUM "S1".."S8" the stock
 -- state at the first location (blank or another value keeps all); KMP a campaign running
 -- today; YENI new products. Only active products. Values reach the statement as parameters
--- only; each criterion adds its condition only when it is set, so the ways the text can
--- match are one OR of indexed conditions on one scan of the products.
+-- only; each criterion adds its condition only when it is set.
+-- The products found by a code come from the products' trigram indexes, with their class;
+-- those found by the name alone come from the name-search copy tb_stokarama: a typed word
+-- without white space is inside a name exactly when it is inside one of the name's words, so
+-- each word is looked up among the distinct name words (tb_adkelime) and the products come
+-- from the word index. A corrected word holding a space needs each of its parts so, and is
+-- then compared with the whole name.
 -- af_AramaBulunan gives the statement that finds them (code, name, DERECE) and the values it
 -- binds as $1; DIZINDEN tells that an index hands the found set over in result order (a main
 -- category alone, a stock state alone, nothing at all), so that a page needs no sort of it.
@@ -136,6 +142,11 @@ DECLARE
   kod_deseni constant text := '%' || dbo.af_LikeKacis(kod) || '%';
   kelimeler constant text[] := dbo.af_AramaKelimeleri(p_metin);
   desenler text[];
+  kumeler text[] := '{}';
+  kume text;
+  markalar text[];
+  ana_kodu text;
+  ana_son text;
   ana constant text := coalesce(btrim(p_anagrup), '');
   alt1 constant text := coalesce(btrim(p_altgrup1), '');
   alt2 constant text := coalesce(btrim(p_altgrup2), '');
@@ -146,37 +157,23 @@ DECLARE
                                                     ('S5', '5YOK'), ('S6', '3ARA'), ('S7', '3MAL'), ('S8', '3TOP'))
                                               AS d(deger, kod)
                            WHERE d.deger = btrim(p_stokdurum));
-  eslesmeler text[] := '{}';
   kosul text := '';
-  derece text := '4';
-  kaynak text := 'dbo.tb_stoksabit s';
+  -- The name copy holds code, name and supplier: other criteria read the product itself.
+  urun_gerekli constant boolean := ana <> '' OR alt1 <> '' OR alt2 <> '' OR muadil <> '' OR coalesce(p_yeni, false);
+  ad_eslesme text[] := '{}';
+  ad text;
+  kodlu text;
+  adli text;
+  parca text;
+  derece text;
+  i integer;
 BEGIN
   desenler := ARRAY(SELECT '%' || dbo.af_LikeKacis(w) || '%' FROM unnest(kelimeler) AS w);
 
-  IF kod <> '' THEN
-    eslesmeler := eslesmeler || ARRAY[
-      's.ARAMA_KODU LIKE ($1).KOD_DESENI', 's.ARAMA_URETICI LIKE ($1).KOD_DESENI',
-      's.STOK_KODU = ANY (ARRAY(SELECT o.STOK_KODU FROM dbo.tb_stokoem o'
-      ' WHERE o.ARAMA_OEM LIKE ($1).KOD_DESENI))'];
-    derece := 'CASE WHEN s.ARAMA_KODU = ($1).KOD THEN 0'
-              ' WHEN s.ARAMA_URETICI = ($1).KOD OR EXISTS (SELECT 1 FROM dbo.tb_stokoem o'
-              ' WHERE o.STOK_KODU = s.STOK_KODU AND o.ARAMA_OEM = ($1).KOD) THEN 1'
-              ' WHEN s.ARAMA_KODU LIKE ($1).KOD_ONEKI OR s.ARAMA_URETICI LIKE ($1).KOD_ONEKI THEN 2'
-              ' WHEN s.ARAMA_KODU LIKE ($1).KOD_DESENI OR s.ARAMA_URETICI LIKE ($1).KOD_DESENI'
-              ' OR EXISTS (SELECT 1 FROM dbo.tb_stokoem o'
-              ' WHERE o.STOK_KODU = s.STOK_KODU AND o.ARAMA_OEM LIKE ($1).KOD_DESENI) THEN 3 ELSE 4 END';
-  END IF;
-  IF cardinality(desenler) > 0 THEN
-    eslesmeler := eslesmeler || ('(' || (SELECT string_agg(format('s.ARAMA_ADI LIKE ($1).DESENLER[%s]', i), ' AND ')
-                                           FROM generate_subscripts(desenler, 1) AS i) || ')');
-  END IF;
-  IF cardinality(eslesmeler) > 0 THEN
-    kosul := kosul || ' AND (' || array_to_string(eslesmeler, ' OR ') || ')';
-  END IF;
-
   IF coalesce(btrim(p_marka), '') <> '' THEN
-    kosul := kosul || ' AND s.MARKA IN (SELECT m.MARKA FROM dbo.tb_marka m'
-                      ' WHERE dbo.af_EngChange(m.MARKA, '''') = ($1).MARKA)';
+    markalar := ARRAY(SELECT m.MARKA FROM dbo.tb_marka m
+                       WHERE dbo.af_EngChange(m.MARKA, '') = dbo.af_EngChange(btrim(p_marka), ''));
+    kosul := kosul || ' AND s.MARKA = ANY (($1).MARKALAR)';
   END IF;
   IF ana LIKE '%\%' AND left(ana, -1) NOT LIKE '%\%%' THEN
     kosul := kosul || ' AND s.GRUP_KODU LIKE ($1).ANA_DESENI';
@@ -213,25 +210,85 @@ BEGIN
   IF p_yeni THEN
     kosul := kosul || ' AND s.YENI = ''E''';
   END IF;
+
   -- The state is the grid's first-location state, kept in tb_stokdurum. With nothing else
   -- asked, that table alone finds the products, in name order from its index.
-  IF kosul = '' THEN
-    kaynak := 'dbo.tb_stokdurum s';
+  IF kod = '' AND cardinality(desenler) = 0 AND kosul = '' THEN
+    SORGU := 'SELECT s.STOK_KODU, s.STOK_ADI, 4 AS DERECE FROM dbo.tb_stokdurum s WHERE s.AKTIF = ''E'''
+             || CASE WHEN durum IS NOT NULL THEN ' AND s.STOK_DURUM = ($1).DURUM' ELSE '' END;
+    DIZINDEN := true;
+  ELSE
     IF durum IS NOT NULL THEN
-      kosul := ' AND s.STOK_DURUM = ($1).DURUM';
+      kosul := kosul || ' AND EXISTS (SELECT 1 FROM dbo.tb_stokdurum d'
+                        ' WHERE d.STOK_KODU = s.STOK_KODU AND d.STOK_DURUM = ($1).DURUM)';
     END IF;
-  ELSIF durum IS NOT NULL THEN
-    kosul := kosul || ' AND EXISTS (SELECT 1 FROM dbo.tb_stokdurum d'
-                      ' WHERE d.STOK_KODU = s.STOK_KODU AND d.STOK_DURUM = ($1).DURUM)';
+    IF kod = '' AND cardinality(desenler) = 0 THEN
+      IF kosul = ' AND s.GRUP_KODU LIKE ($1).ANA_DESENI' THEN
+        -- A prefix that only one category has is that category: its products come from the
+        -- index in name order, so a page reads no more than its rows.
+        EXECUTE 'SELECT (SELECT k.GRUP_KODU FROM dbo.tb_stoksabit k WHERE k.AKTIF = ''E'' AND k.GRUP_KODU LIKE $1'
+                '         ORDER BY k.GRUP_KODU USING ~<~ LIMIT 1),'
+                '       (SELECT k.GRUP_KODU FROM dbo.tb_stoksabit k WHERE k.AKTIF = ''E'' AND k.GRUP_KODU LIKE $1'
+                '         ORDER BY k.GRUP_KODU USING ~>~ LIMIT 1)'
+          INTO ana_kodu, ana_son USING dbo.af_LikeKacis(left(ana, -1)) || '%';
+        IF ana_kodu = ana_son THEN
+          kosul := ' AND s.GRUP_KODU = ($1).ANA_KODU';
+        ELSE
+          ana_kodu := NULL;
+        END IF;
+      END IF;
+      SORGU := 'SELECT s.STOK_KODU, s.STOK_ADI, 4 AS DERECE FROM dbo.tb_stoksabit s WHERE s.AKTIF = ''E''' || kosul;
+      DIZINDEN := kosul IN (' AND s.GRUP_KODU LIKE ($1).ANA_DESENI', ' AND s.GRUP_KODU = ($1).ANA_KODU');
+    ELSE
+      ad := CASE WHEN urun_gerekli THEN 'n' ELSE 's' END;
+      FOR i IN 1 .. coalesce(cardinality(kelimeler), 0) LOOP
+        FOREACH parca IN ARRAY regexp_split_to_array(kelimeler[i], '\s+') LOOP
+          CONTINUE WHEN parca = '';
+          -- Looked up here, so that the statement is planned for the words themselves.
+          EXECUTE 'SELECT coalesce(array_agg(k.KELIME ORDER BY k.KELIME), ''{}'')::text FROM dbo.tb_adkelime k'
+                  ' WHERE k.KELIME LIKE $1' INTO kume USING '%' || dbo.af_LikeKacis(parca) || '%';
+          kumeler := kumeler || kume;
+          ad_eslesme := ad_eslesme || format('%s.KELIMELER && ($1).KUMELER[%s]::text[]', ad, cardinality(kumeler));
+        END LOOP;
+        IF kelimeler[i] ~ '\s' THEN
+          ad_eslesme := ad_eslesme || format('dbo.af_EngChange(%s.STOK_ADI, '''') LIKE ($1).DESENLER[%s]', ad, i);
+        END IF;
+      END LOOP;
+
+      IF kod <> '' THEN
+        derece := 'CASE WHEN s.ARAMA_KODU = ($1).KOD THEN 0'
+                  ' WHEN s.ARAMA_URETICI = ($1).KOD OR EXISTS (SELECT 1 FROM dbo.tb_stokoem o'
+                  ' WHERE o.STOK_KODU = s.STOK_KODU AND o.ARAMA_OEM = ($1).KOD) THEN 1'
+                  ' WHEN s.ARAMA_KODU LIKE ($1).KOD_ONEKI OR s.ARAMA_URETICI LIKE ($1).KOD_ONEKI THEN 2'
+                  ' ELSE 3 END';
+        kodlu := 'SELECT s.STOK_KODU, s.STOK_ADI, ' || derece || ' AS DERECE FROM dbo.tb_stoksabit s'
+                 ' WHERE s.AKTIF = ''E'' AND (s.ARAMA_KODU LIKE ($1).KOD_DESENI OR s.ARAMA_URETICI LIKE ($1).KOD_DESENI'
+                 ' OR s.STOK_KODU = ANY (ARRAY(SELECT o.STOK_KODU FROM dbo.tb_stokoem o'
+                 ' WHERE o.ARAMA_OEM LIKE ($1).KOD_DESENI)))' || kosul;
+      END IF;
+      IF cardinality(ad_eslesme) > 0 THEN
+        adli := 'SELECT s.STOK_KODU, s.STOK_ADI, 4 AS DERECE FROM '
+                || CASE WHEN urun_gerekli
+                        THEN 'dbo.tb_stokarama n JOIN dbo.tb_stoksabit s ON s.STOK_KODU = n.STOK_KODU AND s.AKTIF = ''E'''
+                        ELSE 'dbo.tb_stokarama s' END
+                || ' WHERE ' || array_to_string(ad_eslesme, ' AND ') || kosul;
+      END IF;
+      SORGU := CASE
+                 WHEN adli IS NULL THEN kodlu
+                 WHEN kodlu IS NULL THEN adli
+                 -- a product found by a code keeps that class
+                 ELSE 'WITH kodlu AS MATERIALIZED (' || kodlu || ') SELECT * FROM kodlu UNION ALL ' || adli
+                      || ' AND NOT EXISTS (SELECT 1 FROM kodlu x WHERE x.STOK_KODU = s.STOK_KODU)'
+               END;
+      DIZINDEN := false;
+    END IF;
   END IF;
 
-  RETURN QUERY SELECT
-    'SELECT s.STOK_KODU, s.STOK_ADI, ' || derece || ' AS DERECE FROM ' || kaynak || ' WHERE s.AKTIF = ''E''' || kosul,
-    ROW(kod_deseni, kod, dbo.af_LikeKacis(kod) || '%', desenler, dbo.af_EngChange(btrim(p_marka), ''),
-        dbo.af_LikeKacis(left(ana, -1)) || '%', ana, '%' || dbo.af_LikeKacis(dbo.af_KodTemizle(ana)) || '%',
-        alt1, alt2, aracmarka, aracmodel, CASE WHEN muadil ~ '^[0-9]{1,9}$' THEN muadil::integer END,
-        dbo.af_KodListesi(p_tamamlayici), durum)::dbo.ty_aramadegerleri,
-    kosul = ' AND s.GRUP_KODU LIKE ($1).ANA_DESENI' OR kaynak = 'dbo.tb_stokdurum s';
+  DEGERLER := ROW(kod_deseni, kod, dbo.af_LikeKacis(kod) || '%', desenler, kumeler, markalar,
+                  dbo.af_LikeKacis(left(ana, -1)) || '%', ana_kodu, ana, '%' || dbo.af_LikeKacis(dbo.af_KodTemizle(ana)) || '%',
+                  alt1, alt2, aracmarka, aracmodel, CASE WHEN muadil ~ '^[0-9]{1,9}$' THEN muadil::integer END,
+                  dbo.af_KodListesi(p_tamamlayici), durum)::dbo.ty_aramadegerleri;
+  RETURN NEXT;
 END
 $$;
 
@@ -253,11 +310,11 @@ $$;
 -- of that order after the first p_atla rows, at most p_adet rows (NULL: all), each with its
 -- position SIRA and the number of found products TOPLAM, in SIRA order. A first page comes
 -- from a bounded sort, so it costs little more than finding the products.
--- A found set that is sorted is kept and counted exactly on the way. One that an index hands
--- over in order is counted for a page only up to b2b.arama_kesin_sayim rows (a setting of
+-- For a page the found set is counted only up to b2b.arama_kesin_sayim rows (a setting of
 -- the database, 10000 when unset): beyond that TOPLAM is the planner's estimate, TAHMINI is
--- set and af_AramaSayisi gives the exact number, since counting a million index entries
--- costs more than the page itself.
+-- set and af_AramaSayisi gives the exact number, since counting a million index entries, or
+-- reading the names of 40,000 products a common word finds, costs more than the page
+-- itself. The whole result (no p_adet) is kept and counted exactly on the way.
 CREATE OR REPLACE FUNCTION dbo.af_AramaEslesme(p_metin text, p_marka text, p_anagrup text, p_altgrup1 text,
                                                p_altgrup2 text, p_aracmarka text, p_aracmodel text,
                                                p_muadil text, p_tamamlayici text, p_stokdurum text,
@@ -277,7 +334,7 @@ DECLARE
 BEGIN
   SELECT * INTO b FROM dbo.af_AramaBulunan(p_metin, p_marka, p_anagrup, p_altgrup1, p_altgrup2, p_aracmarka,
                                            p_aracmodel, p_muadil, p_tamamlayici, p_stokdurum, p_kmp, p_yeni);
-  IF b.DIZINDEN AND p_adet IS NOT NULL THEN
+  IF p_adet IS NOT NULL THEN
     EXECUTE 'SELECT count(*) FROM (' || b.SORGU || ' LIMIT $2) z' INTO sayi USING b.DEGERLER, sinir + 1;
     IF sayi > sinir THEN
       sayi := greatest(sayi, dbo.af_AramaTahmini(b.SORGU, b.DEGERLER));
@@ -285,10 +342,10 @@ BEGIN
     END IF;
   END IF;
   -- Counted apart from the page: a count beside the rows (a window) would let the planner
-  -- sort the whole found set before taking the page. A sorted set is kept for the count; one
-  -- from an index is found a second time for less than keeping it costs.
+  -- sort the whole found set before taking the page. A page finds the set a second time,
+  -- for less than keeping it costs.
   RETURN QUERY EXECUTE
-    'WITH b AS ' || CASE WHEN b.DIZINDEN THEN 'NOT MATERIALIZED' ELSE 'MATERIALIZED' END || ' (' || b.SORGU || ')'
+    'WITH b AS ' || CASE WHEN sayi IS NULL THEN 'MATERIALIZED' ELSE 'NOT MATERIALIZED' END || ' (' || b.SORGU || ')'
     ' SELECT x.STOK_KODU, x.STOK_ADI, x.DERECE, $2 + row_number() OVER (ORDER BY x.DERECE, x.STOK_ADI, x.STOK_KODU),'
     '        ' || CASE WHEN sayi IS NULL THEN '(SELECT count(*) FROM b)' ELSE '$4' END || ', $5'
     '   FROM (SELECT * FROM b ORDER BY b.DERECE, b.STOK_ADI, b.STOK_KODU OFFSET $2 LIMIT $3) x'
@@ -543,6 +600,10 @@ CREATE OR REPLACE FUNCTION dbo.ap_AramaSayfasi(PROSEDUR text, METIN text, MARKA 
                                                YENI boolean, ISPLASIYER boolean, ATLA integer, ADET integer)
 RETURNS SETOF dbo.ty_aramasatiri
 LANGUAGE plpgsql STABLE
+-- The rows are decorated by one statement planned once per connection: planning it for each
+-- page cost more than running it, and its plan does not depend on the criteria (the found
+-- set is planned apart, for its values, by af_AramaEslesme).
+SET plan_cache_mode = force_generic_plan
 AS $$
 BEGIN
   IF PROSEDUR IS NULL OR PROSEDUR NOT IN ('ap_Liste', 'ap_ListeNew') THEN

@@ -98,6 +98,10 @@ private slots:
     void stockStateFollowsChanges_data();
     void stockStateFollowsChanges();
     void stockStateOfConcurrentChanges();
+    void nameSearchFollowsChanges_data();
+    void nameSearchFollowsChanges();
+    void nameWordsAgreeWithAPlainScan_data();
+    void nameWordsAgreeWithAPlainScan();
 
 private:
     /** Runs the search as the client does and returns the fixture's rows in result order. */
@@ -112,6 +116,10 @@ private:
     QStringList durumdakiler(const QString &stokDurum);
     /** Products whose kept search state differs from vw_liste's, or is missing or left over. */
     int farkliDurumlar();
+    /** Active products whose name-search copy differs from them, is missing, or copies no active product. */
+    int farkliAdlar();
+    /** Every code a search finds, demo rows included, in result order. */
+    QStringList tumBulunanlar(const Kriter &k);
     /** Every row of a result with every column, in result order. */
     static QList<QVariantList> satirlar(Query &q);
     int urunSayisi();
@@ -262,6 +270,24 @@ int TestAramaProsedurleri::farkliDurumlar()
                                 " WHERE (b.STOK_ADI, b.AKTIF, b.STOK_DURUM) IS DISTINCT FROM (d.STOK_ADI, d.AKTIF, d.STOK_DURUM)"));
     q.exec();
     return q.next() ? q.integer(QStringLiteral("adet")) : -1;
+}
+
+int TestAramaProsedurleri::farkliAdlar()
+{
+    return test::ilkDeger(mDb, QStringLiteral("SELECT count(*) FROM (SELECT STOK_KODU, STOK_ADI, MARKA FROM tb_stoksabit"
+                                              "   WHERE AKTIF = 'E') s"
+                                              " FULL JOIN tb_stokarama a ON a.STOK_KODU = s.STOK_KODU"
+                                              " WHERE (s.STOK_ADI, s.MARKA) IS DISTINCT FROM (a.STOK_ADI, a.MARKA)"))
+        .toInt();
+}
+
+QStringList TestAramaProsedurleri::tumBulunanlar(const Kriter &k)
+{
+    auto q = calistir(k, QStringLiteral("ap_Liste"));
+    QStringList kodlar;
+    while (q->next())
+        kodlar << q->text(QStringLiteral("STOK_KODU"));
+    return kodlar;
 }
 
 QList<QVariantList> TestAramaProsedurleri::satirlar(Query &q)
@@ -743,18 +769,22 @@ void TestAramaProsedurleri::largeResultCountedApart_data()
     QTest::addColumn<int>("sinir");
     QTest::addColumn<bool>("tahmini");
 
-    // Found in order from an index: counted on the page only up to the limit.
+    // A page counts the found set only up to the limit, whether an index finds it in order or it is sorted.
     QTest::newRow("every product") << Kriter{.stokDurum = QStringLiteral(" ")} << 50 << true;
     QTest::newRow("main category alone") << Kriter{.anaGrup = QStringLiteral("1%")} << 50 << true;
     QTest::newRow("stock state alone") << Kriter{.stokDurum = QStringLiteral("S1")} << 50 << true;
     QTest::newRow("stock state alone, under the limit") << Kriter{.stokDurum = QStringLiteral("S1")} << 100000 << false;
     QTest::newRow("main category alone, two products") << Kriter{.anaGrup = QStringLiteral("97%")} << 1 << true;
     QTest::newRow("main category alone, at the limit") << Kriter{.anaGrup = QStringLiteral("97%")} << 2 << false;
-    // A sorted set is counted exactly on the way, however large.
-    QTest::newRow("name word") << Kriter{.metin = QStringLiteral("ZIRNIK")} << 1 << false;
-    QTest::newRow("code") << Kriter{.metin = QStringLiteral("ZR0986452041")} << 1 << false;
+    QTest::newRow("name word") << Kriter{.metin = QStringLiteral("ZIRNIK")} << 1 << true;
+    QTest::newRow("name word, at the limit") << Kriter{.metin = QStringLiteral("ZIRNIK")} << 6 << false;
+    QTest::newRow("code") << Kriter{.metin = QStringLiteral("ZR0986452041")} << 1 << true;
+    QTest::newRow("code, under the limit") << Kriter{.metin = QStringLiteral("ZR0986452041")} << 100 << false;
     QTest::newRow("text and stock state")
-        << Kriter{.metin = QStringLiteral("ZIRNIK"), .stokDurum = QStringLiteral("S5")} << 1 << false;
+        << Kriter{.metin = QStringLiteral("ZIRNIK"), .stokDurum = QStringLiteral("S5")} << 1 << true;
+    QTest::newRow("text and stock state, at the limit")
+        << Kriter{.metin = QStringLiteral("ZIRNIK"), .stokDurum = QStringLiteral("S5")} << 3 << false;
+    QTest::newRow("main category of one code") << Kriter{.anaGrup = QStringLiteral("99%")} << 2 << true;
 }
 
 void TestAramaProsedurleri::largeResultCountedApart()
@@ -1025,6 +1055,110 @@ void TestAramaProsedurleri::stockStateOfConcurrentChanges()
     Query(mDb, QStringLiteral("SET ROLE b2b_istemci")).exec();
     QCOMPARE(farkli, 0);
     QVERIFY(yolda);
+}
+
+void TestAramaProsedurleri::nameSearchFollowsChanges_data()
+{
+    QTest::addColumn<QString>("degisiklik");
+    QTest::addColumn<Kriter>("kriter");
+    QTest::addColumn<QString>("stok");
+    QTest::addColumn<bool>("bulunur");
+
+    const QString adDegisir = QStringLiteral("UPDATE tb_stoksabit SET STOK_ADI = 'ZIRNIK ZQYENİAD KELEPÇE' WHERE STOK_KODU = 'ZR-F'");
+    QTest::newRow("renamed: found by the new word") << adDegisir << Kriter{.metin = QStringLiteral("zqyeniad")} << urunF << true;
+    QTest::newRow("renamed: not by the old one") << adDegisir << Kriter{.metin = QStringLiteral("uyumlu")} << urunF << false;
+    QTest::newRow("deactivated") << "UPDATE tb_stoksabit SET AKTIF = 'H' WHERE STOK_KODU = 'ZR-ŞLT-01'"
+                                 << Kriter{.metin = QStringLiteral("şalteri")} << urunG << false;
+    QTest::newRow("deactivated and back")
+        << "UPDATE tb_stoksabit SET AKTIF = 'H' WHERE STOK_KODU = 'ZR-ŞLT-01';"
+           " UPDATE tb_stoksabit SET AKTIF = 'E' WHERE STOK_KODU = 'ZR-ŞLT-01'"
+        << Kriter{.metin = QStringLiteral("şalteri")} << urunG << true;
+    QTest::newRow("other supplier") << "UPDATE tb_stoksabit SET MARKA = 'ZRİKİNCİ' WHERE STOK_KODU = 'ZR-ŞLT-01'"
+                                    << Kriter{.metin = QStringLiteral("şalteri"), .marka = QStringLiteral("zrikinci")}
+                                    << urunG << true;
+    QTest::newRow("new product")
+        << "INSERT INTO tb_stoksabit (STOK_KODU, STOK_ADI) VALUES ('ZR-YENİ', 'ZQTAZE ÜRÜN')"
+        << Kriter{.metin = QStringLiteral("taze")} << QStringLiteral("ZR-YENİ") << true;
+    QTest::newRow("deleted") << "DELETE FROM tb_stoksabit WHERE STOK_KODU = 'ZR-I'"
+                             << Kriter{.metin = QStringLiteral("pamukxip")} << urunI << false;
+    // A correction of two words stands for the phrase, not for the two words anywhere.
+    const QString ikiKelime = QStringLiteral("INSERT INTO tb_robot (d_kelime, y_kelime) VALUES ('ÇİFT GÖZLÜ', 'ZQCFTGZL');"
+                                             " INSERT INTO tb_stoksabit (STOK_KODU, STOK_ADI) VALUES ('ZR-J', 'ZQ GÖZLÜ ÇİFT AYNA')");
+    QTest::newRow("correction of two words, the phrase") << ikiKelime << Kriter{.metin = QStringLiteral("zqcftgzl")}
+                                                         << urunG << true;
+    QTest::newRow("correction of two words, apart") << ikiKelime << Kriter{.metin = QStringLiteral("zqcftgzl")}
+                                                    << QStringLiteral("ZR-J") << false;
+}
+
+void TestAramaProsedurleri::nameSearchFollowsChanges()
+{
+    QFETCH(QString, degisiklik);
+    QFETCH(Kriter, kriter);
+    QFETCH(QString, stok);
+    QFETCH(bool, bulunur);
+
+    // The copy is the server's own: only the owner reads it.
+    mDb.begin();
+    Query(mDb, QStringLiteral("RESET ROLE")).exec();
+    const int onceFarkli = farkliAdlar();
+    Query(mDb, degisiklik).exec();
+    const int farkli = farkliAdlar();
+    Query(mDb, QStringLiteral("SET ROLE b2b_istemci")).exec();
+    const QStringList bulunan = tumBulunanlar(kriter);
+    mDb.rollback();
+
+    QCOMPARE(onceFarkli, 0);
+    QCOMPARE(farkli, 0);
+    QCOMPARE(bulunan.contains(stok), bulunur);
+}
+
+void TestAramaProsedurleri::nameWordsAgreeWithAPlainScan_data()
+{
+    QTest::addColumn<QString>("metin");
+    QTest::addColumn<QString>("kod");
+    QTest::addColumn<QStringList>("desenler");
+
+    // Typed text, its code form and its words as patterns over the stored comparison form.
+    QTest::newRow("common word") << QStringLiteral("fren") << QStringLiteral("FREN") << QStringList{QStringLiteral("%FREN%")};
+    QTest::newRow("part inside words") << QStringLiteral("an") << QStringLiteral("AN") << QStringList{QStringLiteral("%AN%")};
+    QTest::newRow("one letter") << QStringLiteral("a") << QStringLiteral("A") << QStringList{QStringLiteral("%A%")};
+    QTest::newRow("Turkish letters, two words")
+        << QStringLiteral("filtresi ön") << QStringLiteral("FILTRESION")
+        << QStringList{QStringLiteral("%FILTRESI%"), QStringLiteral("%ON%")};
+    QTest::newRow("word with a dot") << QStringLiteral("1.6") << QStringLiteral("16") << QStringList{QStringLiteral("%1.6%")};
+    QTest::newRow("word with a parenthesis") << QStringLiteral("(ikaz") << QStringLiteral("(IKAZ")
+                                             << QStringList{QStringLiteral("%(IKAZ%")};
+    QTest::newRow("nothing") << QStringLiteral("qqzz") << QStringLiteral("QQZZ") << QStringList{QStringLiteral("%QQZZ%")};
+}
+
+void TestAramaProsedurleri::nameWordsAgreeWithAPlainScan()
+{
+    QFETCH(QString, metin);
+    QFETCH(QString, kod);
+    QFETCH(QStringList, desenler);
+
+    // The demo catalogue's few hundred names, read one by one as a scan would.
+    mDb.begin();
+    Query(mDb, QStringLiteral("RESET ROLE")).exec();
+    Query tarama(mDb, QStringLiteral(
+        "SELECT s.STOK_KODU FROM tb_stoksabit s WHERE s.AKTIF = 'E'"
+        "   AND (s.ARAMA_KODU LIKE '%' || :kod || '%' OR s.ARAMA_URETICI LIKE '%' || :kod || '%'"
+        "        OR EXISTS (SELECT 1 FROM tb_stokoem o WHERE o.STOK_KODU = s.STOK_KODU AND o.ARAMA_OEM LIKE '%' || :kod || '%')"
+        "        OR s.ARAMA_ADI LIKE ALL (string_to_array(:desenler, chr(9))))"));
+    tarama.bind(QStringLiteral("kod"), kod).bind(QStringLiteral("desenler"), desenler.join(QLatin1Char('\t')));
+    tarama.exec();
+    QStringList beklenen;
+    while (tarama.next())
+        beklenen << tarama.text(QStringLiteral("STOK_KODU"));
+    Query(mDb, QStringLiteral("SET ROLE b2b_istemci")).exec();
+    mDb.rollback();
+
+    QStringList bulunan = tumBulunanlar(Kriter{.metin = metin});
+    if (metin != QStringLiteral("qqzz"))
+        QVERIFY(beklenen.size() > 1);
+    bulunan.sort();
+    beklenen.sort();
+    QCOMPARE(bulunan, beklenen);
 }
 
 QTEST_GUILESS_MAIN(TestAramaProsedurleri)

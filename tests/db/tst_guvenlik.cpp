@@ -440,7 +440,7 @@ void TestGuvenlik::yetkiDuzeni()
     // and the program's role is no superuser and owns nothing.
     QCOMPARE(sayi(mYonetici, QStringLiteral(
                  "SELECT count(*) FROM pg_proc p WHERE p.pronamespace = 'dbo'::regnamespace AND p.proname LIKE 'ap\\_%' "
-                 "AND NOT (p.prosecdef AND array_to_string(p.proconfig, ',') LIKE 'search_path=%')")),
+                 "AND NOT (p.prosecdef AND 'search_path=dbo, public, pg_temp' = ANY (p.proconfig))")),
              0);
     QVERIFY(sayi(mYonetici, QStringLiteral("SELECT count(*) FROM pg_proc p WHERE p.pronamespace = 'dbo'::regnamespace "
                                            "AND p.proname LIKE 'ap\\_%'")) > 30);
