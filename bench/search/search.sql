@@ -1,6 +1,6 @@
 -- Times ap_Liste against a plain sequential scan for the typical searches of a dealer: the
--- first page as the client reads it (ap_AramaSayfasi with ATLA 0, ADET 200, from the call
--- to the 200th row), whether that page carried the exact total or an estimate, the exact
+-- first page as the client reads it (ap_AramaSayfasi with ATLA 0, ADET 50, from the call
+-- to the 50th row), whether that page carried the exact total or an estimate, the exact
 -- count the client then asks for (ap_AramaSayisi), and the whole result (planning +
 -- execution time of EXPLAIN (ANALYZE, TIMING OFF) of the whole statement). Server time: every result column is computed,
 -- transfer to the client is excluded. A search by stock state alone or by nothing finds
@@ -9,7 +9,7 @@
 -- The plain scans beside the procedures read the tables as the administrator.
 \ir giris.sql
 
--- Five searches of each kind, taken from the data so they find something.
+-- Five searches of each kind, taken from the data so they find something, each run four times.
 CREATE TEMP TABLE ornek AS
 SELECT row_number() OVER (ORDER BY md5(s.STOK_KODU)) AS n, s.STOK_KODU, s.URETICI_KODU, s.MARKA
   FROM dbo.tb_stoksabit s
@@ -17,7 +17,7 @@ SELECT row_number() OVER (ORDER BY md5(s.STOK_KODU)) AS n, s.STOK_KODU, s.URETIC
  ORDER BY md5(s.STOK_KODU) LIMIT 5;
 
 CREATE TEMP TABLE vaka (tur int, ad text, metin text, marka text, anagrup text, stokdurum text DEFAULT '',
-                        tekrar int DEFAULT 2);
+                        tekrar int DEFAULT 4);
 INSERT INTO vaka (tur, ad, metin, marka, anagrup)
 SELECT 1, 'exact code', o.STOK_KODU, '', '' FROM ornek o
 UNION ALL
@@ -58,9 +58,9 @@ BEGIN
       basla := clock_timestamp();
       SELECT count(*), bool_or(r.ARAMA_TAHMINI) INTO satir, tahmini
         FROM dbo.ap_AramaSayfasi('ap_Liste', v.metin, v.marka, cari, v.anagrup, '', '', '', '', '', '',
-                                 v.stokdurum, false, false, false, 0, 200) r;
+                                 v.stokdurum, false, false, false, 0, 50) r;
       IF tekrar > 0 THEN
-        INSERT INTO olcum VALUES (v.tur, 'first 200',
+        INSERT INTO olcum VALUES (v.tur, 'first page',
           extract(epoch FROM clock_timestamp() - basla) * 1000, satir, tahmini);
       END IF;
     END LOOP;
@@ -135,19 +135,19 @@ WITH t AS (
     FROM olcum o GROUP BY o.tur, o.yol
 )
 SELECT (SELECT min(v.ad) FROM vaka v WHERE v.tur = f.tur) AS search,
-       c.satir::bigint AS rows, f.n AS "first 200 runs",
-       round(f.med::numeric, 1) AS "first 200 median", round(f.p95::numeric, 1) AS "first 200 p95",
+       c.satir::bigint AS rows, f.n AS "first page runs",
+       round(f.med::numeric, 1) AS "first page median", round(f.p95::numeric, 1) AS "first page p95",
        CASE WHEN f.tahmini THEN 'estimate' ELSE 'exact' END AS "page total",
        round(c.med::numeric, 1) AS "count median", round(c.p95::numeric, 1) AS "count p95",
        round(a.med::numeric, 1) AS "whole median", round(a.p95::numeric, 1) AS "whole p95",
        round(l.med::numeric, 1) AS "LIKE median", round(l.p95::numeric, 1) AS "LIKE p95",
-       round((l.med / nullif(f.med, 0))::numeric, 1) AS "ratio first 200 (median)",
-       round((l.p95 / nullif(f.p95, 0))::numeric, 1) AS "ratio first 200 (p95)",
+       round((l.med / nullif(f.med, 0))::numeric, 1) AS "ratio first page (median)",
+       round((l.p95 / nullif(f.p95, 0))::numeric, 1) AS "ratio first page (p95)",
        round((l.med / nullif(a.med, 0))::numeric, 1) AS "ratio whole (median)",
        round((l.p95 / nullif(a.p95, 0))::numeric, 1) AS "ratio whole (p95)"
   FROM t f
   JOIN t l ON l.tur = f.tur AND l.yol = 'LIKE scan'
   LEFT JOIN t a ON a.tur = f.tur AND a.yol = 'ap_Liste'
   JOIN t c ON c.tur = f.tur AND c.yol = 'count'
- WHERE f.yol = 'first 200'
+ WHERE f.yol = 'first page'
  ORDER BY f.tur;

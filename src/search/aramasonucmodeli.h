@@ -20,7 +20,7 @@ class UrunIpuclari;
 
 /**
  * The rows of a search as the grid shows them: one model column per column of the layout,
- * in layout order (the view hides the invisible ones). Rows arrive 200 at a time as the view
+ * in layout order (the view hides the invisible ones). Rows arrive a page at a time as the view
  * asks for more. Values are formatted, drawn as indicators and coloured by row style here.
  */
 class AramaSonucModeli : public QAbstractTableModel

@@ -78,11 +78,12 @@ int AramaSonucu::sonrakiSayfa()
 
 int AramaSonucu::getir()
 {
+    const int adet = mSatirlar.isEmpty() ? IlkSayfaBoyu : SayfaBoyu;
     ProcedureCall sayfa(mDb, QStringLiteral("ap_AramaSayfasi"), CommandTimeout::RunTime);
     sayfa.input(QStringLiteral("PROSEDUR"), mProsedur);
     for (const auto &[ad, deger] : std::as_const(mParametreler))
         sayfa.input(ad, deger);
-    sayfa.input(QStringLiteral("ATLA"), yuklenen()).input(QStringLiteral("ADET"), SayfaBoyu).exec();
+    sayfa.input(QStringLiteral("ATLA"), yuklenen()).input(QStringLiteral("ADET"), adet).exec();
 
     QSqlQuery &sorgu = sayfa.rows().sqlQuery();
     const QSqlRecord kayit = sorgu.record();
@@ -99,7 +100,7 @@ int AramaSonucu::getir()
         ++gelen;
     }
     // A short page is the end, whatever the total said.
-    mDahaVar = gelen == SayfaBoyu;
+    mDahaVar = gelen == adet;
     return gelen;
 }
 

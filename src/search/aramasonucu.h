@@ -19,6 +19,9 @@ class Database;
 class AramaSonucu
 {
 public:
+    /** The first page: two screens of the grid, so that the first rows come back fast. */
+    static constexpr int IlkSayfaBoyu = 50;
+    /** Every further page, read as the grid scrolls. */
     static constexpr int SayfaBoyu = 200;
 
     explicit AramaSonucu(Database &db);

@@ -235,7 +235,7 @@ void TestAramaSayfasi::aramaKayitVeGecmis()
     QCOMPARE(mIcSayfalar->currentIndex(), 1);
     const AramaSonucModeli &model = sayfa.izgara().model();
     QCOMPARE(model.sonuc().toplam(), beklenen);
-    QCOMPARE(model.rowCount(), 200);
+    QCOMPARE(model.rowCount(), AramaSonucu::IlkSayfaBoyu);
     QVERIFY(bul<QPushButton>("btnBul")->isEnabled());
     QVERIFY(mBaglantiKontrolu > 0);
 
@@ -275,7 +275,7 @@ void TestAramaSayfasi::tahminiToplamSonraKesinSayi()
     QVERIFY2(QRegularExpression(QStringLiteral("^~[0-9]{1,3}(\\.[0-9]{3})*$")).match(altBilgi->text()).hasMatch(),
              qPrintable(altBilgi->text()));
     AramaSonucModeli &model = sayfa.izgara().model();
-    QCOMPARE(model.rowCount(), 200);
+    QCOMPARE(model.rowCount(), AramaSonucu::IlkSayfaBoyu);
     QVERIFY(kayitlar().isEmpty());
     QTRY_COMPARE(altBilgi->text(), QString::number(beklenen));
     QCOMPARE(model.sonuc().toplam(), beklenen);

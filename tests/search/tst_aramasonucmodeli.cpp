@@ -297,16 +297,16 @@ void TestAramaSonucModeli::sayfaSayfaYukler()
 {
     mModel->ac(QStringLiteral("ap_Liste"), parametreler(QStringLiteral("A")));
     const int toplam = mModel->sonuc().toplam();
-    QVERIFY(toplam > 2 * AramaSonucu::SayfaBoyu);
-    QCOMPARE(mModel->rowCount(), AramaSonucu::SayfaBoyu);
+    QVERIFY(toplam > AramaSonucu::IlkSayfaBoyu + AramaSonucu::SayfaBoyu);
+    QCOMPARE(mModel->rowCount(), AramaSonucu::IlkSayfaBoyu);
     QVERIFY(mModel->canFetchMore({}));
 
     QSignalSpy eklenen(mModel.get(), &QAbstractItemModel::rowsInserted);
     mModel->fetchMore({});
-    QCOMPARE(mModel->rowCount(), 2 * AramaSonucu::SayfaBoyu);
+    QCOMPARE(mModel->rowCount(), AramaSonucu::IlkSayfaBoyu + AramaSonucu::SayfaBoyu);
     QCOMPARE(eklenen.size(), 1);
-    QCOMPARE(eklenen[0][1].toInt(), AramaSonucu::SayfaBoyu);
-    QCOMPARE(eklenen[0][2].toInt(), 2 * AramaSonucu::SayfaBoyu - 1);
+    QCOMPARE(eklenen[0][1].toInt(), AramaSonucu::IlkSayfaBoyu);
+    QCOMPARE(eklenen[0][2].toInt(), AramaSonucu::IlkSayfaBoyu + AramaSonucu::SayfaBoyu - 1);
 
     // A lost connection ends the paging with an error when the rest is asked for directly;
     // the rows on screen stay.
@@ -314,7 +314,7 @@ void TestAramaSonucModeli::sayfaSayfaYukler()
                                    " WHERE application_name = 'arama' AND datname = current_database()"));
     kes.exec();
     QVERIFY_THROWS_EXCEPTION(DbError, mModel->hepsiniYukle());
-    QCOMPARE(mModel->rowCount(), 2 * AramaSonucu::SayfaBoyu);
+    QCOMPARE(mModel->rowCount(), AramaSonucu::IlkSayfaBoyu + AramaSonucu::SayfaBoyu);
     QVERIFY(!mModel->canFetchMore({}));
 
     // A view asks for the rest itself as it scrolls to the end.
@@ -350,9 +350,9 @@ void TestAramaSonucModeli::sayfaHatasiYakalayiciyaGider()
     gorunum.setModel(mModel.get());
     gorunum.resize(400, 300);
     gorunum.show();
-    QCOMPARE(mModel->rowCount(), AramaSonucu::SayfaBoyu);
+    QCOMPARE(mModel->rowCount(), AramaSonucu::IlkSayfaBoyu);
     QVERIFY(mModel->canFetchMore({}));
-    const QString sonGosterilen = mModel->deger(AramaSonucu::SayfaBoyu - 1, QStringLiteral("STOK_KODU")).toString();
+    const QString sonGosterilen = mModel->deger(AramaSonucu::IlkSayfaBoyu - 1, QStringLiteral("STOK_KODU")).toString();
 
     // The page procedure is gone when the grid scrolls to the second page.
     Database yonetici;
@@ -366,9 +366,9 @@ void TestAramaSonucModeli::sayfaHatasiYakalayiciyaGider()
     Query(yonetici, QStringLiteral("ALTER FUNCTION %1 RENAME TO ap_AramaSayfasi")
                         .arg(imza.arg(QStringLiteral("ap_aramasayfasi_yok")))).exec();
 
-    QCOMPARE(mModel->rowCount(), AramaSonucu::SayfaBoyu);
+    QCOMPARE(mModel->rowCount(), AramaSonucu::IlkSayfaBoyu);
     QVERIFY(!mModel->canFetchMore({}));
-    QCOMPARE(mModel->deger(AramaSonucu::SayfaBoyu - 1, QStringLiteral("STOK_KODU")).toString(), sonGosterilen);
+    QCOMPARE(mModel->deger(AramaSonucu::IlkSayfaBoyu - 1, QStringLiteral("STOK_KODU")).toString(), sonGosterilen);
     QFile dosya(gunluk);
     QVERIFY(dosya.open(QIODevice::ReadOnly));
     QVERIFY(QString::fromUtf8(dosya.readAll()).contains(QStringLiteral("ap_aramasayfasi")));

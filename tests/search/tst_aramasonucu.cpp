@@ -132,8 +132,8 @@ void TestAramaSonucu::sayfalar()
     QCOMPARE(aramaBaglantisiDurumu(), QStringLiteral("idle"));
     QVERIFY(sonuc.acik());
     QCOMPARE(sonuc.toplam(), beklenen.size());
-    QCOMPARE(sonuc.yuklenen(), qMin(int(beklenen.size()), AramaSonucu::SayfaBoyu));
-    QCOMPARE(sonuc.dahaVar(), beklenen.size() > AramaSonucu::SayfaBoyu);
+    QCOMPARE(sonuc.yuklenen(), qMin(int(beklenen.size()), AramaSonucu::IlkSayfaBoyu));
+    QCOMPARE(sonuc.dahaVar(), beklenen.size() > AramaSonucu::IlkSayfaBoyu);
     QVERIFY(sonuc.alanVar(QStringLiteral("arama_toplam")));
     QVERIFY(!sonuc.alanVar(QStringLiteral("YOK_BOYLE_ALAN")));
 
@@ -143,7 +143,8 @@ void TestAramaSonucu::sayfalar()
         QCOMPARE(sonuc.sonrakiSayfa(), qMin(int(beklenen.size()) - once, AramaSonucu::SayfaBoyu));
         ++sayfa;
     }
-    QCOMPARE(sayfa, qMax(1, int((beklenen.size() + AramaSonucu::SayfaBoyu - 1) / AramaSonucu::SayfaBoyu)));
+    const int sonrakiler = qMax(0, int(beklenen.size()) - AramaSonucu::IlkSayfaBoyu);
+    QCOMPARE(sayfa, 1 + (sonrakiler + AramaSonucu::SayfaBoyu - 1) / AramaSonucu::SayfaBoyu);
     QCOMPARE(sonuc.sonrakiSayfa(), 0);
     QCOMPARE(sonuc.yuklenen(), beklenen.size());
     QCOMPARE(aramaBaglantisiDurumu(), QStringLiteral("idle"));
@@ -174,16 +175,17 @@ void TestAramaSonucu::yeniAramaOncekininYerineGecer()
     // The next search starts over: its first page, not a further page of the previous one.
     const QList<QVariantMap> fren = dogrudan(QStringLiteral("ap_Liste"), parametreler(QStringLiteral("FREN")));
     sonuc.ac(QStringLiteral("ap_Liste"), parametreler(QStringLiteral("FREN")));
-    QCOMPARE(sonuc.yuklenen(), fren.size());
+    QCOMPARE(sonuc.yuklenen(), qMin(int(fren.size()), AramaSonucu::IlkSayfaBoyu));
     QCOMPARE(sonuc.toplam(), fren.size());
-    QVERIFY(!sonuc.dahaVar());
+    QCOMPARE(sonuc.dahaVar(), fren.size() > AramaSonucu::IlkSayfaBoyu);
     QCOMPARE(sonuc.deger(0, QStringLiteral("stok_kodu")), fren.first().value(QStringLiteral("STOK_KODU")));
 
     const QList<QVariantMap> hepsi = dogrudan(QStringLiteral("ap_ListeNew"), parametreler(QStringLiteral("A")));
     sonuc.ac(QStringLiteral("ap_ListeNew"), parametreler(QStringLiteral("A")));
     QCOMPARE(sonuc.sonrakiSayfa(), AramaSonucu::SayfaBoyu);
-    QCOMPARE(sonuc.deger(AramaSonucu::SayfaBoyu, QStringLiteral("STOK_KODU")),
-             hepsi[AramaSonucu::SayfaBoyu].value(QStringLiteral("STOK_KODU")));
+    // The first row of the second page follows the last of the first.
+    QCOMPARE(sonuc.deger(AramaSonucu::IlkSayfaBoyu, QStringLiteral("STOK_KODU")),
+             hepsi[AramaSonucu::IlkSayfaBoyu].value(QStringLiteral("STOK_KODU")));
 }
 
 void TestAramaSonucu::kopanBaglanti()
@@ -200,7 +202,7 @@ void TestAramaSonucu::kopanBaglanti()
     }
     // What was read stays on screen; no further page is offered.
     QVERIFY(sonuc.acik());
-    QCOMPARE(sonuc.yuklenen(), AramaSonucu::SayfaBoyu);
+    QCOMPARE(sonuc.yuklenen(), AramaSonucu::IlkSayfaBoyu);
     QVERIFY(!sonuc.dahaVar());
     QCOMPARE(sonuc.sonrakiSayfa(), 0);
 
@@ -209,7 +211,7 @@ void TestAramaSonucu::kopanBaglanti()
     mArama.open(mTestDb->info(QStringLiteral("arama")));
     test::oturumAc(mArama, QStringLiteral("OFIS"), true);
     sonuc.ac(QStringLiteral("ap_Liste"), parametreler(QStringLiteral("A")));
-    QCOMPARE(sonuc.yuklenen(), AramaSonucu::SayfaBoyu);
+    QCOMPARE(sonuc.yuklenen(), AramaSonucu::IlkSayfaBoyu);
     QCOMPARE(sonuc.sonrakiSayfa(), AramaSonucu::SayfaBoyu);
 }
 
