@@ -306,15 +306,19 @@ BEGIN
 END
 $$;
 
+-- A found product in result order: code, name and relevance class.
+CREATE TYPE dbo.ty_bulunan AS (STOK_KODU varchar, STOK_ADI varchar, DERECE integer);
+
 -- The found products are ordered by class, name and code; af_AramaEslesme returns the part
 -- of that order after the first p_atla rows, at most p_adet rows (NULL: all), each with its
--- position SIRA and the number of found products TOPLAM, in SIRA order. A first page comes
--- from a bounded sort, so it costs little more than finding the products.
--- For a page the found set is counted only up to b2b.arama_kesin_sayim rows (a setting of
--- the database, 10000 when unset): beyond that TOPLAM is the planner's estimate, TAHMINI is
--- set and af_AramaSayisi gives the exact number, since counting a million index entries, or
--- reading the names of 40,000 products a common word finds, costs more than the page
--- itself. The whole result (no p_adet) is kept and counted exactly on the way.
+-- position SIRA and the number of found products TOPLAM, in SIRA order.
+-- For a page the found set is read only up to b2b.arama_kesin_sayim rows (a setting of the
+-- database, 10000 when unset). A set within the limit is found once, counted and ordered
+-- whole, and the page cut from it. Beyond the limit TOPLAM is the planner's estimate,
+-- TAHMINI is set and af_AramaSayisi gives the exact number, since counting a million index
+-- entries, or reading the names of the 40,000 products a common word finds, costs more than
+-- the page itself; the page then comes from a bounded sort over the set found again. The
+-- whole result (no p_adet) is kept and counted exactly on the way.
 CREATE OR REPLACE FUNCTION dbo.af_AramaEslesme(p_metin text, p_marka text, p_anagrup text, p_altgrup1 text,
                                                p_altgrup2 text, p_aracmarka text, p_aracmodel text,
                                                p_muadil text, p_tamamlayici text, p_stokdurum text,
@@ -330,26 +334,44 @@ DECLARE
   b record;
   sinir constant bigint := coalesce(nullif(current_setting('b2b.arama_kesin_sayim', true), '')::bigint, 10000);
   sayi bigint;
-  tahmin boolean := false;
+  bulunanlar dbo.ty_bulunan[];
 BEGIN
   SELECT * INTO b FROM dbo.af_AramaBulunan(p_metin, p_marka, p_anagrup, p_altgrup1, p_altgrup2, p_aracmarka,
                                            p_aracmodel, p_muadil, p_tamamlayici, p_stokdurum, p_kmp, p_yeni);
-  IF p_adet IS NOT NULL THEN
-    EXECUTE 'SELECT count(*) FROM (' || b.SORGU || ' LIMIT $2) z' INTO sayi USING b.DEGERLER, sinir + 1;
-    IF sayi > sinir THEN
-      sayi := greatest(sayi, dbo.af_AramaTahmini(b.SORGU, b.DEGERLER));
-      tahmin := true;
-    END IF;
+  IF p_adet IS NULL THEN
+    -- Counted apart from the rows: a count beside them (a window) would keep them all twice.
+    RETURN QUERY EXECUTE
+      'WITH b AS MATERIALIZED (' || b.SORGU || ')'
+      ' SELECT b.STOK_KODU, b.STOK_ADI, b.DERECE, $2 + row_number() OVER (ORDER BY b.DERECE, b.STOK_ADI, b.STOK_KODU),'
+      '        (SELECT count(*) FROM b), false'
+      '   FROM b ORDER BY b.DERECE, b.STOK_ADI, b.STOK_KODU OFFSET $2'
+      USING b.DEGERLER, coalesce(p_atla, 0);
+    RETURN;
   END IF;
-  -- Counted apart from the page: a count beside the rows (a window) would let the planner
-  -- sort the whole found set before taking the page. A page finds the set a second time,
-  -- for less than keeping it costs.
+
+  -- The rows are put in order only when there are no more than the limit.
+  EXECUTE 'WITH b AS MATERIALIZED (' || b.SORGU || ' LIMIT $2), n AS (SELECT count(*) AS n FROM b)'
+          ' SELECT n.n, CASE WHEN n.n < $2 THEN (SELECT array_agg(ROW(b.STOK_KODU, b.STOK_ADI, b.DERECE)::dbo.ty_bulunan'
+          '                                              ORDER BY b.DERECE, b.STOK_ADI, b.STOK_KODU) FROM b) END'
+          '   FROM n'
+    INTO sayi, bulunanlar USING b.DEGERLER, sinir + 1;
+  IF sayi <= sinir THEN
+    RETURN QUERY
+      SELECT f.STOK_KODU, f.STOK_ADI, f.DERECE, f.SIRA, sayi, false
+        FROM unnest(bulunanlar) WITH ORDINALITY AS f(STOK_KODU, STOK_ADI, DERECE, SIRA)
+       WHERE f.SIRA > coalesce(p_atla, 0)
+       ORDER BY f.SIRA
+       LIMIT p_adet;
+    RETURN;
+  END IF;
+
+  sayi := greatest(sayi, dbo.af_AramaTahmini(b.SORGU, b.DEGERLER));
   RETURN QUERY EXECUTE
-    'WITH b AS ' || CASE WHEN sayi IS NULL THEN 'MATERIALIZED' ELSE 'NOT MATERIALIZED' END || ' (' || b.SORGU || ')'
+    'WITH b AS NOT MATERIALIZED (' || b.SORGU || ')'
     ' SELECT x.STOK_KODU, x.STOK_ADI, x.DERECE, $2 + row_number() OVER (ORDER BY x.DERECE, x.STOK_ADI, x.STOK_KODU),'
-    '        ' || CASE WHEN sayi IS NULL THEN '(SELECT count(*) FROM b)' ELSE '$4' END || ', $5'
+    '        $4, true'
     '   FROM (SELECT * FROM b ORDER BY b.DERECE, b.STOK_ADI, b.STOK_KODU OFFSET $2 LIMIT $3) x'
-    USING b.DEGERLER, coalesce(p_atla, 0), p_adet, sayi, tahmin;
+    USING b.DEGERLER, coalesce(p_atla, 0), p_adet, sayi;
 END
 $$;
 
