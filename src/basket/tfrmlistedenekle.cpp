@@ -1,6 +1,6 @@
 #include "tfrmlistedenekle.h"
 
-#include "xlsxokuyucu.h"
+#include "listedosyasi.h"
 
 #include "core/messageservice.h"
 #include "core/tprogramuser.h"
@@ -13,7 +13,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
-#include <QFile>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -22,7 +21,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QStringDecoder>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -65,17 +63,6 @@ QTableWidgetItem *oge(const QString &metin, bool sagda = false)
     if (sagda)
         o->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return o;
-}
-
-/** A file's text: UTF-8, or the Turkish Windows code page an older program wrote. */
-QString dosyaMetni(const QByteArray &veri)
-{
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    const QString metin = utf8(veri);
-    if (!utf8.hasError())
-        return metin;
-    QStringDecoder turkce("windows-1254");
-    return turkce.isValid() ? turkce(veri) : QString::fromLatin1(veri);
 }
 
 } // namespace
@@ -173,31 +160,20 @@ void TfrmListedenEkle::metniKontrolEt(const QString &metin)
 void TfrmListedenEkle::dosyaAc()
 {
     const QString yol = QFileDialog::getOpenFileName(this, QStringLiteral("Liste Dosyası"), QString(),
-                                                     QStringLiteral("Listeler (*.xlsx *.csv *.txt);;Tüm dosyalar (*)"));
-    if (yol.isEmpty())
-        return;
-    if (yol.endsWith(QLatin1String(".xls"), Qt::CaseInsensitive)) {
-        MesajGoster(QStringLiteral("Eski Excel dosyasını (.xls) .xlsx ya da CSV olarak kaydedip açınız."), MesajTuru::Dikkat);
-        return;
-    }
-    if (yol.endsWith(QLatin1String(".xlsx"), Qt::CaseInsensitive)) {
-        QString hata;
-        const QString metin = xlsxMetni(yol, hata);
-        if (!hata.isEmpty()) {
-            MesajGoster(hata, MesajTuru::Dikkat);
-            return;
-        }
-        metniKontrolEt(metin);
+                                                     QStringLiteral("Listeler (*.xlsx *.xls *.csv *.txt);;Tüm dosyalar (*)"));
+    if (!yol.isEmpty())
+        dosyayiAc(yol);
+}
+
+void TfrmListedenEkle::dosyayiAc(const QString &yol)
+{
+    QString hata;
+    const QString metin = listeDosyasiMetni(yol, hata);
+    if (!hata.isEmpty()) {
+        MesajGoster(hata, MesajTuru::Dikkat);
         return;
     }
-    QFile dosya(yol);
-    // A list of 10,000 lines is far below this; anything larger is not a list.
-    constexpr qint64 kEnBuyukDosya = 4 * 1024 * 1024;
-    if (!dosya.open(QIODevice::ReadOnly) || dosya.size() > kEnBuyukDosya) {
-        MesajGoster(QStringLiteral("Dosya okunamadı ya da bir liste için çok büyük: %1").arg(yol), MesajTuru::Dikkat);
-        return;
-    }
-    metniKontrolEt(dosyaMetni(dosya.readAll()));
+    metniKontrolEt(metin);
 }
 
 void TfrmListedenEkle::kontrolEt()

@@ -31,8 +31,10 @@ public:
     void metniKontrolEt(const QString &metin);
     /** "Kontrol Et": the text box's list read and matched. */
     void kontrolEt();
-    /** "Dosya Aç...": a .csv or .txt file into the text box. */
+    /** "Dosya Aç...": a file chosen, then opened. */
     void dosyaAc();
+    /** A workbook's first sheet or a text file into the text box, then checked. */
+    void dosyayiAc(const QString &yol);
     /** "Sepete Ekle". */
     void sepeteEkle();
 

@@ -1,8 +1,9 @@
 #include "xlsxokuyucu.h"
 
+#include "sayfametni.h"
+
 #include <QByteArray>
 #include <QFile>
-#include <QMap>
 #include <QStringList>
 #include <QXmlStreamReader>
 
@@ -70,45 +71,48 @@ QString xlsxMetni(const QString &yol, QString &hata)
     int kod = 0;
     zip_t *arsiv = zip_open(QFile::encodeName(yol).constData(), ZIP_RDONLY, &kod);
     if (arsiv == nullptr) {
-        hata = QStringLiteral("Dosya bir Excel çalışma kitabı değil.");
+        hata = KitapHatasi::kitapDegil();
         return {};
     }
     const QStringList ortak = ortakMetinler(parca(arsiv, "xl/sharedStrings.xml"));
     const QByteArray sayfa = parca(arsiv, "xl/worksheets/sheet1.xml");
     zip_close(arsiv);
     if (sayfa.isEmpty()) {
-        hata = QStringLiteral("Çalışma kitabında okunacak bir sayfa yok.");
+        hata = KitapHatasi::sayfaYok();
         return {};
     }
-    QStringList satirlar;
-    QMap<int, QString> hucreler;
+    SayfaMetni metin;
     QXmlStreamReader r(sayfa);
     QString tur;
+    int satir = -1;
     int hucre = -1;
     while (!r.atEnd()) {
         r.readNext();
         if (r.isStartElement() && r.name() == QLatin1String("row")) {
-            hucreler.clear();
+            // Rows without a number follow the one before.
+            bool sayi = false;
+            const int no = r.attributes().value(QLatin1String("r")).toInt(&sayi);
+            satir = sayi ? no - 1 : satir + 1;
         } else if (r.isStartElement() && r.name() == QLatin1String("c")) {
             hucre = sutun(r.attributes().value(QLatin1String("r")));
             tur = r.attributes().value(QLatin1String("t")).toString();
         } else if (r.isStartElement() && (r.name() == QLatin1String("v") || r.name() == QLatin1String("t")) && hucre >= 0) {
             const QString deger = r.readElementText();
-            hucreler[hucre] = tur == QLatin1String("s") ? ortak.value(deger.toInt()) : deger;
-        } else if (r.isEndElement() && r.name() == QLatin1String("row")) {
-            QStringList satir;
-            if (!hucreler.isEmpty()) {
-                for (int i = 0; i <= hucreler.lastKey(); ++i)
-                    satir << hucreler.value(i);
-            }
-            satirlar << satir.join(QLatin1Char('\t'));
+            bool sayi = false;
+            const double d = tur.isEmpty() || tur == QLatin1String("n") ? deger.toDouble(&sayi) : 0;
+            if (tur == QLatin1String("s"))
+                metin.hucre(satir, hucre, ortak.value(deger.toInt()));
+            else if (sayi)
+                metin.sayi(satir, hucre, d);
+            else
+                metin.hucre(satir, hucre, deger);
         }
     }
     if (r.hasError()) {
-        hata = QStringLiteral("Çalışma kitabı bozuk: %1").arg(r.errorString());
+        hata = KitapHatasi::bozuk(r.errorString());
         return {};
     }
-    return satirlar.join(QLatin1Char('\n'));
+    return metin.metin();
 }
 
 } // namespace b2b

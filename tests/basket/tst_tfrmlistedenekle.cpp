@@ -1,6 +1,7 @@
 #include "listefiksturu.h"
 #include "prosedurcagrisi.h"
 #include "scriptedmessages.h"
+#include "testdosyalari.h"
 
 #include "basket/sepetkaydi.h"
 #include "basket/tfrmlistedenekle.h"
@@ -11,9 +12,11 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
@@ -87,13 +90,37 @@ private slots:
         QCOMPARE(mesajlar.messageTexts().last(), QStringLiteral("Sepete eklenecek satır yok."));
     }
 
+    void opensOldWorkbooks()
+    {
+        test::ScriptedMessages mesajlar;
+        TfrmListedenEkle pencere(bayi(), mUser);
+        pencere.dosyayiAc(dosya(QStringLiteral("liste.xls"), test::xlsKitabi({{0, 0, QStringLiteral("LE-200")}, {0, 1, 2.0},
+                                                                                {1, 0, QStringLiteral("LE-300")}, {1, 1, 1.0}})));
+        QCOMPARE(mesajlar.messageTexts(), QStringList());
+        QTableWidget &onizleme = pencere.onizleme();
+        QCOMPARE(onizleme.rowCount(), 2);
+        QCOMPARE(onizleme.item(0, 2)->text(), QStringLiteral("LE-200"));
+        QCOMPARE(qobject_cast<QSpinBox *>(onizleme.cellWidget(0, 7))->value(), 2);
+        QCOMPARE(onizleme.item(1, 4)->text(), QStringLiteral("Satışta değil"));
+
+        // Text saved under a workbook's name: told, and the list on screen stays.
+        const QString metin = pencere.findChild<QPlainTextEdit *>(QStringLiteral("txtListe"))->toPlainText();
+        pencere.dosyayiAc(dosya(QStringLiteral("metin.xls"), QByteArray("LE-201;4\n")));
+        QCOMPARE(mesajlar.messageTexts(), QStringList{QStringLiteral("metin.xls açılamadı. Dosya bir Excel çalışma kitabı değil.")});
+        QCOMPARE(pencere.findChild<QPlainTextEdit *>(QStringLiteral("txtListe"))->toPlainText(), metin);
+        QCOMPARE(onizleme.rowCount(), 2);
+    }
+
 private:
     Database &bayi() { return mSunucu->oturumlar.baglanti(QStringLiteral("120.01.0001")); }
 
     QString sepet() { return listeSepeti(mSunucu->yonetici); }
 
+    QString dosya(const QString &ad, const QByteArray &icerik) { return test::dosyaYaz(mKlasor.path(), ad, icerik); }
+
     std::unique_ptr<test::DemoSunucusu> mSunucu;
     TProgramUser mUser;
+    QTemporaryDir mKlasor;
 };
 
 QTEST_MAIN(TestTfrmListedenEkle)
