@@ -49,21 +49,11 @@ QString neden(const ListeKalemi &k)
     return k.kabul ? QString() : QStringLiteral("alınmadı");
 }
 
-} // namespace
-
-QList<ListeKalemi> hazirla(Database &db, const QString &cariKodu, const AyrilmisListe &liste)
+/** One part's match into its lines, the part starting at line index bas. */
+void eslesmeyiIsle(QList<ListeKalemi> &kalemler, int bas, const RowSet &eslesme, const QHash<QString, double> &sepet)
 {
-    QStringList kodlar;
-    for (const ListeSatiri &s : liste.satirlar)
-        kodlar << s.kod;
-    const RowSet eslesme = ListeEslestirme::eslestir(db, cariKodu, kodlar);
-    const QHash<QString, double> sepet = sepettekiler(db, cariKodu);
-
-    QList<ListeKalemi> kalemler;
-    for (const ListeSatiri &s : liste.satirlar)
-        kalemler << ListeKalemi{.satirNo = s.satirNo, .kod = s.kod, .istenen = s.miktar};
     for (int r = 0; r < eslesme.size(); ++r) {
-        ListeKalemi &k = kalemler[eslesme.value(r, QStringLiteral("SATIRNO")).toInt() - 1];
+        ListeKalemi &k = kalemler[bas + eslesme.value(r, QStringLiteral("SATIRNO")).toInt() - 1];
         const QString stok = eslesme.text(r, QStringLiteral("STOK_KODU"));
         if (stok.isEmpty())
             continue;
@@ -91,6 +81,29 @@ QList<ListeKalemi> hazirla(Database &db, const QString &cariKodu, const Ayrilmis
         if (sepet.contains(stok))
             k.sepette = sepet.value(stok);
     }
+}
+
+} // namespace
+
+std::optional<QList<ListeKalemi>> hazirla(Database &db, const QString &cariKodu, const AyrilmisListe &liste,
+                                          const Ilerleme &ilerleme)
+{
+    const QHash<QString, double> sepet = sepettekiler(db, cariKodu);
+    QList<ListeKalemi> kalemler;
+    for (const ListeSatiri &s : liste.satirlar)
+        kalemler << ListeKalemi{.satirNo = s.satirNo, .kod = s.kod, .istenen = s.miktar};
+    const int toplam = int(kalemler.size());
+    // Lines match independently and nothing is written, so parts need no common transaction.
+    for (int bas = 0; bas < toplam; bas += kEslestirmeParcasi) {
+        if (ilerleme && !ilerleme(bas, toplam))
+            return std::nullopt;
+        QStringList kodlar;
+        for (int i = bas; i < std::min(toplam, bas + kEslestirmeParcasi); ++i)
+            kodlar << kalemler.at(i).kod;
+        eslesmeyiIsle(kalemler, bas, ListeEslestirme::eslestir(db, cariKodu, kodlar), sepet);
+    }
+    if (ilerleme && !ilerleme(toplam, toplam))
+        return std::nullopt;
     for (int i = 0; i < kalemler.size(); ++i) {
         ListeKalemi &k = kalemler[i];
         const ListeSatiri &s = liste.satirlar.at(i);

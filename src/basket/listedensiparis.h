@@ -4,6 +4,7 @@
 
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 namespace b2b {
@@ -51,11 +52,19 @@ struct Rapor
     QStringList atlanan;
 };
 
+/** Lines matched per server call: a part takes a fraction of a second, so progress moves. */
+constexpr int kEslestirmeParcasi = 500;
+
+/** Told before each part and at the end: lines matched so far of all; false stops matching. */
+using Ilerleme = std::function<bool(int biten, int toplam)>;
+
 /**
- * The list's lines matched for the customer in one call, with the multiple rule applied, the
- * package size proposed, and the basket's quantity of products it has already. Throws DbError.
+ * The list's lines matched for the customer, kEslestirmeParcasi lines per call, with the
+ * multiple rule applied, the package size proposed, and the basket's quantity of products it
+ * has already; nothing when ilerleme stops it. Throws DbError.
  */
-QList<ListeKalemi> hazirla(Database &db, const QString &cariKodu, const AyrilmisListe &liste);
+std::optional<QList<ListeKalemi>> hazirla(Database &db, const QString &cariKodu, const AyrilmisListe &liste,
+                                          const Ilerleme &ilerleme = {});
 
 /**
  * Every accepted line with a product into the current customer's basket in one transaction:

@@ -8,7 +8,6 @@
 #include "ui/common/excelaktar.h"
 #include "ui/common/listeizgarasi.h"
 #include "ui/common/sorgulistesimodeli.h"
-#include "ui/common/tfrmpreloader.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -19,6 +18,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
@@ -27,8 +27,6 @@
 namespace b2b {
 
 namespace {
-
-constexpr int kBeklemeSiniri = 300;
 
 enum Sutun { Satir, Kod, Urun, UrunAdi, DurumS, StokDurumu, NetFiyat, Miktar, Tutar, Sepette, Not, Al, SutunSayisi };
 
@@ -185,12 +183,42 @@ void TfrmListedenEkle::kontrolEt()
         MesajGoster(liste.hata, MesajTuru::Dikkat);
         return;
     }
-    // A long list takes a moment on the server: the wait window says so.
-    TfrmPreloader bekleme(this);
-    if (liste.satirlar.size() > kBeklemeSiniri)
-        bekleme.goster(*this);
-    mKalemler = ListedenSiparis::hazirla(mDb, mUser.CariKodu, liste);
+    std::unique_ptr<QProgressDialog> ilerleme = ilerlemePenceresi(int(liste.satirlar.size()));
+    ListedenSiparis::Ilerleme bildir;
+    if (ilerleme) {
+        bildir = [&ilerleme](int biten, int toplam) {
+            ilerleme->setLabelText(QStringLiteral("Liste eşleştiriliyor: %1 / %2 satır").arg(biten).arg(toplam));
+            ilerleme->setValue(biten);
+            // Between parts the İptal button is heard.
+            QCoreApplication::processEvents();
+            return !ilerleme->wasCanceled();
+        };
+    }
+    const std::optional<QList<ListeKalemi>> kalemler = ListedenSiparis::hazirla(mDb, mUser.CariKodu, liste, bildir);
+    ilerleme.reset();
+    mKalemler = kalemler.value_or(QList<ListeKalemi>());
     onizlemeyiDoldur();
+    if (!kalemler)
+        MesajGoster(QStringLiteral("Eşleştirme iptal edildi; sepete bir şey eklenmedi."), MesajTuru::Dikkat);
+}
+
+std::unique_ptr<QProgressDialog> TfrmListedenEkle::ilerlemePenceresi(int satirSayisi)
+{
+    // A list of one part is matched before a window could be read.
+    if (satirSayisi <= ListedenSiparis::kEslestirmeParcasi)
+        return {};
+    auto ilerleme = std::make_unique<QProgressDialog>(this);
+    ilerleme->setObjectName(QStringLiteral("frmEslestirmeIlerlemesi"));
+    ilerleme->setWindowTitle(windowTitle());
+    ilerleme->setCancelButtonText(QStringLiteral("İptal"));
+    ilerleme->setRange(0, satirSayisi);
+    ilerleme->setWindowModality(Qt::WindowModal);
+    // The dialog is closed by its owner; a reset at the end would forget an İptal.
+    ilerleme->setAutoReset(false);
+    ilerleme->setAutoClose(false);
+    ilerleme->setMinimumWidth(360);
+    ilerleme->show();
+    return ilerleme;
 }
 
 void TfrmListedenEkle::onizlemeyiDoldur()

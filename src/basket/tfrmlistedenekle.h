@@ -4,9 +4,12 @@
 
 #include <QDialog>
 
+#include <memory>
+
 class QComboBox;
 class QLabel;
 class QPlainTextEdit;
+class QProgressDialog;
 class QTableWidget;
 
 namespace b2b {
@@ -47,6 +50,8 @@ protected:
     void keyPressEvent(QKeyEvent *olay) override;
 
 private:
+    /** For a list of several parts, the shown progress with its İptal button. */
+    std::unique_ptr<QProgressDialog> ilerlemePenceresi(int satirSayisi);
     void onizlemeyiDoldur();
     void kalemdenOku(int satir);
     void toplamiYaz();

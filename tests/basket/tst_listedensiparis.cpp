@@ -27,9 +27,9 @@ private slots:
         mUser.TerninalNo = 3;
         // LE-201 is in the basket already, 5 of it.
         QVERIFY(SepetKaydi::ekle(bayi(), SepetSatiri::kullanicidan(mUser, QStringLiteral("LE-201"), 5)));
-        mKalemler = ListedenSiparis::hazirla(bayi(), mUser.CariKodu,
-                                             listeAyristir(QStringLiteral("Kod;Miktar\nLE-100.20;3\nLX77;1\nYOK-1;2\nLE-300;1\n"
-                                                                          "LE-200;x\nLE-201;2\nle 10020;2")));
+        mKalemler = *ListedenSiparis::hazirla(bayi(), mUser.CariKodu,
+                                              listeAyristir(QStringLiteral("Kod;Miktar\nLE-100.20;3\nLX77;1\nYOK-1;2\nLE-300;1\n"
+                                                                           "LE-200;x\nLE-201;2\nle 10020;2")));
     }
 
     void cleanup() { mSunucu.reset(); }
@@ -81,6 +81,40 @@ private slots:
         mKalemler[1].kabul = false;
         ListedenSiparis::sepeteYaz(bayi(), mUser, mKalemler, ListedenSiparis::SepettekiIcin::Degistir);
         QCOMPARE(sepet(), QStringLiteral("LE-100.20:6,LE-201:2"));
+    }
+
+    void longListsMatchInParts()
+    {
+        // Found, not found, off sale in turn, across the parts' borders.
+        QString metin;
+        const int n = 2 * ListedenSiparis::kEslestirmeParcasi + 7;
+        for (int i = 0; i < n; ++i)
+            metin += QStringList{QStringLiteral("LE-200;1"), QStringLiteral("YOK-%1;1").arg(i), QStringLiteral("LE-300;1")}.at(i % 3)
+                     + QLatin1Char('\n');
+        const AyrilmisListe liste = listeAyristir(metin);
+        QList<int> bildirilen;
+        const auto kalemler = ListedenSiparis::hazirla(bayi(), mUser.CariKodu, liste, [&bildirilen](int biten, int) {
+            bildirilen << biten;
+            return true;
+        });
+        QVERIFY(kalemler);
+        QCOMPARE(kalemler->size(), n);
+        for (int i = 0; i < n; ++i) {
+            const ListeKalemi &k = kalemler->at(i);
+            QCOMPARE(k.satirNo, i + 1);
+            QCOMPARE(k.durum, (QList<ListeKalemi::Durum>{ListeKalemi::Durum::Bulundu, ListeKalemi::Durum::Yok,
+                                                         ListeKalemi::Durum::Pasif}.at(i % 3)));
+        }
+        // Before each part and at the end.
+        QCOMPARE(bildirilen, (QList<int>{0, ListedenSiparis::kEslestirmeParcasi, 2 * ListedenSiparis::kEslestirmeParcasi, n}));
+
+        // Stopped once the first part is in: nothing comes back and no further part is matched.
+        int cagri = 0;
+        QVERIFY(!ListedenSiparis::hazirla(bayi(), mUser.CariKodu, liste, [&cagri](int biten, int) {
+            ++cagri;
+            return biten == 0;
+        }));
+        QCOMPARE(cagri, 2);
     }
 
 private:

@@ -1,4 +1,5 @@
 #include "listefiksturu.h"
+#include "modalpencere.h"
 #include "prosedurcagrisi.h"
 #include "scriptedmessages.h"
 #include "testdosyalari.h"
@@ -13,6 +14,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QPlainTextEdit>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
@@ -111,10 +113,82 @@ private slots:
         QCOMPARE(onizleme.rowCount(), 2);
     }
 
+    void longListsShowProgressAndAdd()
+    {
+        Query(mSunucu->yonetici, QStringLiteral("DELETE FROM tb_sepet WHERE cari_kodu = '120.01.0001' AND stok_kodu LIKE 'LE-%'")).exec();
+        test::ScriptedMessages mesajlar;
+        TfrmListedenEkle pencere(bayi(), mUser);
+        pencere.show();
+        int gorulenEnBuyuk = 0;
+        QTimer izleyici;
+        connect(&izleyici, &QTimer::timeout, &pencere, [&pencere, &gorulenEnBuyuk] {
+            if (auto *ilerleme = pencere.findChild<QProgressDialog *>(); ilerleme && ilerleme->isVisible())
+                gorulenEnBuyuk = std::max(gorulenEnBuyuk, ilerleme->value());
+        });
+        izleyici.start(0);
+        pencere.metniKontrolEt(uzunListe());
+        izleyici.stop();
+        // The window was there while parts were matched, and is gone.
+        QVERIFY(gorulenEnBuyuk >= ListedenSiparis::kEslestirmeParcasi);
+        QCOMPARE(pencere.findChild<QProgressDialog *>(), nullptr);
+        QTableWidget &onizleme = pencere.onizleme();
+        QCOMPARE(onizleme.rowCount(), kUzunListe);
+        QMap<QString, int> durumlar;
+        for (int r = 0; r < onizleme.rowCount(); ++r)
+            ++durumlar[onizleme.item(r, 4)->text()];
+        QCOMPARE(durumlar, (QMap<QString, int>{{"Bulundu", kUzunListe / 3}, {"Bulunamadı", kUzunListe / 3}, {"Satışta değil", kUzunListe / 3}}));
+        QCOMPARE(onizleme.item(kUzunListe - 3, 2)->text(), QStringLiteral("LE-200"));
+
+        mesajlar.answer(true);
+        test::modaldaYap([](QDialog &rapor) { rapor.accept(); });
+        QTest::mouseClick(pencere.findChild<QPushButton *>(QStringLiteral("btnSepeteEkle")), Qt::LeftButton);
+        QCOMPARE(sepet(), QStringLiteral("LE-200:%1").arg(kUzunListe / 3));
+    }
+
+    void cancellingALongListWritesNothing()
+    {
+        const QString onceki = sepet();
+        test::ScriptedMessages mesajlar;
+        TfrmListedenEkle pencere(bayi(), mUser);
+        pencere.show();
+        // İptal pressed once the first part is matched.
+        int iptalAni = -1;
+        QTimer izleyici;
+        connect(&izleyici, &QTimer::timeout, &pencere, [&] {
+            auto *ilerleme = pencere.findChild<QProgressDialog *>();
+            if (!ilerleme || !ilerleme->isVisible() || ilerleme->value() < ListedenSiparis::kEslestirmeParcasi)
+                return;
+            izleyici.stop();
+            iptalAni = ilerleme->value();
+            QTest::mouseClick(ilerleme->findChild<QPushButton *>(), Qt::LeftButton);
+        });
+        izleyici.start(0);
+        pencere.metniKontrolEt(uzunListe());
+        QVERIFY(iptalAni >= ListedenSiparis::kEslestirmeParcasi && iptalAni < kUzunListe);
+        QCOMPARE(mesajlar.messageTexts(), QStringList{QStringLiteral("Eşleştirme iptal edildi; sepete bir şey eklenmedi.")});
+        QCOMPARE(pencere.onizleme().rowCount(), 0);
+        QCOMPARE(pencere.findChild<QPlainTextEdit *>(QStringLiteral("txtListe"))->toPlainText(), uzunListe());
+        QTest::mouseClick(pencere.findChild<QPushButton *>(QStringLiteral("btnSepeteEkle")), Qt::LeftButton);
+        QCOMPARE(mesajlar.messageTexts().last(), QStringLiteral("Sepete eklenecek satır yok."));
+        QCOMPARE(sepet(), onceki);
+        QVERIFY(pencere.isVisible());
+    }
+
 private:
     Database &bayi() { return mSunucu->oturumlar.baglanti(QStringLiteral("120.01.0001")); }
 
     QString sepet() { return listeSepeti(mSunucu->yonetici); }
+
+    /** Found, not found and off sale in turn, over several of the matching's parts. */
+    static constexpr int kUzunListe = 3000;
+    static QString uzunListe()
+    {
+        QString metin;
+        for (int i = 0; i < kUzunListe; ++i)
+            metin += QStringList{QStringLiteral("LE-200\t1"), QStringLiteral("YOK-%1\t1").arg(i), QStringLiteral("LE-300\t1")}.at(i % 3)
+                     + QLatin1Char('\n');
+        return metin;
+    }
 
     QString dosya(const QString &ad, const QByteArray &icerik) { return test::dosyaYaz(mKlasor.path(), ad, icerik); }
 
