@@ -21,6 +21,7 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -63,6 +64,36 @@ QTableWidgetItem *oge(const QString &metin, bool sagda = false)
     return o;
 }
 
+/** The candidates a line of several products offers, on its product cell. */
+constexpr int kAdaylarRolu = Qt::UserRole;
+
+/**
+ * The preview's editors, made only while a cell is edited: thousands of lines keep no
+ * widget per line. A quantity is a whole number; a product is one of the line's candidates.
+ */
+class OnizlemeDuzenleyicisi : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &secenek, const QModelIndex &hucre) const override
+    {
+        if (hucre.column() == Urun) {
+            auto *secim = new QComboBox(parent);
+            secim->addItem(QString());
+            secim->addItems(hucre.data(kAdaylarRolu).toStringList());
+            return secim;
+        }
+        if (hucre.column() == Miktar) {
+            auto *miktar = new QSpinBox(parent);
+            miktar->setRange(1, 99999);
+            miktar->setAlignment(Qt::AlignRight);
+            return miktar;
+        }
+        return QStyledItemDelegate::createEditor(parent, secenek, hucre);
+    }
+};
+
 } // namespace
 
 TfrmListedenEkle::TfrmListedenEkle(Database &db, const TProgramUser &user, QWidget *parent)
@@ -103,13 +134,17 @@ TfrmListedenEkle::TfrmListedenEkle(Database &db, const TProgramUser &user, QWidg
                                           QStringLiteral("Sepette"), QStringLiteral("Not"), QStringLiteral("Al")});
     mOnizleme->verticalHeader()->hide();
     mOnizleme->verticalHeader()->setDefaultSectionSize(kListeSatirYuksekligi + 6);
-    mOnizleme->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Only the quantity and a line's product choice are editable cells.
+    mOnizleme->setEditTriggers(QAbstractItemView::AllEditTriggers);
+    mOnizleme->setItemDelegate(new OnizlemeDuzenleyicisi(mOnizleme));
     const int genislikler[SutunSayisi] = {45, 130, 150, 220, 160, 85, 90, 80, 95, 65, 230, 35};
     for (int i = 0; i < SutunSayisi; ++i)
         mOnizleme->setColumnWidth(i, genislikler[i]);
     connect(mOnizleme, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *o) {
-        if (o->column() == Al)
-            kalemdenOku(o->row());
+        if (o->column() == Al || o->column() == Urun || o->column() == Miktar) {
+            satiriOku(o->row());
+            toplamiYaz();
+        }
     });
 
     mSepettekiIcin->setObjectName(QStringLiteral("cmbSepettekiIcin"));
@@ -229,32 +264,26 @@ void TfrmListedenEkle::onizlemeyiDoldur()
         const ListeKalemi &k = mKalemler.at(r);
         mOnizleme->setItem(r, Satir, oge(QString::number(k.satirNo), true));
         mOnizleme->setItem(r, Kod, oge(k.kod));
-        mOnizleme->removeCellWidget(r, Urun);
-        mOnizleme->removeCellWidget(r, Miktar);
+        auto *urun = oge(k.stokKodu);
         if (k.durum == Durum::Coklu) {
-            auto *secim = new QComboBox;
-            secim->addItem(QString());
-            secim->addItems(k.adaylar);
-            connect(secim, &QComboBox::currentTextChanged, this, [this, r] { kalemdenOku(r); });
-            mOnizleme->setCellWidget(r, Urun, secim);
-            mOnizleme->setItem(r, Urun, oge(QString()));
-        } else {
-            mOnizleme->setItem(r, Urun, oge(k.stokKodu));
+            urun->setFlags(urun->flags() | Qt::ItemIsEditable);
+            urun->setData(kAdaylarRolu, k.adaylar);
+            urun->setToolTip(QStringLiteral("Ürünü seçmek için tıklayınız."));
         }
+        mOnizleme->setItem(r, Urun, urun);
         mOnizleme->setItem(r, UrunAdi, oge(k.stokAdi));
         mOnizleme->setItem(r, DurumS, oge(durumMetni(k.durum)));
         mOnizleme->setItem(r, StokDurumu, oge(k.stokDurum));
         mOnizleme->setItem(r, NetFiyat, oge(k.stokKodu.isEmpty() ? QString() : listeMetni(ListeBicimi::Tutar, k.netFiyat), true));
+        auto *miktar = oge(QString(), true);
         if (alinabilir(k)) {
-            auto *miktar = new QSpinBox;
-            miktar->setRange(1, 99999);
-            miktar->setValue(std::max(1, k.miktar));
-            connect(miktar, &QSpinBox::valueChanged, this, [this, r] { kalemdenOku(r); });
-            mOnizleme->setCellWidget(r, Miktar, miktar);
-            mOnizleme->setItem(r, Miktar, oge(QString()));
-        } else {
-            mOnizleme->setItem(r, Miktar, oge(k.istenen > 0 ? QString::number(k.istenen) : QString(), true));
+            miktar->setFlags(miktar->flags() | Qt::ItemIsEditable);
+            miktar->setData(Qt::EditRole, std::max(1, k.miktar));
+            miktar->setToolTip(QStringLiteral("Miktarı değiştirmek için tıklayınız."));
+        } else if (k.istenen > 0) {
+            miktar->setText(QString::number(k.istenen));
         }
+        mOnizleme->setItem(r, Miktar, miktar);
         mOnizleme->setItem(r, Tutar, oge(QString(), true));
         mOnizleme->setItem(r, Sepette, oge(k.sepette ? listeMetni(ListeBicimi::Adet, *k.sepette) : QString(), true));
         mOnizleme->setItem(r, Not, oge(k.aciklama));
@@ -269,27 +298,26 @@ void TfrmListedenEkle::onizlemeyiDoldur()
             if (renk.isValid())
                 mOnizleme->item(r, s)->setBackground(renk);
         }
-        kalemdenOku(r);
+        satiriOku(r);
     }
     toplamiYaz();
 }
 
-void TfrmListedenEkle::kalemdenOku(int satir)
+void TfrmListedenEkle::satiriOku(int satir)
 {
     if (satir < 0 || satir >= mKalemler.size())
         return;
     ListeKalemi &k = mKalemler[satir];
-    if (auto *secim = qobject_cast<QComboBox *>(mOnizleme->cellWidget(satir, Urun)))
-        k.stokKodu = secim->currentText();
-    if (auto *miktar = qobject_cast<QSpinBox *>(mOnizleme->cellWidget(satir, Miktar)))
-        k.miktar = miktar->value();
+    if (QTableWidgetItem *urun = mOnizleme->item(satir, Urun); urun && k.durum == Durum::Coklu)
+        k.stokKodu = urun->text();
+    if (QTableWidgetItem *miktar = mOnizleme->item(satir, Miktar); miktar && alinabilir(k))
+        k.miktar = miktar->data(Qt::EditRole).toInt();
     if (QTableWidgetItem *al = mOnizleme->item(satir, Al); al && (al->flags() & Qt::ItemIsUserCheckable))
         k.kabul = al->checkState() == Qt::Checked;
     if (QTableWidgetItem *tutar = mOnizleme->item(satir, Tutar))
         tutar->setText(alinabilir(k) && !k.stokKodu.isEmpty() && k.netFiyat > 0
                            ? listeMetni(ListeBicimi::Tutar, k.netFiyat * k.miktar)
                            : QString());
-    toplamiYaz();
 }
 
 void TfrmListedenEkle::toplamiYaz()

@@ -53,7 +53,8 @@ private:
     /** For a list of several parts, the shown progress with its İptal button. */
     std::unique_ptr<QProgressDialog> ilerlemePenceresi(int satirSayisi);
     void onizlemeyiDoldur();
-    void kalemdenOku(int satir);
+    /** A line's cells read back into its item, its amount written. */
+    void satiriOku(int satir);
     void toplamiYaz();
     void raporuGoster();
 

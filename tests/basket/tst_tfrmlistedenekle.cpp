@@ -57,12 +57,14 @@ private slots:
             durumlar << onizleme.item(r, 4)->text();
         QCOMPARE(durumlar, (QStringList{"Bulundu", "Birden çok ürün: seçiniz", "Bulunamadı", "Bulundu"}));
         // The multiple of 2 proposed and shown; LE-201's basket quantity shown.
-        QCOMPARE(qobject_cast<QSpinBox *>(onizleme.cellWidget(0, 7))->value(), 4);
+        QCOMPARE(onizleme.item(0, 7)->text(), QStringLiteral("4"));
         QCOMPARE(onizleme.item(0, 10)->text(), QStringLiteral("3 yerine 4: en az 2 ve katları"));
         QCOMPARE(onizleme.item(3, 9)->text(), QStringLiteral("5"));
 
-        // LE-201 for the producer code; the basket's LE-201 replaced.
-        qobject_cast<QComboBox *>(onizleme.cellWidget(1, 2))->setCurrentText(QStringLiteral("LE-201"));
+        // LE-201 for the producer code, 6 of LE-100.20; the basket's LE-201 replaced.
+        duzenle<QComboBox>(onizleme, 1, 2, [](QComboBox &c) { c.setCurrentText(QStringLiteral("LE-201")); });
+        duzenle<QSpinBox>(onizleme, 0, 7, [](QSpinBox &m) { m.setValue(6); });
+        QCOMPARE(onizleme.item(1, 2)->text(), QStringLiteral("LE-201"));
         pencere.findChild<QComboBox *>(QStringLiteral("cmbSepettekiIcin"))->setCurrentIndex(1);
         mesajlar.answer(true);
         QStringList rapor;
@@ -75,11 +77,11 @@ private slots:
             d->accept();
         });
         QTest::mouseClick(pencere.findChild<QPushButton *>(QStringLiteral("btnSepeteEkle")), Qt::LeftButton);
-        QCOMPARE(rapor, (QStringList{"Eklendi 2. satır LE-100.20: LE-100.20 x 4", "Eklendi 3. satır LX77: LE-201 x 1",
+        QCOMPARE(rapor, (QStringList{"Eklendi 2. satır LE-100.20: LE-100.20 x 6", "Eklendi 3. satır LX77: LE-201 x 1",
                                      "Eklendi 5. satır LE-201: LE-201 x 2", "Atlandı 4. satır YOK-1: ürün bulunamadı"}));
         QCOMPARE(pencere.result(), int(QDialog::Accepted));
         // Two lines of LE-201 (1 + 2) replace the 5 the basket had.
-        QCOMPARE(sepet(), QStringLiteral("LE-100.20:4,LE-201:3"));
+        QCOMPARE(sepet(), QStringLiteral("LE-100.20:6,LE-201:3"));
     }
 
     void badTextsAreTold()
@@ -102,7 +104,7 @@ private slots:
         QTableWidget &onizleme = pencere.onizleme();
         QCOMPARE(onizleme.rowCount(), 2);
         QCOMPARE(onizleme.item(0, 2)->text(), QStringLiteral("LE-200"));
-        QCOMPARE(qobject_cast<QSpinBox *>(onizleme.cellWidget(0, 7))->value(), 2);
+        QCOMPARE(onizleme.item(0, 7)->text(), QStringLiteral("2"));
         QCOMPARE(onizleme.item(1, 4)->text(), QStringLiteral("Satışta değil"));
 
         // Text saved under a workbook's name: told, and the list on screen stays.
@@ -175,6 +177,19 @@ private slots:
     }
 
 private:
+    /** A preview cell edited as the user does: its editor opened, set by f, closed with Enter. */
+    template<typename Duzenleyici>
+    static void duzenle(QTableWidget &tablo, int satir, int sutun, const std::function<void(Duzenleyici &)> &f)
+    {
+        tablo.editItem(tablo.item(satir, sutun));
+        auto *duzenleyici = tablo.viewport()->findChild<Duzenleyici *>();
+        QVERIFY(duzenleyici);
+        f(*duzenleyici);
+        QTest::keyClick(duzenleyici, Qt::Key_Return);
+        // The view takes the value from its editor in the next turn of the event loop.
+        QCoreApplication::processEvents();
+    }
+
     Database &bayi() { return mSunucu->oturumlar.baglanti(QStringLiteral("120.01.0001")); }
 
     QString sepet() { return listeSepeti(mSunucu->yonetici); }
