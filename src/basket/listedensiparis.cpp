@@ -49,7 +49,7 @@ QString neden(const ListeKalemi &k)
     return k.kabul ? QString() : QStringLiteral("alınmadı");
 }
 
-/** One part's match into its lines, the part starting at line index bas. */
+/** One batch's match into its lines, the batch starting at line index bas. */
 void eslesmeyiIsle(QList<ListeKalemi> &kalemler, int bas, const RowSet &eslesme, const QHash<QString, double> &sepet)
 {
     for (int r = 0; r < eslesme.size(); ++r) {
@@ -93,7 +93,7 @@ std::optional<QList<ListeKalemi>> hazirla(Database &db, const QString &cariKodu,
     for (const ListeSatiri &s : liste.satirlar)
         kalemler << ListeKalemi{.satirNo = s.satirNo, .kod = s.kod, .istenen = s.miktar};
     const int toplam = int(kalemler.size());
-    // Lines match independently and nothing is written, so parts need no common transaction.
+    // Lines match independently and nothing is written, so batches need no common transaction.
     for (int bas = 0; bas < toplam; bas += kEslestirmeParcasi) {
         if (ilerleme && !ilerleme(bas, toplam))
             return std::nullopt;

@@ -52,10 +52,10 @@ struct Rapor
     QStringList atlanan;
 };
 
-/** Lines matched per server call: a part takes a fraction of a second, so progress moves. */
+/** Lines matched per server call: a batch takes a fraction of a second, so progress moves. */
 constexpr int kEslestirmeParcasi = 500;
 
-/** Told before each part and at the end: lines matched so far of all; false stops matching. */
+/** Told before each batch and at the end: lines matched so far of all; false stops matching. */
 using Ilerleme = std::function<bool(int biten, int toplam)>;
 
 /**

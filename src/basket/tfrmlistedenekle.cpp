@@ -224,7 +224,7 @@ void TfrmListedenEkle::kontrolEt()
         bildir = [&ilerleme](int biten, int toplam) {
             ilerleme->setLabelText(QStringLiteral("Liste eşleştiriliyor: %1 / %2 satır").arg(biten).arg(toplam));
             ilerleme->setValue(biten);
-            // Between parts the İptal button is heard.
+            // Between batches the İptal button is heard.
             QCoreApplication::processEvents();
             return !ilerleme->wasCanceled();
         };
@@ -239,7 +239,7 @@ void TfrmListedenEkle::kontrolEt()
 
 std::unique_ptr<QProgressDialog> TfrmListedenEkle::ilerlemePenceresi(int satirSayisi)
 {
-    // A list of one part is matched before a window could be read.
+    // A list of one batch is matched before a window could be read.
     if (satirSayisi <= ListedenSiparis::kEslestirmeParcasi)
         return {};
     auto ilerleme = std::make_unique<QProgressDialog>(this);

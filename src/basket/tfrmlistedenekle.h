@@ -50,7 +50,7 @@ protected:
     void keyPressEvent(QKeyEvent *olay) override;
 
 private:
-    /** For a list of several parts, the shown progress with its İptal button. */
+    /** For a list of several batches, the shown progress with its İptal button. */
     std::unique_ptr<QProgressDialog> ilerlemePenceresi(int satirSayisi);
     void onizlemeyiDoldur();
     /** A line's cells read back into its item, its amount written. */

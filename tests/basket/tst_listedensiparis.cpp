@@ -85,7 +85,7 @@ private slots:
 
     void longListsMatchInParts()
     {
-        // Found, not found, off sale in turn, across the parts' borders.
+        // Found, not found, off sale in turn, across the batches' borders.
         QString metin;
         const int n = 2 * ListedenSiparis::kEslestirmeParcasi + 7;
         for (int i = 0; i < n; ++i)
@@ -105,10 +105,10 @@ private slots:
             QCOMPARE(k.durum, (QList<ListeKalemi::Durum>{ListeKalemi::Durum::Bulundu, ListeKalemi::Durum::Yok,
                                                          ListeKalemi::Durum::Pasif}.at(i % 3)));
         }
-        // Before each part and at the end.
+        // Before each batch and at the end.
         QCOMPARE(bildirilen, (QList<int>{0, ListedenSiparis::kEslestirmeParcasi, 2 * ListedenSiparis::kEslestirmeParcasi, n}));
 
-        // Stopped once the first part is in: nothing comes back and no further part is matched.
+        // Stopped once the first batch is in: nothing comes back and no further batch is matched.
         int cagri = 0;
         QVERIFY(!ListedenSiparis::hazirla(bayi(), mUser.CariKodu, liste, [&cagri](int biten, int) {
             ++cagri;

@@ -130,7 +130,7 @@ private slots:
         izleyici.start(0);
         pencere.metniKontrolEt(uzunListe());
         izleyici.stop();
-        // The window was there while parts were matched, and is gone.
+        // The window was there while batches were matched, and is gone.
         QVERIFY(gorulenEnBuyuk >= ListedenSiparis::kEslestirmeParcasi);
         QCOMPARE(pencere.findChild<QProgressDialog *>(), nullptr);
         QTableWidget &onizleme = pencere.onizleme();
@@ -153,7 +153,7 @@ private slots:
         test::ScriptedMessages mesajlar;
         TfrmListedenEkle pencere(bayi(), mUser);
         pencere.show();
-        // İptal pressed once the first part is matched.
+        // İptal pressed once the first batch is matched.
         int iptalAni = -1;
         QTimer izleyici;
         connect(&izleyici, &QTimer::timeout, &pencere, [&] {
@@ -194,7 +194,7 @@ private:
 
     QString sepet() { return listeSepeti(mSunucu->yonetici); }
 
-    /** Found, not found and off sale in turn, over several of the matching's parts. */
+    /** Found, not found and off sale in turn, over several of the matching's batches. */
     static constexpr int kUzunListe = 3000;
     static QString uzunListe()
     {
