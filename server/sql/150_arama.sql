@@ -314,11 +314,12 @@ CREATE TYPE dbo.ty_bulunan AS (STOK_KODU varchar, STOK_ADI varchar, DERECE integ
 -- position SIRA and the number of found products TOPLAM, in SIRA order.
 -- For a page the found set is read only up to b2b.arama_kesin_sayim rows (a setting of the
 -- database, 10000 when unset). A set within the limit is found once, counted and ordered
--- whole, and the page cut from it. Beyond the limit TOPLAM is the planner's estimate,
--- TAHMINI is set and af_AramaSayisi gives the exact number, since counting a million index
--- entries, or reading the names of the 40,000 products a common word finds, costs more than
--- the page itself; the page then comes from a bounded sort over the set found again. The
--- whole result (no p_adet) is kept and counted exactly on the way.
+-- whole, and the page cut from it. A sorted set the planner expects at more than twice the
+-- limit (and 5,000 rows) is not read for counting at all. Beyond the limit TOPLAM is the
+-- planner's estimate, TAHMINI is set and af_AramaSayisi gives the exact number, since
+-- counting a million index entries, or reading the names of the 40,000 products a common
+-- word finds, costs more than the page itself; the page then comes from a bounded sort over
+-- the set found again. The whole result (no p_adet) is kept and counted exactly on the way.
 CREATE OR REPLACE FUNCTION dbo.af_AramaEslesme(p_metin text, p_marka text, p_anagrup text, p_altgrup1 text,
                                                p_altgrup2 text, p_aracmarka text, p_aracmodel text,
                                                p_muadil text, p_tamamlayici text, p_stokdurum text,
@@ -334,6 +335,9 @@ DECLARE
   b record;
   sinir constant bigint := coalesce(nullif(current_setting('b2b.arama_kesin_sayim', true), '')::bigint, 10000);
   sayi bigint;
+  tahmin bigint;
+  -- Below this many rows the planner's guess is too rough to skip counting.
+  tahmin_tabani constant bigint := 5000;
   bulunanlar dbo.ty_bulunan[];
 BEGIN
   SELECT * INTO b FROM dbo.af_AramaBulunan(p_metin, p_marka, p_anagrup, p_altgrup1, p_altgrup2, p_aracmarka,
@@ -349,12 +353,20 @@ BEGIN
     RETURN;
   END IF;
 
-  -- The rows are put in order only when there are no more than the limit.
-  EXECUTE 'WITH b AS MATERIALIZED (' || b.SORGU || ' LIMIT $2), n AS (SELECT count(*) AS n FROM b)'
-          ' SELECT n.n, CASE WHEN n.n < $2 THEN (SELECT array_agg(ROW(b.STOK_KODU, b.STOK_ADI, b.DERECE)::dbo.ty_bulunan'
-          '                                              ORDER BY b.DERECE, b.STOK_ADI, b.STOK_KODU) FROM b) END'
-          '   FROM n'
-    INTO sayi, bulunanlar USING b.DEGERLER, sinir + 1;
+  -- Reading the first rows of a set far beyond the limit would cost as much as the page.
+  IF NOT b.DIZINDEN THEN
+    tahmin := dbo.af_AramaTahmini(b.SORGU, b.DEGERLER);
+  END IF;
+  IF tahmin > greatest(2 * sinir, tahmin_tabani) THEN
+    sayi := tahmin;
+  ELSE
+    -- The rows are put in order only when there are no more than the limit.
+    EXECUTE 'WITH b AS MATERIALIZED (' || b.SORGU || ' LIMIT $2), n AS (SELECT count(*) AS n FROM b)'
+            ' SELECT n.n, CASE WHEN n.n < $2 THEN (SELECT array_agg(ROW(b.STOK_KODU, b.STOK_ADI, b.DERECE)::dbo.ty_bulunan'
+            '                                              ORDER BY b.DERECE, b.STOK_ADI, b.STOK_KODU) FROM b) END'
+            '   FROM n'
+      INTO sayi, bulunanlar USING b.DEGERLER, sinir + 1;
+  END IF;
   IF sayi <= sinir THEN
     RETURN QUERY
       SELECT f.STOK_KODU, f.STOK_ADI, f.DERECE, f.SIRA, sayi, false
@@ -365,7 +377,7 @@ BEGIN
     RETURN;
   END IF;
 
-  sayi := greatest(sayi, dbo.af_AramaTahmini(b.SORGU, b.DEGERLER));
+  sayi := greatest(sayi, coalesce(tahmin, dbo.af_AramaTahmini(b.SORGU, b.DEGERLER)));
   RETURN QUERY EXECUTE
     'WITH b AS NOT MATERIALIZED (' || b.SORGU || ')'
     ' SELECT x.STOK_KODU, x.STOK_ADI, x.DERECE, $2 + row_number() OVER (ORDER BY x.DERECE, x.STOK_ADI, x.STOK_KODU),'
