@@ -313,8 +313,8 @@ CREATE TYPE dbo.ty_bulunan AS (STOK_KODU varchar, STOK_ADI varchar, DERECE integ
 -- of that order after the first p_atla rows, at most p_adet rows (NULL: all), each with its
 -- position SIRA and the number of found products TOPLAM, in SIRA order.
 -- For a page the found set is read only up to b2b.arama_kesin_sayim rows (a setting of the
--- database, 10000 when unset). A set within the limit is found once, counted and ordered
--- whole, and the page cut from it. A sorted set the planner expects at more than twice the
+-- database, 10000 when unset). A set within the limit is found once, counted, and ordered
+-- up to the page's end. A sorted set the planner expects at more than twice the
 -- limit (and 5,000 rows) is not read for counting at all. Beyond the limit TOPLAM is the
 -- planner's estimate, TAHMINI is set and af_AramaSayisi gives the exact number, since
 -- counting a million index entries, or reading the names of the 40,000 products a common
@@ -360,12 +360,14 @@ BEGIN
   IF tahmin > greatest(2 * sinir, tahmin_tabani) THEN
     sayi := tahmin;
   ELSE
-    -- The rows are put in order only when there are no more than the limit.
+    -- The rows up to the page's end are put in order only when there are no more than the limit.
     EXECUTE 'WITH b AS MATERIALIZED (' || b.SORGU || ' LIMIT $2), n AS (SELECT count(*) AS n FROM b)'
-            ' SELECT n.n, CASE WHEN n.n < $2 THEN (SELECT array_agg(ROW(b.STOK_KODU, b.STOK_ADI, b.DERECE)::dbo.ty_bulunan'
-            '                                              ORDER BY b.DERECE, b.STOK_ADI, b.STOK_KODU) FROM b) END'
+            ' SELECT n.n, CASE WHEN n.n < $2 THEN'
+            '          (SELECT array_agg(ROW(x.STOK_KODU, x.STOK_ADI, x.DERECE)::dbo.ty_bulunan'
+            '                            ORDER BY x.DERECE, x.STOK_ADI, x.STOK_KODU)'
+            '             FROM (SELECT * FROM b ORDER BY b.DERECE, b.STOK_ADI, b.STOK_KODU LIMIT $3) x) END'
             '   FROM n'
-      INTO sayi, bulunanlar USING b.DEGERLER, sinir + 1;
+      INTO sayi, bulunanlar USING b.DEGERLER, sinir + 1, coalesce(p_atla, 0) + p_adet;
   END IF;
   IF sayi <= sinir THEN
     RETURN QUERY
