@@ -1,6 +1,10 @@
 #include "baglantibilgisi.h"
 
+#include "cipher.h"
+#include "inifile.h"
 #include "tproperties.h"
+
+#include <stdexcept>
 
 namespace b2b {
 
@@ -30,6 +34,22 @@ ConnectionInfo anaBaglanti(const TProperties &props, const QString &loginCode, i
 ConnectionInfo bannerBaglantisi(const TProperties &props)
 {
     return ayarlardan(props, QStringLiteral("banner"));
+}
+
+void baglantiAyarlariniYaz(const TProperties &props, const ConnectionInfo &info)
+{
+    const QString key = props.anahtar();
+    const std::pair<QString, QString> degerler[] = {
+        {QStringLiteral("Host"), info.host},
+        {QStringLiteral("Port"), QString::number(info.port)},
+        {QStringLiteral("User"), info.userName},
+        {QStringLiteral("Password"), info.password},
+        {QStringLiteral("Database"), info.database},
+    };
+    for (const auto &[ad, deger] : degerler) {
+        if (!IniYaz(props.ayarlarDosyasi(), QStringLiteral("Connect"), ad, IniSifreKodla(deger, key)))
+            throw std::runtime_error("Ayarlar.ini could not be written");
+    }
 }
 
 } // namespace b2b

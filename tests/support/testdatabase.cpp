@@ -1,7 +1,6 @@
 #include "testdatabase.h"
 
-#include "core/cipher.h"
-#include "core/inifile.h"
+#include "core/baglantibilgisi.h"
 #include "core/tproperties.h"
 #include "db/database.h"
 #include "db/query.h"
@@ -91,19 +90,12 @@ ConnectionInfo TestDatabase::yonetici() const
 
 void TestDatabase::ayarlaraYaz(const TProperties &props, const QString &database, const QString &host) const
 {
-    const ConnectionInfo baglanti = info();
-    const QString key = props.anahtar();
-    const std::pair<QString, QString> degerler[] = {
-        {QStringLiteral("Host"), host.isEmpty() ? baglanti.host : host},
-        {QStringLiteral("Port"), QString::number(baglanti.port)},
-        {QStringLiteral("User"), baglanti.userName},
-        {QStringLiteral("Password"), baglanti.password},
-        {QStringLiteral("Database"), database.isEmpty() ? baglanti.database : database},
-    };
-    for (const auto &[ad, deger] : degerler) {
-        if (!IniYaz(props.ayarlarDosyasi(), QStringLiteral("Connect"), ad, IniSifreKodla(deger, key)))
-            throw std::runtime_error("Ayarlar.ini could not be written");
-    }
+    ConnectionInfo baglanti = info();
+    if (!host.isEmpty())
+        baglanti.host = host;
+    if (!database.isEmpty())
+        baglanti.database = database;
+    baglantiAyarlariniYaz(props, baglanti);
 }
 
 void TestDatabase::adminStatements(const QStringList &statements) const
