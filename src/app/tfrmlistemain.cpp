@@ -734,12 +734,8 @@ bool TfrmListeMain::MusteriYukle(const QString &cariKodu)
 
 bool TfrmListeMain::BaglantiKontrol()
 {
-    Database &baglanti = db();
-    baglanti.close();
-    try {
-        baglanti.open(baglanti.info());
-    } catch (const std::exception &) {
-        MesajGoster(QStringLiteral("Ana Makina ile bağlantı koptu. Daha sonra tekrar deneyiniz"), MesajTuru::Dikkat);
+    if (!baglantiyiYenile(db())) {
+        MesajGoster(kBaglantiKoptuMesaji, MesajTuru::Dikkat);
         programiBitir();
         return false;
     }

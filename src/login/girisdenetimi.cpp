@@ -149,6 +149,17 @@ void oturumuSurdur(Database &db, const QString &anahtar)
         throw DbError(DbError::Kind::Connect, QStringLiteral("Oturumunuz sona ermiş. Programa yeniden giriş yapın."));
 }
 
+bool baglantiyiYenile(Database &db)
+{
+    db.close();
+    try {
+        db.open(db.info());
+    } catch (const std::exception &) {
+        return false;
+    }
+    return true;
+}
+
 void GirisDenetimi::oturumuKapat()
 {
     cikisBildir(mDb, mBaglantiId);

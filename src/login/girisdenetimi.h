@@ -75,6 +75,16 @@ inline const QString kCariYokMesaji = QStringLiteral("Müşteri kaydınız bulun
 /** Joins a reopened connection to the session of key anahtar; throws DbError when it has ended. */
 void oturumuSurdur(Database &db, const QString &anahtar);
 
+/** What the program tells the user when a lost connection cannot be opened again. */
+inline const QString kBaglantiKoptuMesaji = QStringLiteral("Ana Makina ile bağlantı koptu. Daha sonra tekrar deneyiniz");
+
+/**
+ * The program's answer to a lost connection: closes it and opens it again with its settings,
+ * so its opening step rejoins the login's session. False when it cannot be opened (the
+ * server is away or the session has ended); the connection is closed then.
+ */
+bool baglantiyiYenile(Database &db);
+
 /** ap_Logout: closes the connection record that login made, and with it the session. */
 void cikisBildir(Database &db, int baglantiId);
 
