@@ -32,6 +32,9 @@ void netsisUyarisiFirlat()
     } catch (const ErpHatasi &e) {
         throw ErpHatasi(kalip.arg(e.mesaj()));
     } catch (const DbError &e) {
+        // A lost connection stays what it is: the program's handler reopens it.
+        if (e.connectionLost())
+            throw;
         throw ErpHatasi(kalip.arg(e.cumle()));
     }
 }

@@ -32,7 +32,8 @@ ErpHesabi erpHesabi(const Database &merkez, const TProperties &props, const TPro
 
 /**
  * Inside a catch block of a posting: the ERP's or the server's failure raised again as
- * ErpHatasi "Netsis Uyari Mesajı: %s" with its text; anything else unchanged.
+ * ErpHatasi "Netsis Uyari Mesajı: %s" with its text; a lost connection and anything else
+ * unchanged.
  */
 [[noreturn]] void netsisUyarisiFirlat();
 

@@ -36,14 +36,22 @@ BelgeTablolari tablolar(BelgeTipi tip)
     return {QStringLiteral("6"), QStringLiteral("dbo.TBLSIPAMAS"), QStringLiteral("SATIŞ SİPARİŞİ")};
 }
 
-/** Runs an ERP step; a database failure becomes the ERP's error with the server's sentence. */
+/** A database failure as the ERP's error with the server's sentence; a lost connection stays what it is. */
+[[noreturn]] void erpHatasiFirlat(const DbError &e)
+{
+    if (e.connectionLost())
+        throw e;
+    throw ErpHatasi(e.cumle());
+}
+
+/** Runs an ERP step; a database failure becomes the ERP's error (erpHatasiFirlat). */
 template<typename F>
 auto erpAdimi(F &&adim) -> decltype(adim())
 {
     try {
         return adim();
     } catch (const DbError &e) {
-        throw ErpHatasi(e.cumle());
+        erpHatasiFirlat(e);
     }
 }
 
@@ -231,7 +239,7 @@ public:
             // Another terminal saved a document of the same number meanwhile.
             if (e.sqlState() == QLatin1String("23505"))
                 throw ErpHatasi(QStringLiteral("%1 numaralı belge zaten kayıtlı.").arg(mUst.belgeNo));
-            throw ErpHatasi(e.cumle());
+            erpHatasiFirlat(e);
         }
         mKaydedildi = true;
     }

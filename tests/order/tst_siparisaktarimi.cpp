@@ -49,6 +49,15 @@ const QString kFikstur = QStringLiteral(R"(
      (990105, 1, 'TA.0001', 'TA-2', 1, 50, 0, 0, 10, NULL), (990106, 1, 'TA.0001', 'TA-2', 1, 50, 0, 0, 10, NULL);
 )");
 
+/** A trigger that breaks its own connection, as a server process terminated in the middle of a statement. */
+const QString kKendiniSonlandir = QStringLiteral(R"(
+    CREATE FUNCTION test_kendini_sonlandir() RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER AS $$
+    BEGIN
+      PERFORM pg_terminate_backend(pg_backend_pid());
+      RETURN NEW;
+    END $$;
+)");
+
 const QDate kTarih(2026, 12, 1);
 
 } // namespace
@@ -63,6 +72,7 @@ private slots:
     {
         mSunucu = std::make_unique<test::DemoSunucusu>();
         mSunucu->yonetici.betik(kFikstur);
+        mSunucu->yonetici.betik(kKendiniSonlandir);
         mNetsis = std::make_unique<erp::NetsisIslemleri>(test::demoErpHesabi(mSunucu->veritabani), nullptr);
         mProps.ProjeAktif = true;
         mProps.ProjeKodu = QStringLiteral("PRJ");
@@ -213,7 +223,59 @@ private slots:
         QCOMPARE(oku(QStringLiteral("SELECT count(*) FROM TBLFATUNO WHERE SERI = 'TE'")), QStringLiteral("0"));
     }
 
+    void aLostConnectionStaysALostConnection_data()
+    {
+        QTest::addColumn<int>("siparis");
+        QTest::addColumn<bool>("erp");
+        QTest::newRow("the central connection") << 990107 << false;
+        QTest::newRow("the ERP's connection") << 990108 << true;
+    }
+
+    void aLostConnectionStaysALostConnection()
+    {
+        QFETCH(int, siparis);
+        QFETCH(bool, erp);
+        bekleyenSiparis(siparis);
+        Database ofis;
+        ofis.open(mSunucu->veritabani.info());
+        test::oturumAc(ofis, QStringLiteral("OFIS"), true);
+        if (erp) {
+            // The ERP's connection breaks while it saves the order.
+            Query(mSunucu->yonetici, QStringLiteral("CREATE TRIGGER test_erp_kopar BEFORE INSERT ON TBLSIPAMAS FOR EACH ROW "
+                                                    "WHEN (NEW.ACIKLAMA = '%1') EXECUTE FUNCTION test_kendini_sonlandir()")
+                                         .arg(siparis))
+                .exec();
+        } else {
+            // The office's connection breaks before the transfer's first statement.
+            Query(mSunucu->yonetici, QStringLiteral("SELECT pg_terminate_backend(:PID, 5000)"))
+                .bind(QStringLiteral("PID"), test::ilkDeger(ofis, QStringLiteral("SELECT pg_backend_pid()")).toInt())
+                .exec();
+        }
+        AktarimIstegi istek = istegi(siparis, QStringLiteral("TF"));
+        try {
+            SiparisAktarimi(ofis, mProps, *mNetsis).aktar(istek);
+            QFAIL("the broken connection went unnoticed");
+        } catch (const DbError &e) {
+            QVERIFY2(e.connectionLost(), qPrintable(e.text()));
+        }
+        QCOMPARE(erpSiparisleri(siparis), QString());
+        QCOMPARE(durum(siparis), QStringLiteral("H|-"));
+    }
+
 private:
+    /** A waiting order of TA.0001 with one line of TA-2. */
+    void bekleyenSiparis(int siparis)
+    {
+        Query(mSunucu->yonetici, QStringLiteral("INSERT INTO tb_siparis (siparis_no, cari_kodu, kayit_carikodu, SUBE_KODU, DEPO_KODU) "
+                                                "VALUES (:NO, 'TA.0001', 'TA.0001', 1, 3)"))
+            .bind(QStringLiteral("NO"), siparis)
+            .exec();
+        Query(mSunucu->yonetici, QStringLiteral("INSERT INTO tb_siparisdetay (siparis_no, sira, cari_kodu, stok_kodu, miktar, brutfiyat) "
+                                                "VALUES (:NO, 1, 'TA.0001', 'TA-2', 1, 50)"))
+            .bind(QStringLiteral("NO"), siparis)
+            .exec();
+    }
+
     AktarimIstegi istegi(int siparis, const QString &seri) const
     {
         AktarimIstegi istek;
