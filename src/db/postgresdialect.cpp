@@ -148,6 +148,8 @@ public:
                  keyColumns.join(QLatin1Char(',')));
     }
 
+    QString adliKilit() const override { return QStringLiteral("SELECT pg_advisory_lock(hashtextextended(:ANAHTAR, 0))"); }
+
     QString fetchCursor(const QString &cursorName) const override
     {
         QString quoted = cursorName;

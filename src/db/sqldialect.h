@@ -40,6 +40,11 @@ public:
      */
     virtual QString insertIfAbsent(const QString &table, const QStringList &keyColumns,
                                    const QStringList &valueColumns) const = 0;
+    /**
+     * Waits for the lock named by the bound text ":ANAHTAR" and holds it until the connection
+     * closes or ends, however it ends.
+     */
+    virtual QString adliKilit() const = 0;
     /** Reads the row set that a procedure handed back as a cursor. */
     virtual QString fetchCursor(const QString &cursorName) const = 0;
     /** Name of the output that carries a procedure's row set. */

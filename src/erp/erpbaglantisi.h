@@ -79,6 +79,11 @@ class ISirket
 public:
     virtual ~ISirket() = default;
     virtual void kapat() = 0;
+    /**
+     * Waits for and holds the lock of that name until the company closes or its connection
+     * breaks: postings of the same thing from two terminals take turns.
+     */
+    virtual void kilitle(const QString &anahtar) = 0;
 };
 
 /** A document being made; nothing of it exists in the ERP until it is saved. */

@@ -3,6 +3,7 @@
 #include "db/database.h"
 #include "db/dberror.h"
 #include "db/query.h"
+#include "db/sqldialect.h"
 #include "db/transaction.h"
 
 #include <QHash>
@@ -75,6 +76,11 @@ public:
     }
 
     void kapat() override { mDb.close(); }
+
+    void kilitle(const QString &anahtar) override
+    {
+        erpAdimi([&] { Query(db(), mDb.dialect().adliKilit()).bind(QStringLiteral("ANAHTAR"), anahtar).exec(); });
+    }
 
     Database &db()
     {

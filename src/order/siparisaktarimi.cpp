@@ -134,6 +134,9 @@ AktarimSonucu SiparisAktarimi::aktar(AktarimIstegi &istek)
         if (!erp.sirket)
             return AktarimSonucu::ErpAcilamadi;
 
+        // The central row lock goes with a broken connection while that terminal may still be
+        // saving the order into the ERP; the ERP's own lock makes the check below wait for it.
+        erp.sirket->kilitle(QStringLiteral("siparis %1").arg(istek.siparisNo));
         if (const QString onceki = oncekiBelge(*erp.kernel, *erp.sirket, istek.siparisNo, kayitCari); !onceki.isEmpty()) {
             istek.belgeNo = onceki;
         } else {

@@ -11,6 +11,9 @@
 
 #include <QtTest>
 
+#include <atomic>
+#include <thread>
+
 using namespace b2b;
 
 namespace {
@@ -260,6 +263,51 @@ private slots:
         }
         QCOMPARE(erpSiparisleri(siparis), QString());
         QCOMPARE(durum(siparis), QStringLiteral("H|-"));
+    }
+
+    void aSecondTerminalWaitsForTheFirstOnesPosting()
+    {
+        // Terminal A's central connection broke while it still posts order 990109 into the ERP.
+        bekleyenSiparis(990109);
+        erp::ErpOturumu a;
+        bool arun = false;
+        a.kernel = mNetsis->KernelCreate(arun);
+        a.sirket = mNetsis->SirketCreate(*a.kernel, 1);
+        a.sirket->kilitle(QStringLiteral("siparis 990109"));
+
+        // Terminal B transfers the same order meanwhile.
+        AktarimIstegi b = istegi(990109, QStringLiteral("TG"));
+        std::atomic_bool bitti = false;
+        QString hata;
+        std::thread terminalB([&] {
+            try {
+                Database ofis;
+                ofis.open(mSunucu->veritabani.info());
+                test::oturumAc(ofis, QStringLiteral("OFIS"), true);
+                SiparisAktarimi(ofis, mProps, *mNetsis).aktar(b);
+            } catch (const std::exception &e) {
+                hata = QString::fromUtf8(e.what());
+            }
+            bitti = true;
+        });
+        QVERIFY(QTest::qWaitFor([&] {
+            return bitti || test::ilkDeger(mSunucu->yonetici, QStringLiteral("SELECT count(*) FROM pg_locks "
+                                                                             "WHERE locktype = 'advisory' AND NOT granted")) != u"0";
+        }));
+
+        // A's document lands and A closes.
+        const auto belge = a.kernel->yeniBelge(*a.sirket, erp::BelgeTipi::SatisSiparisi);
+        belge->ust().belgeNo = erp::NetsisIslemleri::GetFaturaNo(*a.kernel, *a.sirket, QStringLiteral("TG"));
+        belge->ust().cariKod = QStringLiteral("TA.0001");
+        belge->ust().aciklama = QStringLiteral("990109");
+        belge->kalemEkle(QStringLiteral("TA-2")).miktar = 1;
+        belge->kaydet();
+        erp::NetsisIslemleri::SirketClose(a.sirket);
+        terminalB.join();
+
+        QCOMPARE(hata, QString());
+        QCOMPARE(erpSiparisleri(990109), QStringLiteral("TG0000000000001"));
+        QCOMPARE(durum(990109), QStringLiteral("E|TG0000000000001"));
     }
 
 private:
