@@ -75,16 +75,21 @@ public:
         erpAdimi([&] { mDb.open(info); });
     }
 
-    void kapat() override { mDb.close(); }
+    void kapat() override
+    {
+        mDb.close();
+        mKapali = true;
+    }
 
     void kilitle(const QString &anahtar) override
     {
         erpAdimi([&] { Query(db(), mDb.dialect().adliKilit()).bind(QStringLiteral("ANAHTAR"), anahtar).exec(); });
     }
 
+    /** A connection that broke is the db layer's lost connection; only a company closed here is "closed". */
     Database &db()
     {
-        if (!mDb.isOpen())
+        if (mKapali)
             throw ErpHatasi(QStringLiteral("Şirket kapalı."));
         return mDb;
     }
@@ -94,6 +99,7 @@ public:
 private:
     Database mDb;
     int mSubeKodu;
+    bool mKapali = false;
 };
 
 TabloSirket &tabloSirketi(ISirket &sirket)

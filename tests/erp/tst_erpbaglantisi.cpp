@@ -3,6 +3,7 @@
 #include "scriptedmessages.h"
 
 #include "db/database.h"
+#include "db/dberror.h"
 #include "db/query.h"
 #include "erp/belgebaskisi.h"
 #include "erp/netsis.h"
@@ -367,6 +368,27 @@ private slots:
         QVERIFY(!NetsisIslemleri(sunucusuz, nullptr).KernelCreate(arun));
         QVERIFY(arun);
         QVERIFY(mMesajlar->messageTexts().last().startsWith(QStringLiteral("NetopenX ayarları bulunamadı...")));
+    }
+
+    void aBrokenConnectionStaysALostConnection()
+    {
+        Terminal t(mHesap);
+        // The company's server process ends under the terminal.
+        Query(mSunucu->yonetici, QStringLiteral("SELECT pg_terminate_backend(pid, 5000) FROM pg_stat_activity "
+                                                "WHERE usename = :ERP AND datname = current_database()"))
+            .bind(QStringLiteral("ERP"), mHesap.kullanici)
+            .exec();
+        // Every step after it is told as a lost connection, the program's to handle.
+        for (int adim = 0; adim < 2; ++adim) {
+            try {
+                t.kernel->yeniSorgu(*t.sirket)->ac(QStringLiteral("SELECT 1 AS bir"), {});
+                QFAIL("the broken connection went unnoticed");
+            } catch (const DbError &e) {
+                QVERIFY2(e.connectionLost(), qPrintable(e.text()));
+            }
+        }
+        t.sirket->kapat();
+        QVERIFY_THROWS_EXCEPTION(ErpHatasi, t.kernel->yeniSorgu(*t.sirket)->ac(QStringLiteral("SELECT 1 AS bir"), {}));
     }
 
 private:
