@@ -5,7 +5,6 @@
 #include "core/hatakontrol.h"
 #include "db/dberror.h"
 #include "db/query.h"
-#include "erp/erpbaglantisi.h"
 #include "erp/netsis.h"
 #include "order/siparisaktarimi.h"
 #include "order/siparisgonderimi.h"

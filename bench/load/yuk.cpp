@@ -80,7 +80,7 @@ AramaOrnekleri ornekler(Database &db, quint32 tohum)
  * The logins of the clients: dealers that may search and order, each on its own customer;
  * every fifth a representative for a customer of his. They get the password the run uses.
  */
-QList<Hesap> hesaplar(Database &db, int adet, int atla)
+QList<Hesap> hesaplar(Database &db, int adet)
 {
     Query q(db, QStringLiteral(
                     "SELECT c.cari_kod, p.plasiyer_giris_kodu AS plasiyer FROM dbo.tb_carisabit c "
@@ -89,8 +89,8 @@ QList<Hesap> hesaplar(Database &db, int adet, int atla)
                     " WHERE c.aktif = 'E' AND c.cari_durumu = 'A' AND NOT c.odeme_yonlendir AND c.aynicari = '' "
                     "   AND NOT EXISTS (SELECT 1 FROM dbo.tb_cariyetki y WHERE y.cari_kod = c.cari_kod "
                     "                    AND NOT (y.SIPARIS_GECME AND y.ARAMA_YAPSIN)) "
-                    " ORDER BY c.cari_kod OFFSET :ATLA LIMIT :ADET"));
-    q.bind(QStringLiteral("ATLA"), atla).bind(QStringLiteral("ADET"), adet).exec();
+                    " ORDER BY c.cari_kod LIMIT :ADET"));
+    q.bind(QStringLiteral("ADET"), adet).exec();
     QList<Hesap> liste;
     while (q.next()) {
         const QString cari = q.text(QStringLiteral("cari_kod"));
@@ -159,7 +159,7 @@ Evre evre(const YukAyarlari &ayarlar, const QString &ayarKlasoru, int istemciSay
     Database yonetici;
     yonetici.open(ayarlar.yonetici);
     ortam.ornekler = ornekler(yonetici, ayarlar.tohum);
-    const QList<Hesap> bayiler = hesaplar(yonetici, istemciSayisi, 0);
+    const QList<Hesap> bayiler = hesaplar(yonetici, istemciSayisi);
     const Baslangic bas = baslangic(yonetici, bayiler);
     yonetici.close();
 
