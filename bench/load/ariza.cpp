@@ -1,5 +1,7 @@
 #include "ariza.h"
 
+#include "degismezler.h"
+
 #include "db/database.h"
 #include "db/query.h"
 
@@ -11,6 +13,7 @@ namespace {
 
 using Saat = std::chrono::steady_clock;
 constexpr std::chrono::milliseconds kAdim{20};
+constexpr int kDenetimAraligi = 10;
 
 } // namespace
 
@@ -40,6 +43,13 @@ bool ArizaEnjektoru::sonlandir(Database &db)
     return son.next() && son.bit(QStringLiteral("sonlandi"));
 }
 
+void ArizaEnjektoru::denetle(Database &db)
+{
+    ++mSayilar.denetim;
+    for (const Bulgu &b : araDegismezleriDenetle(db, mOrtam))
+        mSayilar.ihlal += b.ihlal;
+}
+
 void ArizaEnjektoru::calis()
 {
     Database db;
@@ -57,6 +67,8 @@ void ArizaEnjektoru::calis()
             if (mAyarlar.sonlandirmaAraligi.count() > 0 && simdi >= sonrakiSonlandirma && sonlandir(db)) {
                 ++mSayilar.sonlandirma;
                 sonrakiSonlandirma = simdi + mAyarlar.sonlandirmaAraligi;
+                if (mSayilar.sonlandirma % kDenetimAraligi == 0)
+                    denetle(db);
             }
             if (mAyarlar.kilitAraligi.count() > 0 && !kilit && simdi >= sonrakiKilit) {
                 db.begin();
@@ -69,6 +81,7 @@ void ArizaEnjektoru::calis()
                 db.commit();
                 kilit = false;
                 sonrakiKilit = simdi + mAyarlar.kilitAraligi;
+                denetle(db);
             }
             if (!yenidenBaslatildi && simdi >= basla + mSure / 2) {
                 db.close();
@@ -76,6 +89,8 @@ void ArizaEnjektoru::calis()
                 mAyarlar.yenidenBaslat();
                 ++mSayilar.yenidenBaslatma;
                 yenidenBaslatildi = true;
+                db.open(mYonetici);
+                denetle(db);
             }
         } catch (const std::exception &) {
             // The injector's own connection went with a restart or a lock it could not get: again later.

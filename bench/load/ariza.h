@@ -33,6 +33,9 @@ struct ArizaSayilari
     int sonlandirma = 0;
     int kilit = 0;
     int yenidenBaslatma = 0;
+    /** Checks of the invariants that hold at any moment, after the faults, and their violations. */
+    int denetim = 0;
+    int ihlal = 0;
     int toplam() const { return sonlandirma + kilit + yenidenBaslatma; }
 };
 
@@ -40,7 +43,8 @@ struct ArizaSayilari
  * Injects the faults from a connection of the server's administrator until the run ends:
  * pg_terminate_backend of a client (or of the ERP connection of a transfer) in the middle of
  * its work, a lock held on the basket lines (tb_sepet) so that statements time out, a restart
- * of the server.
+ * of the server. After each lock, the restart and every tenth termination it checks the
+ * invariants that hold while clients work.
  */
 class ArizaEnjektoru
 {
@@ -54,6 +58,8 @@ public:
 
 private:
     bool sonlandir(Database &db);
+    /** The invariants that hold at any moment, checked after a fault. */
+    void denetle(Database &db);
 
     Ortam &mOrtam;
     ConnectionInfo mYonetici;

@@ -136,6 +136,11 @@ Bulgu bostaIslemler(Database &db)
 
 } // namespace
 
+QList<Bulgu> araDegismezleriDenetle(Database &yonetici, const Ortam &ortam)
+{
+    return {toplamlar(yonetici, ortam), erpBelgeleri(yonetici, ortam)};
+}
+
 QList<Bulgu> degismezleriDenetle(Database &yonetici, const Ortam &ortam, const Baslangic &baslangic)
 {
     return {satirlar(yonetici, ortam), toplamlar(yonetici, ortam), erpBelgeleri(yonetici, ortam), girisler(yonetici, baslangic),

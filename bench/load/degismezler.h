@@ -36,4 +36,10 @@ struct Baslangic
  */
 QList<Bulgu> degismezleriDenetle(Database &yonetici, const Ortam &ortam, const Baslangic &baslangic);
 
+/**
+ * The invariants that hold at any moment of a run, while clients still work: the order
+ * totals and the ERP documents of the transferred orders.
+ */
+QList<Bulgu> araDegismezleriDenetle(Database &yonetici, const Ortam &ortam);
+
 } // namespace b2b::yuk

@@ -210,7 +210,9 @@ Evre evre(const YukAyarlari &ayarlar, const QString &ayarKlasoru, int istemciSay
         out << "message shown " << it.value() << " times: " << it.key() << Qt::endl;
     if (arizalar.var())
         out << "faults injected: " << e.arizalar.toplam() << " (" << e.arizalar.sonlandirma << " backends terminated, "
-            << e.arizalar.kilit << " locks held past the time-out, " << e.arizalar.yenidenBaslatma << " server restarts)" << Qt::endl;
+            << e.arizalar.kilit << " locks held past the time-out, " << e.arizalar.yenidenBaslatma << " server restarts); "
+            << e.arizalar.denetim << " checks of the order totals and ERP documents after faults, " << e.arizalar.ihlal
+            << " violations" << Qt::endl;
     out << Qt::endl << "| invariant | violations | counted |" << Qt::endl << "|---|--:|---|" << Qt::endl;
     for (const Bulgu &b : e.bulgular)
         out << "| " << b.ad << " | " << b.ihlal << " | " << b.ayrinti << " |" << Qt::endl;
@@ -222,7 +224,7 @@ Evre evre(const YukAyarlari &ayarlar, const QString &ayarKlasoru, int istemciSay
 
 int Evre::ihlal() const
 {
-    int n = 0;
+    int n = arizalar.ihlal;
     for (const Bulgu &b : bulgular)
         n += b.ihlal;
     return n;

@@ -38,6 +38,9 @@ private slots:
 
         for (const yuk::Bulgu &b : e.bulgular)
             QVERIFY2(b.ihlal == 0, qPrintable(b.ad + QStringLiteral(": ") + b.ayrinti));
+        // Checked after faults as well, while the clients worked.
+        QVERIFY(e.arizalar.denetim >= 1);
+        QCOMPARE(e.arizalar.ihlal, 0);
         QCOMPARE(e.hata, 0);
         // The faults struck, and the clients noticed them as the program does ...
         QVERIFY(e.arizalar.sonlandirma >= 5);
