@@ -314,8 +314,8 @@ CREATE TYPE dbo.ty_bulunan AS (STOK_KODU varchar, STOK_ADI varchar, DERECE integ
 -- position SIRA and the number of found products TOPLAM, in SIRA order.
 -- For a page the found set is read only up to b2b.arama_kesin_sayim rows (a setting of the
 -- database, 10000 when unset). A set within the limit is found once, counted, and ordered
--- up to the page's end. A sorted set the planner expects at more than twice the
--- limit (and 5,000 rows) is not read for counting at all. Beyond the limit TOPLAM is the
+-- up to the page's end. A set the planner expects at more than twice the limit (and
+-- 5,000 rows) is not read for counting at all. Beyond the limit TOPLAM is the
 -- planner's estimate, TAHMINI is set and af_AramaSayisi gives the exact number, since
 -- counting a million index entries, or reading the names of the 40,000 products a common
 -- word finds, costs more than the page itself; the page then comes from a bounded sort over
@@ -354,9 +354,7 @@ BEGIN
   END IF;
 
   -- Reading the first rows of a set far beyond the limit would cost as much as the page.
-  IF NOT b.DIZINDEN THEN
-    tahmin := dbo.af_AramaTahmini(b.SORGU, b.DEGERLER);
-  END IF;
+  tahmin := dbo.af_AramaTahmini(b.SORGU, b.DEGERLER);
   IF tahmin > greatest(2 * sinir, tahmin_tabani) THEN
     sayi := tahmin;
   ELSE
