@@ -38,7 +38,8 @@ bool ArizaEnjektoru::sonlandir(Database &db)
     if (adaylar.isEmpty())
         return false;
     const int pid = adaylar.at(std::uniform_int_distribution<int>(0, int(adaylar.size()) - 1)(mRastgele));
-    Query son(db, QStringLiteral("SELECT pg_terminate_backend(:PID) AS sonlandi"));
+    // A client's process may have ended since it was noted; only a live one is terminated.
+    Query son(db, QStringLiteral("SELECT pg_terminate_backend(a.pid) AS sonlandi FROM pg_stat_activity a WHERE a.pid = :PID"));
     son.bind(QStringLiteral("PID"), pid).exec();
     return son.next() && son.bit(QStringLiteral("sonlandi"));
 }
