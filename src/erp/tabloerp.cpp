@@ -309,10 +309,28 @@ private:
         return q.bind(QStringLiteral("FTIRSIP"), mTablolar.kod).bind(QStringLiteral("FATIRS_NO"), no).exec().next();
     }
 
-    /** The six line discounts; the ERP keeps the first in its own scale (percent / 100000). */
-    static void iskontolariBagla(Query &q, const FatKalem &k)
+    /**
+     * The values an order line and a dispatch-note line both carry, under the same names; the
+     * ERP keeps the first of the six discounts in its own scale (percent / 100000).
+     */
+    void ortakKalemAlanlariniBagla(Query &q, const FatKalem &k, const KalemTutari &t)
     {
-        q.bind(QStringLiteral("ISK1"), k.iskontolar[0] / 100000);
+        q.bind(QStringLiteral("STOK_KODU"), k.stokKodu)
+            .bind(QStringLiteral("FISNO"), mUst.belgeNo)
+            .bind(QStringLiteral("TARIH"), belgeTarihi())
+            .bind(QStringLiteral("MIKTAR"), k.miktar)
+            .bind(QStringLiteral("FTIRSIP"), mTablolar.kod)
+            .bind(QStringLiteral("CARI"), mUst.cariKod)
+            .bind(QStringLiteral("SUBE_KODU"), mSirket.subeKodu())
+            .bind(QStringLiteral("DEPO_KODU"), k.depoKodu)
+            .bind(QStringLiteral("BF"), t.birimFiyat)
+            .bind(QStringLiteral("NF"), t.netFiyat)
+            .bind(QStringLiteral("KDV"), k.kdvOrani)
+            .bind(QStringLiteral("VADE_TARIHI"), tarihDegeri(k.vadeTarihi))
+            .bind(QStringLiteral("ODEGUN"), k.vadeTarihi.isValid() ? QVariant(k.vadeGunu) : QVariant(QMetaType::fromType<int>()))
+            .bind(QStringLiteral("PROJE_KODU"), metinDegeri(k.projeKodu))
+            .bind(QStringLiteral("PLASIYER_KODU"), metinDegeri(mUst.plasiyerKodu))
+            .bind(QStringLiteral("ISK1"), k.iskontolar[0] / 100000);
         for (int i = 2; i <= 6; ++i)
             q.bind(QStringLiteral("ISK%1").arg(i), k.iskontolar[std::size_t(i - 1)]);
     }
@@ -348,29 +366,14 @@ private:
                     ":TESTAR, :MIKTAR, 'H', 'C', :CARI, :CARI, :SUBE_KODU, :DEPO_KODU, :BF, :NF, :FIYAT, :OLCUBR, "
                     ":FIYAT_OLCUBR, :ISK1, :ISK2, :ISK3, :ISK4, :ISK5, :ISK6, :KDV, :EKALAN1, :VADE_TARIHI, "
                     ":ODEGUN, :KOSULKODU, :PROJE_KODU, :PLASIYER_KODU)"));
-        q.bind(QStringLiteral("FISNO"), mUst.belgeNo)
-            .bind(QStringLiteral("FTIRSIP"), mTablolar.kod)
-            .bind(QStringLiteral("SIRA"), sira)
-            .bind(QStringLiteral("STOK_KODU"), k.stokKodu)
-            .bind(QStringLiteral("TARIH"), belgeTarihi())
+        ortakKalemAlanlariniBagla(q, k, t);
+        q.bind(QStringLiteral("SIRA"), sira)
             .bind(QStringLiteral("TESTAR"), tarihDegeri(mUst.tarihler[2]))
-            .bind(QStringLiteral("MIKTAR"), k.miktar)
-            .bind(QStringLiteral("CARI"), mUst.cariKod)
-            .bind(QStringLiteral("SUBE_KODU"), mSirket.subeKodu())
-            .bind(QStringLiteral("DEPO_KODU"), k.depoKodu)
-            .bind(QStringLiteral("BF"), t.birimFiyat)
-            .bind(QStringLiteral("NF"), t.netFiyat)
             .bind(QStringLiteral("FIYAT"), k.fiyat)
             .bind(QStringLiteral("OLCUBR"), k.olcuBr)
             .bind(QStringLiteral("FIYAT_OLCUBR"), k.fiyatOlcuBr)
-            .bind(QStringLiteral("KDV"), k.kdvOrani)
             .bind(QStringLiteral("EKALAN1"), metinDegeri(k.aciklama))
-            .bind(QStringLiteral("VADE_TARIHI"), tarihDegeri(k.vadeTarihi))
-            .bind(QStringLiteral("ODEGUN"), k.vadeTarihi.isValid() ? QVariant(k.vadeGunu) : QVariant(QMetaType::fromType<int>()))
-            .bind(QStringLiteral("KOSULKODU"), metinDegeri(mKosullu ? mUst.kosulKodu : QString()))
-            .bind(QStringLiteral("PROJE_KODU"), metinDegeri(k.projeKodu))
-            .bind(QStringLiteral("PLASIYER_KODU"), metinDegeri(mUst.plasiyerKodu));
-        iskontolariBagla(q, k);
+            .bind(QStringLiteral("KOSULKODU"), metinDegeri(mKosullu ? mUst.kosulKodu : QString()));
         q.exec();
     }
 
@@ -386,25 +389,10 @@ private:
                                ":FTIRSIP, 'I', :CARI, :CARI, :SIPNUM, :SIPKONT, :SUBE_KODU, :DEPO_KODU, :BF, :NF, :KDV, "
                                ":ISK1, :ISK2, :ISK3, :ISK4, :ISK5, :ISK6, :ODEGUN, :VADE_TARIHI, :PLASIYER_KODU, "
                                ":EKALAN, :PROJE_KODU)"));
-        q.bind(QStringLiteral("STOK_KODU"), k.stokKodu)
-            .bind(QStringLiteral("FISNO"), mUst.belgeNo)
-            .bind(QStringLiteral("TARIH"), belgeTarihi())
-            .bind(QStringLiteral("MIKTAR"), k.miktar)
-            .bind(QStringLiteral("FTIRSIP"), mTablolar.kod)
-            .bind(QStringLiteral("CARI"), mUst.cariKod)
-            .bind(QStringLiteral("SIPNUM"), metinDegeri(k.siparisNo))
+        ortakKalemAlanlariniBagla(q, k, t);
+        q.bind(QStringLiteral("SIPNUM"), metinDegeri(k.siparisNo))
             .bind(QStringLiteral("SIPKONT"), k.siparisNo.isEmpty() ? QVariant(QMetaType::fromType<int>()) : QVariant(k.siparisSira))
-            .bind(QStringLiteral("SUBE_KODU"), mSirket.subeKodu())
-            .bind(QStringLiteral("DEPO_KODU"), k.depoKodu)
-            .bind(QStringLiteral("BF"), t.birimFiyat)
-            .bind(QStringLiteral("NF"), t.netFiyat)
-            .bind(QStringLiteral("KDV"), k.kdvOrani)
-            .bind(QStringLiteral("ODEGUN"), k.vadeTarihi.isValid() ? QVariant(k.vadeGunu) : QVariant(QMetaType::fromType<int>()))
-            .bind(QStringLiteral("VADE_TARIHI"), tarihDegeri(k.vadeTarihi))
-            .bind(QStringLiteral("PLASIYER_KODU"), metinDegeri(mUst.plasiyerKodu))
-            .bind(QStringLiteral("EKALAN"), metinDegeri(k.aciklama))
-            .bind(QStringLiteral("PROJE_KODU"), metinDegeri(k.projeKodu));
-        iskontolariBagla(q, k);
+            .bind(QStringLiteral("EKALAN"), metinDegeri(k.aciklama));
         q.exec();
         if (k.siparisNo.isEmpty())
             return;
