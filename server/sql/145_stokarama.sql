@@ -2,7 +2,7 @@
 -- triggers that keep them.
 SET search_path = dbo, public;
 
--- The words of a name in comparison form (af_EngChange), split at white space.
+-- The words of a name, or of a typed text, in comparison form (af_EngChange), split at white space.
 CREATE OR REPLACE FUNCTION dbo.af_AdKelimeleri(ad text)
 RETURNS text[] LANGUAGE sql IMMUTABLE PARALLEL SAFE
 AS $$

@@ -80,13 +80,12 @@ CREATE OR REPLACE FUNCTION dbo.af_AramaKelimeleri(metin text)
 RETURNS text[] LANGUAGE sql STABLE PARALLEL SAFE
 AS $$
   SELECT coalesce(array_agg(coalesce(r.d_kelime, k.kelime) ORDER BY k.sira), '{}')
-    FROM regexp_split_to_table(dbo.af_EngChange(coalesce(metin, ''), ''), '\s+') WITH ORDINALITY AS k(kelime, sira)
+    FROM unnest(dbo.af_AdKelimeleri(metin)) WITH ORDINALITY AS k(kelime, sira)
     LEFT JOIN LATERAL (
            SELECT dbo.af_EngChange(x.d_kelime, '') AS d_kelime
              FROM dbo.tb_robot x
             WHERE k.kelime = ANY (regexp_split_to_array(dbo.af_EngChange(x.y_kelime, ''), '[\s,;]+'))
-            ORDER BY x.inckeyno LIMIT 1) r ON true
-   WHERE k.kelime <> '';
+            ORDER BY x.inckeyno LIMIT 1) r ON true;
 $$;
 
 -- The product codes of a complementary list " ('A','B')": the quoted codes, '' inside a
@@ -128,13 +127,12 @@ CREATE TYPE dbo.ty_aramadegerleri AS (
 -- from the word index. A corrected word holding a space needs each of its parts so, and is
 -- then compared with the whole name.
 -- af_AramaBulunan gives the statement that finds them (code, name, DERECE) and the values it
--- binds as $1; DIZINDEN tells that an index hands the found set over in result order (a main
--- category alone, a stock state alone, nothing at all), so that a page needs no sort of it.
+-- binds as $1.
 CREATE OR REPLACE FUNCTION dbo.af_AramaBulunan(p_metin text, p_marka text, p_anagrup text, p_altgrup1 text,
                                                p_altgrup2 text, p_aracmarka text, p_aracmodel text,
                                                p_muadil text, p_tamamlayici text, p_stokdurum text,
                                                p_kmp boolean, p_yeni boolean)
-RETURNS TABLE (SORGU text, DEGERLER dbo.ty_aramadegerleri, DIZINDEN boolean)
+RETURNS TABLE (SORGU text, DEGERLER dbo.ty_aramadegerleri)
 LANGUAGE plpgsql STABLE
 AS $$
 DECLARE
@@ -216,7 +214,6 @@ BEGIN
   IF kod = '' AND cardinality(desenler) = 0 AND kosul = '' THEN
     SORGU := 'SELECT s.STOK_KODU, s.STOK_ADI, 4 AS DERECE FROM dbo.tb_stokdurum s WHERE s.AKTIF = ''E'''
              || CASE WHEN durum IS NOT NULL THEN ' AND s.STOK_DURUM = ($1).DURUM' ELSE '' END;
-    DIZINDEN := true;
   ELSE
     IF durum IS NOT NULL THEN
       kosul := kosul || ' AND EXISTS (SELECT 1 FROM dbo.tb_stokdurum d'
@@ -238,7 +235,6 @@ BEGIN
         END IF;
       END IF;
       SORGU := 'SELECT s.STOK_KODU, s.STOK_ADI, 4 AS DERECE FROM dbo.tb_stoksabit s WHERE s.AKTIF = ''E''' || kosul;
-      DIZINDEN := kosul IN (' AND s.GRUP_KODU LIKE ($1).ANA_DESENI', ' AND s.GRUP_KODU = ($1).ANA_KODU');
     ELSE
       ad := CASE WHEN urun_gerekli THEN 'n' ELSE 's' END;
       FOR i IN 1 .. coalesce(cardinality(kelimeler), 0) LOOP
@@ -280,7 +276,6 @@ BEGIN
                  ELSE 'WITH kodlu AS MATERIALIZED (' || kodlu || ') SELECT * FROM kodlu UNION ALL ' || adli
                       || ' AND NOT EXISTS (SELECT 1 FROM kodlu x WHERE x.STOK_KODU = s.STOK_KODU)'
                END;
-      DIZINDEN := false;
     END IF;
   END IF;
 
@@ -377,7 +372,7 @@ BEGIN
     RETURN;
   END IF;
 
-  sayi := greatest(sayi, coalesce(tahmin, dbo.af_AramaTahmini(b.SORGU, b.DEGERLER)));
+  sayi := greatest(sayi, tahmin);
   RETURN QUERY EXECUTE
     'WITH b AS NOT MATERIALIZED (' || b.SORGU || ')'
     ' SELECT x.STOK_KODU, x.STOK_ADI, x.DERECE, $2 + row_number() OVER (ORDER BY x.DERECE, x.STOK_ADI, x.STOK_KODU),'
