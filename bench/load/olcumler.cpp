@@ -1,8 +1,9 @@
 #include "olcumler.h"
 
+#include "../ortak/olcum.h"
+
 #include <QTextStream>
 
-#include <algorithm>
 
 namespace b2b::yuk {
 
@@ -39,14 +40,9 @@ Olcumler::Adim Olcumler::adim(const QString &ad) const
     const auto it = mAdimlar.constFind(ad);
     if (it == mAdimlar.cend())
         return {};
-    std::vector<double> s = it->sureler;
-    std::sort(s.begin(), s.end());
-    Adim a{.adet = int(s.size()), .hata = it->hata, .kopma = it->kopma, .zamanAsimi = it->zamanAsimi};
-    if (!s.empty()) {
-        a.medyan = s[s.size() / 2];
-        a.p95 = s[std::min(s.size() - 1, s.size() * 95 / 100)];
-    }
-    return a;
+    const bench::Olcum o = bench::ozet(it->sureler);
+    return {.adet = int(it->sureler.size()), .hata = it->hata, .kopma = it->kopma, .zamanAsimi = it->zamanAsimi,
+            .medyan = o.medyan, .p95 = o.p95};
 }
 
 void Olcumler::tabloYaz(QTextStream &out, const QString &baslik) const

@@ -25,6 +25,15 @@ struct Olcum
     double p95 = 0;
 };
 
+/** Median and p95 of the times, in the times' unit; zeros when there are none. */
+inline Olcum ozet(std::vector<double> sureler)
+{
+    if (sureler.empty())
+        return {};
+    std::sort(sureler.begin(), sureler.end());
+    return {sureler[sureler.size() / 2], sureler[std::min(sureler.size() - 1, sureler.size() * 95 / 100)]};
+}
+
 /** Runs f once untimed (cache), then tekrar times; hazirla runs untimed before each. */
 inline Olcum olc(const std::function<void()> &f, const std::function<void()> &hazirla = {}, int tekrar = kTekrar)
 {
@@ -38,8 +47,7 @@ inline Olcum olc(const std::function<void()> &f, const std::function<void()> &ha
         if (i > 0)
             sureler.push_back(double(saat.nsecsElapsed()) / 1e6);
     }
-    std::sort(sureler.begin(), sureler.end());
-    return {sureler[sureler.size() / 2], sureler[std::min(sureler.size() - 1, sureler.size() * 95 / 100)]};
+    return ozet(std::move(sureler));
 }
 
 inline QString env(const char *ad, const char *varsayilan = "")
