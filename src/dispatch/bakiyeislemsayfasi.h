@@ -35,8 +35,6 @@ public:
 
     QTableView &izgara() const { return *mIzgara; }
     SorguListesiModeli &model() const { return *mModel; }
-    /** Where the windows opened from here print. */
-    BelgeBaskisi &baski() { return mBaski; }
 
     void gosterildi() override;
 

@@ -58,12 +58,7 @@ bool IrsaliyeOlusturucu::olustur(IrsaliyeIstegi &istek)
     erp::ErpOturumu erp;
     try {
         Transaction islem(mMerkez);
-        bool arun = false;
-        erp.kernel = mNetsis.KernelCreate(arun);
-        if (!erp.kernel)
-            return false;
-        erp.sirket = mNetsis.SirketCreate(*erp.kernel, istek.subeKodu);
-        if (!erp.sirket)
+        if (!erp.ac(mNetsis, istek.subeKodu))
             return false;
         const auto belge = erp.kernel->yeniBelge(*erp.sirket, erp::BelgeTipi::SatisIrsaliyesi);
         if (istek.belgeNo.isEmpty() && istek.numaraCek)
@@ -130,11 +125,7 @@ bool IrsaliyeOlusturucu::olustur(IrsaliyeIstegi &istek)
 void IrsaliyeOlusturucu::yazdir(const IrsaliyeIstegi &istek)
 {
     erp::ErpOturumu erp;
-    bool arun = false;
-    erp.kernel = mNetsis.KernelCreate(arun);
-    if (erp.kernel)
-        erp.sirket = mNetsis.SirketCreate(*erp.kernel, istek.subeKodu);
-    if (erp.sirket)
+    if (erp.ac(mNetsis, istek.subeKodu))
         NetsisIslemleri::IrsaliyeBas(*erp.kernel, *erp.sirket, istek.belgeNo, istek.cariKodu);
 }
 

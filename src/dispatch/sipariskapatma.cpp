@@ -15,12 +15,7 @@ bool SiparisKapatma::kapat(const RowSet &liste, const QList<int> &secilenler, in
 {
     erp::ErpOturumu erp;
     try {
-        bool arun = false;
-        erp.kernel = mNetsis.KernelCreate(arun);
-        if (!erp.kernel)
-            return false;
-        erp.sirket = mNetsis.SirketCreate(*erp.kernel, subeKodu);
-        if (!erp.sirket)
+        if (!erp.ac(mNetsis, subeKodu))
             return false;
         const auto sorgu = erp.kernel->yeniSorgu(*erp.sirket);
         for (int satir : secilenler) {

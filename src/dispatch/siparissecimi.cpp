@@ -3,6 +3,7 @@
 #include "sevklisteleri.h"
 
 #include "core/rehberkatalogu.h"
+#include "ui/common/pencereparcalari.h"
 #include "ui/common/trehber.h"
 
 #include <QCheckBox>
@@ -15,23 +16,11 @@
 
 namespace b2b {
 
-namespace {
-
-QLineEdit *kutu(const QString &ad)
-{
-    auto *e = new QLineEdit;
-    e->setObjectName(ad);
-    e->setMinimumWidth(140);
-    return e;
-}
-
-} // namespace
-
 SiparisSecimi::SiparisSecimi(Database &merkez, bool cokluSube, QWidget *parent)
     : QWidget(parent)
     , mMerkez(merkez)
-    , mBelgeNo(kutu(QStringLiteral("edtBelgeNo")))
-    , mCariKodu(kutu(QStringLiteral("edtCariKodu")))
+    , mBelgeNo(adliKutu(QStringLiteral("edtBelgeNo")))
+    , mCariKodu(adliKutu(QStringLiteral("edtCariKodu")))
     , mSube(new QComboBox)
     , mBakiyeIslem(new QCheckBox(QStringLiteral("Sipariş Bakiye İşlemlerindekini getir")))
 {

@@ -4,15 +4,14 @@
 
 #include "core/messageservice.h"
 #include "core/tproperties.h"
-#include "db/dberror.h"
 #include "ui/common/enterileilerle.h"
 #include "ui/common/listeizgarasi.h"
+#include "ui/common/pencereparcalari.h"
 #include "ui/common/sorgulistesimodeli.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
@@ -61,14 +60,6 @@ QList<ListeKolonu> kolonlar()
     return k;
 }
 
-QLineEdit *kutu(const QString &ad, int genislik = 140)
-{
-    auto *e = new QLineEdit;
-    e->setObjectName(ad);
-    e->setMinimumWidth(genislik);
-    return e;
-}
-
 } // namespace
 
 TfrmSiparisBirlestirme::TfrmSiparisBirlestirme(Database &merkez, const TProperties &props, const erp::NetsisIslemleri &netsis,
@@ -80,8 +71,8 @@ TfrmSiparisBirlestirme::TfrmSiparisBirlestirme(Database &merkez, const TProperti
     , mSecim(new SiparisSecimi(merkez, props.IsCokluSube))
     , mModel(new SorguListesiModeli(kolonlar(), this))
     , mIzgara(new QTableView)
-    , mSeriNo(kutu(QStringLiteral("edtSeriNo"), 30))
-    , mIrsaliyeNo(kutu(QStringLiteral("edtIrsaliyeNo")))
+    , mSeriNo(adliKutu(QStringLiteral("edtSeriNo"), 30))
+    , mIrsaliyeNo(adliKutu(QStringLiteral("edtIrsaliyeNo")))
     , mTarih(new QDateEdit(QDate::currentDate()))
     , mBasim(new QCheckBox(QStringLiteral("Basım")))
     , mSecilenTutar(new QLabel(QStringLiteral("Seçilenlerin Tutarı :")))

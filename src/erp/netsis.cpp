@@ -66,6 +66,15 @@ std::unique_ptr<IKernel> NetsisIslemleri::KernelCreate(bool &ARun) const
     }
 }
 
+bool ErpOturumu::ac(const NetsisIslemleri &netsis, int subeKodu)
+{
+    bool arun = false;
+    kernel = netsis.KernelCreate(arun);
+    if (kernel)
+        sirket = netsis.SirketCreate(*kernel, subeKodu);
+    return sirket != nullptr;
+}
+
 std::unique_ptr<ISirket> NetsisIslemleri::SirketCreate(IKernel &AKernel, int ASubeKodu) const
 {
     try {

@@ -90,6 +90,8 @@ struct ErpOturumu
     ErpOturumu() = default;
     ErpOturumu(const ErpOturumu &) = delete;
     ErpOturumu &operator=(const ErpOturumu &) = delete;
+    /** Opens the kernel and the branch's company; false, the user told, when either fails. */
+    bool ac(const NetsisIslemleri &netsis, int subeKodu);
     ~ErpOturumu()
     {
         NetsisIslemleri::SirketClose(sirket);

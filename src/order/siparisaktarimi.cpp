@@ -126,12 +126,7 @@ AktarimSonucu SiparisAktarimi::aktar(AktarimIstegi &istek)
         const QString kayitCari = b("kayit_carikodu").toString();
         const int subeKodu = b("SUBE_KODU").toInt();
 
-        bool arun = false;
-        erp.kernel = mNetsis.KernelCreate(arun);
-        if (!erp.kernel)
-            return AktarimSonucu::ErpAcilamadi;
-        erp.sirket = mNetsis.SirketCreate(*erp.kernel, subeKodu);
-        if (!erp.sirket)
+        if (!erp.ac(mNetsis, subeKodu))
             return AktarimSonucu::ErpAcilamadi;
 
         // The central row lock goes with a broken connection while that terminal may still be

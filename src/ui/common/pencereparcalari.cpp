@@ -17,6 +17,14 @@ QLineEdit *saltOkunurAlan(const QString &ad, const QString &metin, QWidget *pare
     return alan;
 }
 
+QLineEdit *adliKutu(const QString &ad, int genislik)
+{
+    auto *kutu = new QLineEdit;
+    kutu->setObjectName(ad);
+    kutu->setMinimumWidth(genislik);
+    return kutu;
+}
+
 void zeminRengiVer(QWidget &pencere, const QColor &renk)
 {
     if (!renk.isValid())

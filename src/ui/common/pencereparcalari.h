@@ -14,6 +14,9 @@ namespace b2b {
 /** A named field that shows a value and cannot be edited, its start in view. */
 QLineEdit *saltOkunurAlan(const QString &ad, const QString &metin, QWidget *parent);
 
+/** A named, empty field at least genislik pixels wide. */
+QLineEdit *adliKutu(const QString &ad, int genislik = 140);
+
 /** Paints the window's background in the colour; an invalid colour keeps the style's. */
 void zeminRengiVer(QWidget &pencere, const QColor &renk);
 
