@@ -143,10 +143,7 @@ Rapor sepeteYaz(Database &db, const TProgramUser &user, const QList<ListeKalemi>
             // The line keeps its discount, note and special price; who wrote it last is this user.
             SepetSatiri satir = SepetSatiri::kullanicidan(
                 user, it.key(), secim == SepettekiIcin::Ekle ? eski->miktar + it.value() : it.value());
-            satir.inckeyno = eski->inckeyno;
-            satir.cep_isk = eski->cep_isk;
-            satir.sp_not = eski->sp_not;
-            satir.OZELFIYAT = eski->OZELFIYAT;
+            satir.yerineYaz(*eski);
             if (!SepetKaydi::guncelle(db, satir))
                 throw DbError(DbError::Kind::Statement, QStringLiteral("%1 sepet satırı bu arada silindi.").arg(it.key()));
             continue;

@@ -46,6 +46,14 @@ SepetSatiri SepetSatiri::kullanicidan(const TProgramUser &user, const QString &s
     return satir;
 }
 
+void SepetSatiri::yerineYaz(const SepetSatiri &eski)
+{
+    inckeyno = eski.inckeyno;
+    cep_isk = eski.cep_isk;
+    sp_not = eski.sp_not;
+    OZELFIYAT = eski.OZELFIYAT;
+}
+
 namespace SepetKaydi {
 
 std::optional<SepetSatiri> bul(Database &db, const QString &cariKodu, const QString &stokKodu)

@@ -26,6 +26,8 @@ struct SepetSatiri
 
     /** Who enters the line: the user's representative flag, code and terminal, and kayit_id. */
     static SepetSatiri kullanicidan(const TProgramUser &user, const QString &stokKodu, double miktar);
+    /** Written over the stored line eski: it keeps that line's key, pocket discount, note and special price. */
+    void yerineYaz(const SepetSatiri &eski);
 };
 
 /**

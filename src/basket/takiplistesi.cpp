@@ -57,11 +57,8 @@ void sepeteAktar(Database &db, const TProgramUser &user, const QList<GelenUrun> 
         SepetSatiri satir = SepetSatiri::kullanicidan(user, urun.stokKodu, urun.miktar);
         const auto mevcut = SepetKaydi::bul(db, user.CariKodu, urun.stokKodu);
         if (mevcut) {
-            satir.inckeyno = mevcut->inckeyno;
+            satir.yerineYaz(*mevcut);
             satir.miktar += mevcut->miktar;
-            satir.cep_isk = mevcut->cep_isk;
-            satir.sp_not = mevcut->sp_not;
-            satir.OZELFIYAT = mevcut->OZELFIYAT;
         }
         // Another terminal changed the line in between: the product stays on the list.
         if (!(mevcut ? SepetKaydi::guncelle(db, satir) : SepetKaydi::ekle(db, satir)))

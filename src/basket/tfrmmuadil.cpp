@@ -241,10 +241,7 @@ void TfrmMuadil::sepeteEkle()
     SepetSatiri yeni = SepetSatiri::kullanicidan(mUser, urun.stokKodu, double(miktar));
     if (const std::optional<SepetSatiri> mevcut = SepetKaydi::bul(mDb, mUser.CariKodu, urun.stokKodu)) {
         // The typed quantity replaces the line's; its discount, note and special price stay.
-        yeni.inckeyno = mevcut->inckeyno;
-        yeni.cep_isk = mevcut->cep_isk;
-        yeni.sp_not = mevcut->sp_not;
-        yeni.OZELFIYAT = mevcut->OZELFIYAT;
+        yeni.yerineYaz(*mevcut);
     }
     sepetSatiriniYaz(mDb, yeni);
     accept();
