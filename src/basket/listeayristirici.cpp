@@ -7,7 +7,6 @@ namespace b2b {
 
 namespace {
 
-constexpr int kEnBuyukMiktar = 99999;
 constexpr int kKodUzunlugu = 35;
 
 /** The code and quantity fields of a line, in the separator the line uses. */
@@ -82,8 +81,8 @@ AyrilmisListe listeAyristir(const QString &metin, int enFazlaSatir)
         const int deger = tamSayi.match(miktar).hasMatch() ? miktar.toInt(&sayi) : 0;
         if (satir.kod.size() > kKodUzunlugu)
             satir.hata = QStringLiteral("Kod %1 karakterden uzun olamaz.").arg(kKodUzunlugu);
-        else if (!sayi || deger < 1 || deger > kEnBuyukMiktar)
-            satir.hata = QStringLiteral("Miktar 1 ile %1 arasında bir tam sayı olmalı: %2").arg(kEnBuyukMiktar).arg(miktar);
+        else if (!sayi || deger < 1 || deger > kListeEnBuyukMiktar)
+            satir.hata = QStringLiteral("Miktar 1 ile %1 arasında bir tam sayı olmalı: %2").arg(kListeEnBuyukMiktar).arg(miktar);
         else
             satir.miktar = deger;
         liste.satirlar << satir;

@@ -24,6 +24,9 @@ struct AyrilmisListe
     QString hata;
 };
 
+/** The largest quantity a list line may ask for. */
+constexpr int kListeEnBuyukMiktar = 99999;
+
 /**
  * Reads a list of part numbers and quantities from text, one item per line: code and quantity
  * separated by a tab, a semicolon, a comma or spaces (then the last word is the quantity and

@@ -67,14 +67,14 @@ void eslesmeyiIsle(QList<ListeKalemi> &kalemler, int bas, const RowSet &eslesme,
         k.durum = eslesme.text(r, QStringLiteral("AKTIF")) == QLatin1String("E") ? Durum::Bulundu : Durum::Pasif;
         const int minimum = int(std::ceil(eslesme.value(r, QStringLiteral("BR1_PAYDA")).toDouble()));
         const int koli = int(std::ceil(eslesme.value(r, QStringLiteral("BR2_PAYDA")).toDouble()));
-        k.miktar = k.istenen;
-        if (minimum > 1 && k.istenen % minimum != 0) {
-            k.miktar = (k.istenen / minimum + 1) * minimum;
-            k.aciklama = QStringLiteral("%1 yerine %2: en az %3 ve katları").arg(k.istenen).arg(k.miktar).arg(minimum);
-        }
         SiparisKurallari kurallar;
         kurallar.minSiparis = minimum;
         kurallar.koliAdedi = koli;
+        k.miktar = k.istenen;
+        if (!kurallar.minimumKati(k.istenen)) {
+            k.miktar = (k.istenen / minimum + 1) * minimum;
+            k.aciklama = QStringLiteral("%1 yerine %2: en az %3 ve katları").arg(k.istenen).arg(k.miktar).arg(minimum);
+        }
         if (kurallar.koliOnerisi(k.miktar))
             k.aciklama = (k.aciklama.isEmpty() ? QString() : k.aciklama + QStringLiteral("; "))
                          + QStringLiteral("koli %1 adet").arg(koli);

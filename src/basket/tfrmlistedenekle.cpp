@@ -86,7 +86,7 @@ public:
         }
         if (hucre.column() == Miktar) {
             auto *miktar = new QSpinBox(parent);
-            miktar->setRange(1, 99999);
+            miktar->setRange(1, kListeEnBuyukMiktar);
             miktar->setAlignment(Qt::AlignRight);
             return miktar;
         }
