@@ -37,6 +37,12 @@ struct ListeKalemi
     std::optional<double> sepette = {};
     /** The user takes the line. */
     bool kabul = true;
+
+    /** A product was found for the line, one or several to choose from. */
+    bool alinabilir() const { return durum == Durum::Bulundu || durum == Durum::Coklu; }
+    /** The line goes into the basket as it stands. */
+    bool eklenecek() const { return alinabilir() && kabul && !stokKodu.isEmpty(); }
+    double tutar() const { return netFiyat * miktar; }
 };
 
 /** Ordering from a list: the lines matched and checked, then written into the basket at once. */

@@ -50,11 +50,6 @@ QString durumMetni(Durum d)
     return {};
 }
 
-bool alinabilir(const ListeKalemi &k)
-{
-    return k.durum == Durum::Bulundu || k.durum == Durum::Coklu;
-}
-
 QTableWidgetItem *oge(const QString &metin, bool sagda = false)
 {
     auto *o = new QTableWidgetItem(metin);
@@ -276,7 +271,7 @@ void TfrmListedenEkle::onizlemeyiDoldur()
         mOnizleme->setItem(r, StokDurumu, oge(k.stokDurum));
         mOnizleme->setItem(r, NetFiyat, oge(k.stokKodu.isEmpty() ? QString() : listeMetni(ListeBicimi::Tutar, k.netFiyat), true));
         auto *miktar = oge(QString(), true);
-        if (alinabilir(k)) {
+        if (k.alinabilir()) {
             miktar->setFlags(miktar->flags() | Qt::ItemIsEditable);
             miktar->setData(Qt::EditRole, std::max(1, k.miktar));
             miktar->setToolTip(QStringLiteral("Miktarı değiştirmek için tıklayınız."));
@@ -288,12 +283,12 @@ void TfrmListedenEkle::onizlemeyiDoldur()
         mOnizleme->setItem(r, Sepette, oge(k.sepette ? listeMetni(ListeBicimi::Adet, *k.sepette) : QString(), true));
         mOnizleme->setItem(r, Not, oge(k.aciklama));
         auto *al = oge(QString());
-        if (alinabilir(k)) {
+        if (k.alinabilir()) {
             al->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
             al->setCheckState(Qt::Checked);
         }
         mOnizleme->setItem(r, Al, al);
-        const QColor renk = alinabilir(k) ? QColor() : QColor(255, 214, 214);
+        const QColor renk = k.alinabilir() ? QColor() : QColor(255, 214, 214);
         for (int s = 0; s < SutunSayisi; ++s) {
             if (renk.isValid())
                 mOnizleme->item(r, s)->setBackground(renk);
@@ -310,13 +305,13 @@ void TfrmListedenEkle::satiriOku(int satir)
     ListeKalemi &k = mKalemler[satir];
     if (QTableWidgetItem *urun = mOnizleme->item(satir, Urun); urun && k.durum == Durum::Coklu)
         k.stokKodu = urun->text();
-    if (QTableWidgetItem *miktar = mOnizleme->item(satir, Miktar); miktar && alinabilir(k))
+    if (QTableWidgetItem *miktar = mOnizleme->item(satir, Miktar); miktar && k.alinabilir())
         k.miktar = miktar->data(Qt::EditRole).toInt();
     if (QTableWidgetItem *al = mOnizleme->item(satir, Al); al && (al->flags() & Qt::ItemIsUserCheckable))
         k.kabul = al->checkState() == Qt::Checked;
     if (QTableWidgetItem *tutar = mOnizleme->item(satir, Tutar))
-        tutar->setText(alinabilir(k) && !k.stokKodu.isEmpty() && k.netFiyat > 0
-                           ? listeMetni(ListeBicimi::Tutar, k.netFiyat * k.miktar)
+        tutar->setText(k.alinabilir() && !k.stokKodu.isEmpty() && k.netFiyat > 0
+                           ? listeMetni(ListeBicimi::Tutar, k.tutar())
                            : QString());
 }
 
@@ -325,9 +320,9 @@ void TfrmListedenEkle::toplamiYaz()
     int adet = 0;
     double toplam = 0;
     for (const ListeKalemi &k : mKalemler) {
-        if (alinabilir(k) && k.kabul && !k.stokKodu.isEmpty()) {
+        if (k.eklenecek()) {
             ++adet;
-            toplam += k.netFiyat * k.miktar;
+            toplam += k.tutar();
         }
     }
     mToplam->setText(QStringLiteral("Eklenecek: %1 satır, %2 TL").arg(adet).arg(listeMetni(ListeBicimi::Tutar, toplam)));
@@ -336,7 +331,7 @@ void TfrmListedenEkle::toplamiYaz()
 void TfrmListedenEkle::sepeteEkle()
 {
     const bool eklenecekVar = std::any_of(mKalemler.cbegin(), mKalemler.cend(), [](const ListeKalemi &k) {
-        return alinabilir(k) && k.kabul && !k.stokKodu.isEmpty();
+        return k.eklenecek();
     });
     if (!eklenecekVar) {
         MesajGoster(QStringLiteral("Sepete eklenecek satır yok."), MesajTuru::Dikkat);
