@@ -102,6 +102,25 @@ void add(const QString &user, const std::pair<QString, QString> &what, long long
     r.nanos += nanos;
 }
 
+/**
+ * Runs a libpq call; when it is the outermost one, times it and hands its result and time to
+ * record under the lock.
+ */
+template<typename Call, typename Record>
+auto timed(Call call, Record record)
+{
+    const Outermost outer;
+    if (!outer.is)
+        return call();
+    QElapsedTimer t;
+    t.start();
+    auto result = call();
+    const long long nanos = t.nsecsElapsed();
+    std::lock_guard guard(gLock);
+    record(result, nanos);
+    return result;
+}
+
 } // namespace
 
 namespace b2b::bench {
@@ -136,17 +155,10 @@ extern "C" {
 PGconn *PQconnectdb(const char *conninfo)
 {
     static const auto f = real<PGconn *(*)(const char *)>("PQconnectdb");
-    const Outermost outer;
-    if (!outer.is)
-        return f(conninfo);
-    QElapsedTimer t;
-    t.start();
-    PGconn *conn = f(conninfo);
-    const long long nanos = t.nsecsElapsed();
-    std::lock_guard guard(gLock);
-    gUsers.remove(conn);
-    add(userOf(conn), {QStringLiteral("connect"), QStringLiteral("(connection opened)")}, 1, nanos);
-    return conn;
+    return timed([&] { return f(conninfo); }, [](PGconn *conn, long long nanos) {
+        gUsers.remove(conn);
+        add(userOf(conn), {QStringLiteral("connect"), QStringLiteral("(connection opened)")}, 1, nanos);
+    });
 }
 
 void PQfinish(PGconn *conn)
@@ -163,50 +175,28 @@ void PQfinish(PGconn *conn)
 PGresult *PQexec(PGconn *conn, const char *query)
 {
     static const auto f = real<PGresult *(*)(PGconn *, const char *)>("PQexec");
-    const Outermost outer;
-    if (!outer.is)
-        return f(conn, query);
-    QElapsedTimer t;
-    t.start();
-    PGresult *result = f(conn, query);
-    const long long nanos = t.nsecsElapsed();
-    std::lock_guard guard(gLock);
-    add(userOf(conn), classify(query), 1, nanos);
-    return result;
+    return timed([&] { return f(conn, query); },
+                 [&](PGresult *, long long nanos) { add(userOf(conn), classify(query), 1, nanos); });
 }
 
 int PQsendQuery(PGconn *conn, const char *query)
 {
     static const auto f = real<int (*)(PGconn *, const char *)>("PQsendQuery");
-    const Outermost outer;
-    if (!outer.is)
-        return f(conn, query);
-    QElapsedTimer t;
-    t.start();
-    const int sent = f(conn, query);
-    const long long nanos = t.nsecsElapsed();
-    std::lock_guard guard(gLock);
-    const auto what = classify(query);
-    gPending.insert(conn, what);
-    add(userOf(conn), what, 1, nanos);
-    return sent;
+    return timed([&] { return f(conn, query); }, [&](int, long long nanos) {
+        const auto what = classify(query);
+        gPending.insert(conn, what);
+        add(userOf(conn), what, 1, nanos);
+    });
 }
 
 PGresult *PQgetResult(PGconn *conn)
 {
     static const auto f = real<PGresult *(*)(PGconn *)>("PQgetResult");
-    const Outermost outer;
-    if (!outer.is)
-        return f(conn);
-    QElapsedTimer t;
-    t.start();
-    PGresult *result = f(conn);
-    const long long nanos = t.nsecsElapsed();
-    std::lock_guard guard(gLock);
     // The wait for a result belongs to the statement sent; it is no further round trip.
-    add(userOf(conn), gPending.value(conn, {QStringLiteral("plain"), QStringLiteral("(result of an unrecorded statement)")}), 0,
-        nanos);
-    return result;
+    return timed([&] { return f(conn); }, [&](PGresult *, long long nanos) {
+        add(userOf(conn),
+            gPending.value(conn, {QStringLiteral("plain"), QStringLiteral("(result of an unrecorded statement)")}), 0, nanos);
+    });
 }
 
 } // extern "C"
